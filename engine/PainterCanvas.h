@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Canvas.h"
+
+#include <QColor>
+#include <QPoint>
+
+class QPainter;
+class QPaintDevice;
+
+// A TCanvas over a QPainter on any paint device (widget, image, printer, SVG). The canvas
+// keeps its own font, pen, brush and current point between paints, like a window canvas
+// does; the painter is attached for the length of one paint or one page.
+//
+// On raster devices the pixel rules of TCanvas are kept exactly (no end pixel on LineTo, the
+// right and bottom edges left out of Rectangle and Ellipse); on vector devices (PDF, SVG) the
+// exact geometry is drawn instead, since there is no pixel grid to honour.
+class TPainterCanvas : public TCanvas {
+public:
+    explicit TPainterCanvas(QPainter* painter = nullptr);
+
+    void SetPainter(QPainter* painter);
+    QPainter* Painter() const { return Painter_; }
+
+    void FontAssign(const TFont& font) override;
+    const TFont& Font() const override { return Font_; }
+    int FontSize() const override { return Font_.Size; }
+    void SetFontSize(int points) override;
+
+    void SetPenColor(const QColor& color) override;
+    void SetBrushColor(const QColor& color) override;
+    void SetBrushStyle(TBrushStyle style) override;
+
+    void Rectangle(int x1, int y1, int x2, int y2) override;
+    void Ellipse(int x1, int y1, int x2, int y2) override;
+    void MoveTo(int x, int y) override;
+    void LineTo(int x, int y) override;
+    void TextOut(int x, int y, const QString& text) override;
+    void RotatedTextOut(int angleDegrees, int x, int y, const QString& text) override;
+
+    int TextWidth(const QString& text) override;
+    int TextHeight(const QString& text) override;
+
+private:
+    QPainter* Painter_;
+    TFont Font_;
+    QColor PenColor_ = Qt::black;
+    QColor BrushColor_ = Qt::white;
+    TBrushStyle BrushStyle_ = TBrushStyle::Solid;
+    QPoint Current_;
+};
