@@ -1,0 +1,25 @@
+#include "ScaleSetup.h"
+
+#include "Rounding.h"
+
+#include <algorithm>
+
+std::int32_t PixelsPerCmFromDpi(double pixelsPerInch) {
+    return Round(static_cast<long double>(pixelsPerInch) / 2.54L);
+}
+
+void PrepareScaleMaker(TSextantScaleMaker& maker, const TScaleOptions& options, TCanvas* canvas,
+                       std::int32_t width, std::int32_t height, std::int32_t pixelsPerCm) {
+    const std::int32_t m = std::min(width, height);
+    maker.SetCDSextant(options.CDSextant);
+    maker.PixelsPerCm = pixelsPerCm;
+    maker.Canvas = canvas;
+    maker.InstrumentType = options.InstrumentType;
+    maker.MirrorSextant = options.MirrorSextant;
+    maker.PaintVernier = options.PaintVernier;
+    maker.DivPerDegree = options.DivPerDegree;
+    maker.Width = width;
+    maker.Height = height;
+    maker.CenterRadius = Round(m * 0.1L);
+    maker.Margin = Round(m * 0.05L);
+}
