@@ -2,8 +2,8 @@
 
 bool TFont::operator==(const TFont& other) const {
     return Name == other.Name && Size == other.Size && Bold == other.Bold &&
-           Italic == other.Italic && Underline == other.Underline &&
-           StrikeOut == other.StrikeOut && Color == other.Color && Charset == other.Charset;
+           Italic == other.Italic && Underline == other.Underline && StrikeOut == other.StrikeOut &&
+           Color == other.Color && Charset == other.Charset;
 }
 
 QFont TFont::toQFont() const {

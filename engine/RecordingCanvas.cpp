@@ -1,7 +1,9 @@
 #include "RecordingCanvas.h"
 
 namespace {
-QString ColorText(const QColor& color) { return color.name(QColor::HexRgb).toLower(); }
+QString ColorText(const QColor& color) {
+    return color.name(QColor::HexRgb).toLower();
+}
 } // namespace
 
 TRecordingCanvas::TRecordingCanvas(TCanvas& target, QTextStream& out)

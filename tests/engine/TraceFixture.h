@@ -1,0 +1,83 @@
+#pragma once
+
+#include "FixedMetricsCanvas.h"
+#include "RecordingCanvas.h"
+#include "ScaleSetup.h"
+#include "SextantScaleMaker.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+// Draws a scale on a recording canvas with fixed text metrics and keeps the trace lines.
+struct TTrace {
+    QStringList Lines;
+    QString Failure;
+
+    static TTrace Of(TSextantScaleMaker& maker) {
+        FixedMetricsCanvas metrics;
+        QString text;
+        TTrace trace;
+        {
+            QTextStream out(&text);
+            TRecordingCanvas recorder(metrics, out);
+            maker.Canvas = &recorder;
+            try {
+                maker.DrawScale();
+            } catch (const EScaleError& e) {
+                trace.Failure = QString::fromUtf8(e.what());
+            }
+            maker.Canvas = nullptr;
+        }
+        trace.Lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        return trace;
+    }
+
+    // A drawing with the options on an area of the given size, prepared as the window does.
+    static TTrace Of(const TScaleOptions& options, int width = 551, int height = 429,
+                     int pixelsPerCm = 38) {
+        TSextantScaleMaker maker;
+        PrepareScaleMaker(maker, options, nullptr, width, height, pixelsPerCm);
+        return Of(maker);
+    }
+
+    QStringList Matching(const QString& pattern) const {
+        return Lines.filter(QRegularExpression(pattern));
+    }
+
+    // One pass of the main graduation draws its tick and, after the first, one arc segment
+    // straight after the tick: two LineTo in a row.
+    int MainPasses() const {
+        int segments = 0;
+        for (int k = 1; k < Lines.size(); ++k)
+            if (Lines[k].startsWith("LineTo") && Lines[k - 1].startsWith("LineTo"))
+                ++segments;
+        return segments + 1;
+    }
+
+    // The (angle, text) of every turned label, in drawing order.
+    QList<QPair<int, QString>> RotatedLabels() const {
+        QList<QPair<int, QString>> labels;
+        const QRegularExpression re(
+            QStringLiteral("^RotatedText (-?\\d+) -?\\d+ -?\\d+ \"(.*)\"$"));
+        for (const QString& line : Lines) {
+            const auto match = re.match(line);
+            if (match.hasMatch())
+                labels.append({match.captured(1).toInt(), match.captured(2)});
+        }
+        return labels;
+    }
+
+    // Numbers of the first line that starts with the prefix.
+    QList<int> NumbersOf(const QString& prefix) const {
+        for (const QString& line : Lines)
+            if (line.startsWith(prefix)) {
+                QList<int> numbers;
+                for (const QString& word : line.mid(prefix.size()).split(' ', Qt::SkipEmptyParts))
+                    numbers.append(word.toInt());
+                return numbers;
+            }
+        return {};
+    }
+};
