@@ -1,8 +1,16 @@
 #!/usr/bin/env bash
 # Builds everything (installing any missing Debian package first) and runs every test headless.
+# SANITIZE=1 runs the same suite in the AddressSanitizer/UndefinedBehaviorSanitizer build.
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
+if [ "${SANITIZE:-0}" = 1 ]; then
+    export BUILD_DIR=${BUILD_DIR:-build-sanitize}
+    # Qt and fontconfig keep caches for the life of the process; leaks are not what this
+    # build looks for.
+    export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0:halt_on_error=1}
+    export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}
+fi
 "$root/scripts/setup.sh"
 export QT_QPA_PLATFORM=offscreen
-cd "$root/build"
+cd "$root/${BUILD_DIR:-build}"
 ctest --output-on-failure -j2 "$@"
