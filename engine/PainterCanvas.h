@@ -3,7 +3,12 @@
 #include "Canvas.h"
 
 #include <QColor>
+#include <QFont>
+#include <QFontMetrics>
+#include <QPen>
 #include <QPoint>
+
+#include <optional>
 
 class QPainter;
 class QPaintDevice;
@@ -15,6 +20,9 @@ class QPaintDevice;
 // On raster devices the pixel rules of TCanvas are kept exactly (no end pixel on LineTo, the
 // right and bottom edges left out of Rectangle and Ellipse); on vector devices (PDF, SVG) the
 // exact geometry is drawn instead, since there is no pixel grid to honour.
+//
+// While attached, the canvas owns the painter's pen, brush, font and clipping: a caller that
+// changes them between calls must attach the painter again.
 class TPainterCanvas : public TCanvas {
 public:
     explicit TPainterCanvas(QPainter* painter = nullptr);
@@ -42,10 +50,24 @@ public:
     int TextHeight(const QString& text) override;
 
 private:
-    QPainter* Painter_;
+    void FontChanged();
+    const QFontMetrics& Metrics();
+    void UsePen(const QPen& pen);
+    void UseFont();
+    void RasterLine(const QPoint& from, const QPoint& to);
+    void DrawTextCell(int x, int y, const QString& text);
+
+    QPainter* Painter_ = nullptr;
+    bool Raster_ = false;
     TFont Font_;
-    QColor PenColor_ = Qt::black;
     QColor BrushColor_ = Qt::white;
     TBrushStyle BrushStyle_ = TBrushStyle::Solid;
     QPoint Current_;
+
+    // Qt objects derived from the state above, rebuilt only when it changes.
+    QPen LinePen_;
+    QPen TextPen_;
+    QFont QtFont_;
+    std::optional<QFontMetrics> Metrics_;
+    bool FontApplied_ = false;
 };

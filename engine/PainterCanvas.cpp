@@ -1,0 +1,222 @@
+#include "PainterCanvas.h"
+
+#include <QPaintEngine>
+#include <QPainter>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+int Sign(int value) {
+    return value > 0 ? 1 : (value < 0 ? -1 : 0);
+}
+
+QRect SpanRect(int xa, int xb, int ya, int yb) {
+    return QRect(QPoint(std::min(xa, xb), std::min(ya, yb)),
+                 QPoint(std::max(xa, xb), std::max(ya, yb)));
+}
+
+// A box given by two corners, right and bottom edges excluded, as a rectangle of whole pixels.
+QRect BoxOf(int x1, int y1, int x2, int y2) {
+    return QRect(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1));
+}
+
+} // namespace
+
+TPainterCanvas::TPainterCanvas(QPainter* painter) {
+    TextPen_ = QPen(Font_.Color);
+    FontChanged();
+    SetPainter(painter);
+}
+
+void TPainterCanvas::SetPainter(QPainter* painter) {
+    Painter_ = painter;
+    Raster_ = painter != nullptr && painter->isActive() && painter->paintEngine() != nullptr &&
+              painter->paintEngine()->type() == QPaintEngine::Raster;
+    const QColor penColor = LinePen_.color();
+    // Raster lines are drawn with both end pixels and the end one clipped away (see
+    // RasterLine); vector lines end exactly at their end point.
+    LinePen_ =
+        QPen(penColor, 1, Qt::SolidLine, Raster_ ? Qt::SquareCap : Qt::FlatCap, Qt::MiterJoin);
+    Metrics_.reset();
+    FontApplied_ = false;
+    if (Raster_)
+        Painter_->setRenderHint(QPainter::Antialiasing, false);
+}
+
+void TPainterCanvas::FontAssign(const TFont& font) {
+    Font_ = font;
+    TextPen_ = QPen(Font_.Color);
+    FontChanged();
+}
+
+void TPainterCanvas::SetFontSize(int points) {
+    if (points == Font_.Size)
+        return;
+    Font_.Size = points;
+    FontChanged();
+}
+
+void TPainterCanvas::FontChanged() {
+    QtFont_ = Font_.toQFont();
+    Metrics_.reset();
+    FontApplied_ = false;
+}
+
+// Metrics at the device's own resolution; without a device, the screen's.
+const QFontMetrics& TPainterCanvas::Metrics() {
+    if (!Metrics_) {
+        if (Painter_ != nullptr && Painter_->device() != nullptr)
+            Metrics_.emplace(QtFont_, Painter_->device());
+        else
+            Metrics_.emplace(QtFont_);
+    }
+    return *Metrics_;
+}
+
+void TPainterCanvas::UsePen(const QPen& pen) {
+    Painter_->setPen(pen);
+}
+
+void TPainterCanvas::UseFont() {
+    if (FontApplied_)
+        return;
+    Painter_->setFont(QtFont_);
+    FontApplied_ = true;
+}
+
+void TPainterCanvas::SetPenColor(const QColor& color) {
+    LinePen_.setColor(color);
+}
+
+void TPainterCanvas::SetBrushColor(const QColor& color) {
+    BrushColor_ = color;
+    BrushStyle_ = TBrushStyle::Solid;
+}
+
+void TPainterCanvas::SetBrushStyle(TBrushStyle style) {
+    BrushStyle_ = style;
+}
+
+void TPainterCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+    if (Painter_ == nullptr)
+        return;
+    const QRect box = BoxOf(x1, y1, x2, y2);
+    if (box.isEmpty())
+        return;
+    const bool solid = BrushStyle_ == TBrushStyle::Solid;
+    if (!Raster_) {
+        UsePen(LinePen_);
+        Painter_->setBrush(solid ? QBrush(BrushColor_) : QBrush(Qt::NoBrush));
+        Painter_->drawRect(QRectF(box));
+        return;
+    }
+    // Filling whole-pixel rectangles is exact and the fastest path of the raster engine.
+    if (solid)
+        Painter_->fillRect(box, BrushColor_);
+    const QColor pen = LinePen_.color();
+    Painter_->fillRect(QRect(box.left(), box.top(), box.width(), 1), pen);
+    Painter_->fillRect(QRect(box.left(), box.bottom(), box.width(), 1), pen);
+    Painter_->fillRect(QRect(box.left(), box.top(), 1, box.height()), pen);
+    Painter_->fillRect(QRect(box.right(), box.top(), 1, box.height()), pen);
+}
+
+void TPainterCanvas::Ellipse(int x1, int y1, int x2, int y2) {
+    if (Painter_ == nullptr)
+        return;
+    const QRect box = BoxOf(x1, y1, x2, y2);
+    if (box.isEmpty())
+        return;
+    UsePen(LinePen_);
+    Painter_->setBrush(BrushStyle_ == TBrushStyle::Solid ? QBrush(BrushColor_)
+                                                         : QBrush(Qt::NoBrush));
+    if (Raster_) {
+        // An aliased outline of a w x h rectangle covers w + 1 by h + 1 pixels.
+        Painter_->drawEllipse(QRect(box.left(), box.top(), box.width() - 1, box.height() - 1));
+    } else {
+        Painter_->drawEllipse(QRectF(box));
+    }
+}
+
+void TPainterCanvas::MoveTo(int x, int y) {
+    Current_ = QPoint(x, y);
+}
+
+void TPainterCanvas::LineTo(int x, int y) {
+    const QPoint from = Current_;
+    Current_ = QPoint(x, y);
+    if (Painter_ == nullptr || from == Current_)
+        return;
+    UsePen(LinePen_);
+    if (Raster_)
+        RasterLine(from, Current_);
+    else
+        Painter_->drawLine(QLineF(from, Current_));
+}
+
+// Qt paints both end pixels of an aliased line (a flat cap drops the far end in Qt's own
+// drawing order, not ours, and moves some inner pixels). The whole line is drawn and the row
+// or column of its end pixel along the major axis clipped away: every other pixel is where Qt
+// puts it for the exact segment.
+void TPainterCanvas::RasterLine(const QPoint& from, const QPoint& to) {
+    const int dx = to.x() - from.x();
+    const int dy = to.y() - from.y();
+    if (std::max(std::abs(dx), std::abs(dy)) == 1) {
+        Painter_->drawPoint(from);
+        return;
+    }
+    const QRect keep = std::abs(dx) >= std::abs(dy)
+                           ? SpanRect(from.x(), to.x() - Sign(dx), from.y(), to.y())
+                           : SpanRect(from.x(), to.x(), from.y(), to.y() - Sign(dy));
+    if (Painter_->hasClipping()) {
+        Painter_->save();
+        Painter_->setClipRect(keep, Qt::IntersectClip);
+        Painter_->drawLine(from, to);
+        Painter_->restore();
+        return;
+    }
+    Painter_->setClipRect(keep);
+    Painter_->drawLine(from, to);
+    Painter_->setClipping(false);
+}
+
+void TPainterCanvas::TextOut(int x, int y, const QString& text) {
+    if (Painter_ != nullptr)
+        DrawTextCell(x, y, text);
+    Current_ = QPoint(x + TextWidth(text), y);
+}
+
+void TPainterCanvas::RotatedTextOut(int angleDegrees, int x, int y, const QString& text) {
+    if (Painter_ != nullptr) {
+        if (angleDegrees == 0) {
+            DrawTextCell(x, y, text);
+        } else {
+            const QTransform kept = Painter_->worldTransform();
+            Painter_->translate(x, y);
+            Painter_->rotate(-angleDegrees); // Qt turns clockwise on screen
+            DrawTextCell(0, 0, text);
+            Painter_->setWorldTransform(kept);
+        }
+    }
+    Current_ = QPoint(x + TextWidth(text), y);
+}
+
+// The text cell with its top-left corner at (x, y), on its opaque box while the brush is solid.
+void TPainterCanvas::DrawTextCell(int x, int y, const QString& text) {
+    const QFontMetrics& metrics = Metrics();
+    if (BrushStyle_ == TBrushStyle::Solid)
+        Painter_->fillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()),
+                           BrushColor_);
+    UseFont();
+    UsePen(TextPen_);
+    Painter_->drawText(QPoint(x, y + metrics.ascent()), text);
+}
+
+int TPainterCanvas::TextWidth(const QString& text) {
+    return Metrics().horizontalAdvance(text);
+}
+
+int TPainterCanvas::TextHeight(const QString&) {
+    return Metrics().height();
+}
