@@ -1,0 +1,267 @@
+#include "PrintMeasure.h"
+#include "PrintScale.h"
+#include "PrintTestPrinter.h"
+#include "Printer.h"
+
+#include "PainterCanvas.h"
+#include "RecordingCanvas.h"
+#include "Rounding.h"
+#include "Settings.h"
+#include "SextantScaleMaker.h"
+
+#include <QImage>
+#include <QLineF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace {
+
+TScaleOptions CdLayout() {
+    TScaleOptions options;
+    options.CDSextant = true;
+    options.DivPerDegree = 1;
+    return options;
+}
+
+// Drawing calls of one kind, as integer lists, in trace order.
+QList<QList<int>> Calls(const QString& trace, const QString& name) {
+    QList<QList<int>> calls;
+    for (const QString& line : trace.split('\n')) {
+        QStringList words = line.split(' ');
+        if (words.value(0) != name)
+            continue;
+        words.removeFirst();
+        QList<int> numbers;
+        for (const QString& word : words)
+            numbers.append(word.toInt());
+        calls.append(numbers);
+    }
+    return calls;
+}
+
+// The radial lines run from the centre to the ends of the reading range: they are the longest
+// straight lines of the normal layout.
+double LongestLine(const QString& trace) {
+    double longest = 0;
+    std::optional<QPointF> from;
+    for (const QString& line : trace.split('\n')) {
+        const QStringList words = line.split(' ');
+        if (words.size() != 3)
+            continue;
+        const QPointF point(words[1].toInt(), words[2].toInt());
+        if (words[0] == "LineTo" && from)
+            longest = std::max(longest, QLineF(*from, point).length());
+        if (words[0] == "MoveTo" || words[0] == "LineTo")
+            from = point;
+    }
+    return longest;
+}
+
+// The maker and the preview it draws on between prints.
+class PrintScaleTest : public ::testing::Test {
+protected:
+    TSextantScaleMaker Maker;
+    QImage PreviewImage{551, 429, QImage::Format_RGB32};
+    QPainter PreviewPainter{&PreviewImage};
+    TPainterCanvas PreviewSurface{&PreviewPainter};
+    QString PreviewTrace;
+    QTextStream PreviewStream{&PreviewTrace};
+    TRecordingCanvas Preview{PreviewSurface, PreviewStream};
+
+    void SetUp() override { Maker.Canvas = &Preview; }
+};
+
+TEST_F(PrintScaleTest, CdLayoutAt600DpiPrintsASixCentimetreRadius) {
+    TImagePrinter printer(600, 600, 3400, 3400);
+    PrintScale(Maker, CdLayout(), 0, printer, &Preview);
+
+    EXPECT_EQ(Maker.PixelsPerCm, 236);
+    const QList<int> disc = Calls(printer.Trace, "Ellipse").last();
+    EXPECT_EQ(disc[2] - disc[0], 2 * 1416);
+    EXPECT_EQ(disc[3] - disc[1], 2 * 1416);
+    EXPECT_EQ(Maker.Canvas, &Preview);
+    EXPECT_FALSE(printer.Printing());
+    EXPECT_TRUE(PreviewTrace.isEmpty()) << "printing leaves the preview alone";
+}
+
+TEST_F(PrintScaleTest, DifferentResolutionsEndAnEmptyJobWithTheSupportMessage) {
+    TImagePrinter printer(600, 300, 3400, 3400);
+    try {
+        PrintScale(Maker, CdLayout(), 0, printer, &Preview);
+        FAIL() << "printing went ahead";
+    } catch (const EScaleError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  std::string("Printer horiz and vert resolutions different\r\n"
+                              "Sorry, printer configuration not supported.\r\n"
+                              "Please notify the error to ") +
+                      Settings::SupportAddress);
+    }
+    EXPECT_EQ(printer.Jobs, 1);
+    EXPECT_FALSE(printer.Printing()) << "the job is ended, not left open";
+    EXPECT_TRUE(printer.Trace.isEmpty()) << "nothing is drawn";
+    ASSERT_EQ(Maker.Canvas, &Preview);
+
+    Maker.DrawScale();
+    EXPECT_FALSE(PreviewTrace.isEmpty()) << "the preview still repaints";
+    EXPECT_TRUE(printer.Trace.isEmpty());
+}
+
+TEST_F(PrintScaleTest, FailingDrawingStillEndsTheJob) {
+    TImagePrinter printer(600, 600, 2400, 3400);
+    TScaleOptions options;
+    options.InstrumentType = 3;
+    EXPECT_THROW(PrintScale(Maker, options, 0, printer, &Preview), EScaleError);
+    EXPECT_FALSE(printer.Printing());
+    EXPECT_EQ(Maker.Canvas, &Preview);
+}
+
+struct OrientationCase {
+    int Index;
+    TPrinterOrientation Before;
+    TPrinterOrientation After;
+};
+
+class PrintOrientationTest : public PrintScaleTest,
+                             public ::testing::WithParamInterface<OrientationCase> {};
+
+// A sextant on a 2400 x 3400 page: margin 120, centre clearance 240. Upright, the chord over
+// the reading range fills the inner width (R = 2160); on its side the page height limits the
+// radius (R = 2160 - 240).
+TEST_P(PrintOrientationTest, RadiusFollowsThePageShape) {
+    const OrientationCase c = GetParam();
+    TImagePrinter printer(600, 600, 2400, 3400);
+    printer.SetOrientation(c.Before);
+    TScaleOptions sextant;
+    sextant.InstrumentType = 0;
+    PrintScale(Maker, sextant, c.Index, printer, &Preview);
+
+    EXPECT_EQ(printer.Orientation(), c.After);
+    const bool landscape = c.After == TPrinterOrientation::Landscape;
+    EXPECT_EQ(printer.PageWidth(), landscape ? 3400 : 2400);
+    const int margin = Round(std::min(printer.PageWidth(), printer.PageHeight()) * 0.05);
+    const int clearance = Round(std::min(printer.PageWidth(), printer.PageHeight()) * 0.1);
+    const double expected = landscape ? printer.PageHeight() - 2 * margin - clearance
+                                      : printer.PageWidth() - 2 * margin;
+    EXPECT_NEAR(LongestLine(printer.Trace), expected, 1.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, PrintOrientationTest,
+    ::testing::Values(
+        OrientationCase{0, TPrinterOrientation::Landscape, TPrinterOrientation::Portrait},
+        OrientationCase{1, TPrinterOrientation::Portrait, TPrinterOrientation::Landscape},
+        OrientationCase{-1, TPrinterOrientation::Landscape, TPrinterOrientation::Landscape},
+        OrientationCase{2, TPrinterOrientation::Portrait, TPrinterOrientation::Portrait}));
+
+TEST(PrinterTest, JobInProgressRefusesOrientationAndASecondJob) {
+    TImagePrinter printer(600, 600, 2400, 3400);
+    printer.BeginDoc();
+    try {
+        printer.SetOrientation(TPrinterOrientation::Landscape);
+        FAIL() << "orientation changed during the job";
+    } catch (const EPrinterError& error) {
+        EXPECT_STREQ(error.what(), TPrinter::PrintingInProgressMessage);
+    }
+    EXPECT_THROW(printer.BeginDoc(), EPrinterError);
+    EXPECT_EQ(printer.Orientation(), TPrinterOrientation::Portrait);
+    EXPECT_EQ(printer.Jobs, 1);
+    EXPECT_TRUE(printer.Printing()) << "the running job is unaffected";
+
+    printer.EndDoc();
+    printer.SetOrientation(TPrinterOrientation::Landscape);
+    EXPECT_EQ(printer.Orientation(), TPrinterOrientation::Landscape);
+}
+
+// The state Qt falls back to when there is no system printer: a PDF printer with no file.
+TEST_F(PrintScaleTest, NoUsablePrinterFailsBeforeAnythingHappens) {
+    TSystemPrinter printer;
+    printer.QtPrinter().setOutputFormat(QPrinter::PdfFormat);
+    printer.QtPrinter().setOutputFileName(QString());
+    ASSERT_FALSE(printer.CanPrint());
+    try {
+        PrintScale(Maker, CdLayout(), 0, printer, &Preview);
+        FAIL() << "printing went ahead";
+    } catch (const EPrinterError& error) {
+        const QString message = error.what();
+        EXPECT_EQ(message, TSystemPrinter::NoPrinterMessage);
+        EXPECT_TRUE(message.contains("\"choose Printer..\""));
+        EXPECT_TRUE(message.contains("\"Print to File\""));
+    }
+    EXPECT_FALSE(printer.Printing());
+    EXPECT_EQ(Maker.Canvas, &Preview);
+    EXPECT_EQ(Maker.PixelsPerCm, 118) << "the maker was not touched";
+}
+
+// A real PDF printer at 600 dpi with 10 mm margins, measured on a 600 dpi raster of its file.
+class PrintPdfTest : public PrintScaleTest {
+protected:
+    QTemporaryDir Dir;
+    TSystemPrinter Printer;
+
+    void SetUp() override {
+        PrintScaleTest::SetUp();
+        QPrinter& qt = Printer.QtPrinter();
+        qt.setOutputFormat(QPrinter::PdfFormat);
+        qt.setOutputFileName(Dir.filePath("scale.pdf"));
+        qt.setResolution(600);
+        qt.setPageSize(QPageSize(QPageSize::A4));
+        qt.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+    }
+
+    QImage PrintedPage(const TScaleOptions& options) {
+        PrintScale(Maker, options, 0, Printer, &Preview);
+        QString error;
+        QImage page = RasterisePdf(Dir.filePath("scale.pdf"), 600, &error);
+        if (page.isNull())
+            ADD_FAILURE() << error.toStdString();
+        return page;
+    }
+    QPoint PrintableOrigin() {
+        return Printer.QtPrinter().pageLayout().paintRectPixels(600).topLeft();
+    }
+};
+
+// Nothing stands out sideways from the disc outline (the vernier hangs below it), so the
+// width of all the ink is the disc's diameter.
+TEST_F(PrintPdfTest, CdDiscComesOutTwelveCentimetresAcross) {
+    const QImage page = PrintedPage(CdLayout());
+    ASSERT_FALSE(page.isNull());
+    EXPECT_NEAR(InkBounds(page, 160).width(), CdDiscDiameterAt600Dpi, 2);
+}
+
+// With the vernier off nothing stands outside the arc, so the two radial lines are the
+// outermost ink between the centre mark and the arc; they meet the arc at the chord's ends.
+TEST_F(PrintPdfTest, NormalLayoutChordSpansThePrintableWidth) {
+    TScaleOptions octant;
+    octant.PaintVernier = false;
+    const QImage page = PrintedPage(octant);
+    ASSERT_FALSE(page.isNull());
+
+    const QRect ink = InkBounds(page, 160);
+    const int y1 = ink.top() + Round(0.35 * ink.height());
+    const int y2 = ink.top() + Round(0.6 * ink.height());
+    const auto [l1, r1] = InkSpanOfRow(page, y1, 160);
+    const auto [l2, r2] = InkSpanOfRow(page, y2, 160);
+    const QLineF left(l1 + 0.5, y1, l2 + 0.5, y2);
+    const QLineF right(r1 + 0.5, y1, r2 + 0.5, y2);
+    QPointF centre;
+    ASSERT_EQ(left.intersects(right, &centre), QLineF::UnboundedIntersection);
+    const double radius = ink.bottom() + 0.5 - centre.y();
+    const double leftEnd = centre.x() + radius * left.unitVector().dx();
+    const double rightEnd = centre.x() + radius * right.unitVector().dx();
+
+    const int width = Printer.PageWidth();
+    const int margin = Round(std::min(width, Printer.PageHeight()) * 0.05);
+    EXPECT_NEAR(leftEnd - PrintableOrigin().x(), margin, 3);
+    EXPECT_NEAR(rightEnd - PrintableOrigin().x(), width - margin, 3);
+}
+
+} // namespace

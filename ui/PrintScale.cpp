@@ -1,0 +1,66 @@
+#include "PrintScale.h"
+
+#include "Printer.h"
+#include "Settings.h"
+#include "SextantScaleMaker.h"
+
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+
+#include <string>
+
+namespace {
+
+void ApplyOrientationChoice(TPrinter& printer, int orientationIndex) {
+    if (orientationIndex == 0)
+        printer.SetOrientation(TPrinterOrientation::Portrait);
+    else if (orientationIndex == 1)
+        printer.SetOrientation(TPrinterOrientation::Landscape);
+}
+
+// The drawing assumes square device pixels.
+void CheckSquarePixels(const TPrinter& printer) {
+    if (printer.HorizontalResolution() != printer.VerticalResolution())
+        throw EScaleError(std::string("Printer horiz and vert resolutions different\r\n"
+                                      "Sorry, printer configuration not supported.\r\n"
+                                      "Please notify the error to ") +
+                          Settings::SupportAddress);
+}
+
+void DrawPage(TSextantScaleMaker& maker, const TScaleOptions& options, TPrinter& printer) {
+    CheckSquarePixels(printer);
+    PrepareScaleMaker(maker, options, &printer.Canvas(), printer.PageWidth(), printer.PageHeight(),
+                      PixelsPerCmFromDpi(printer.VerticalResolution()));
+    maker.DrawScale();
+}
+
+void FinishJob(TSextantScaleMaker& maker, TPrinter& printer, TCanvas* previewCanvas) {
+    maker.Canvas = previewCanvas;
+    printer.EndDoc();
+}
+
+} // namespace
+
+void PrintScale(TSextantScaleMaker& maker, const TScaleOptions& options, int orientationIndex,
+                TPrinter& printer, TCanvas* previewCanvas) {
+    ApplyOrientationChoice(printer, orientationIndex);
+    printer.BeginDoc();
+    // A failing page still ends the job normally, with whatever was drawn.
+    try {
+        DrawPage(maker, options, printer);
+    } catch (...) {
+        FinishJob(maker, printer, previewCanvas);
+        throw;
+    }
+    FinishJob(maker, printer, previewCanvas);
+}
+
+bool ShowPrinterSetupDialog(TSystemPrinter& printer, QWidget* parent) {
+    QPageSetupDialog dialog(&printer.QtPrinter(), parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool ShowPrinterChoiceDialog(TSystemPrinter& printer, QWidget* parent) {
+    QPrintDialog dialog(&printer.QtPrinter(), parent);
+    return dialog.exec() == QDialog::Accepted;
+}

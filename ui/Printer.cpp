@@ -1,0 +1,95 @@
+#include "Printer.h"
+
+#include <QPageLayout>
+#include <QPaintDevice>
+
+TPrinter::~TPrinter() = default;
+
+void TPrinter::SetOrientation(TPrinterOrientation orientation) {
+    if (FPrinting)
+        throw EPrinterError(PrintingInProgressMessage);
+    SetDeviceOrientation(orientation);
+}
+
+void TPrinter::BeginDoc() {
+    if (FPrinting)
+        throw EPrinterError(PrintingInProgressMessage);
+    PrepareJob();
+    if (!FPainter.begin(&Device()))
+        throw EPrinterError(StartFailedMessage());
+    FPrinting = true;
+    // Every job starts on a fresh surface: black pen, solid white brush.
+    FCanvas = TPainterCanvas(&FPainter);
+}
+
+void TPrinter::EndDoc() {
+    if (!FPrinting)
+        return;
+    FCanvas.SetPainter(nullptr);
+    FPainter.end();
+    FPrinting = false;
+}
+
+int TPrinter::HorizontalResolution() const {
+    return Device().logicalDpiX();
+}
+
+int TPrinter::VerticalResolution() const {
+    return Device().logicalDpiY();
+}
+
+int TPrinter::PageWidth() const {
+    return Device().width();
+}
+
+int TPrinter::PageHeight() const {
+    return Device().height();
+}
+
+std::string TPrinter::StartFailedMessage() const {
+    return "The printer could not start the job";
+}
+
+TSystemPrinter::TSystemPrinter(QPrinter::PrinterMode mode)
+    : FPrinter(std::make_unique<QPrinter>(mode)) {}
+
+TSystemPrinter::~TSystemPrinter() {
+    // The job must end while the QPrinter still exists.
+    EndDoc();
+}
+
+TPrinterOrientation TSystemPrinter::DeviceOrientation() const {
+    return FPrinter->pageLayout().orientation() == QPageLayout::Landscape
+               ? TPrinterOrientation::Landscape
+               : TPrinterOrientation::Portrait;
+}
+
+void TSystemPrinter::SetDeviceOrientation(TPrinterOrientation orientation) {
+    FPrinter->setPageOrientation(orientation == TPrinterOrientation::Landscape
+                                     ? QPageLayout::Landscape
+                                     : QPageLayout::Portrait);
+}
+
+bool TSystemPrinter::CanPrint() const {
+    // With no system printer Qt silently falls back to a PDF printer without a file, whose
+    // jobs produce nothing at all.
+    if (FPrinter->outputFormat() == QPrinter::PdfFormat)
+        return !FPrinter->outputFileName().isEmpty();
+    return FPrinter->isValid() && !FPrinter->printerName().isEmpty();
+}
+
+void TSystemPrinter::PrepareJob() {
+    if (!CanPrint())
+        throw EPrinterError(NoPrinterMessage);
+    // The job carries no document name.
+    FPrinter->setDocName(QString());
+}
+
+std::string TSystemPrinter::StartFailedMessage() const {
+    const QString target = FPrinter->outputFormat() == QPrinter::PdfFormat
+                               ? "the file \"" + FPrinter->outputFileName() + "\""
+                               : "the printer \"" + FPrinter->printerName() + "\"";
+    return ("Printing could not start on " + target +
+            "\r\nClick \"choose Printer..\" and choose another printer or file")
+        .toStdString();
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "PainterCanvas.h"
+
+#include <QPainter>
+#include <QPrinter>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+class QPaintDevice;
+
+enum class TPrinterOrientation { Portrait, Landscape };
+
+// A printer that cannot do what was asked (no printer to print on, a job already running).
+class EPrinterError : public std::runtime_error {
+public:
+    explicit EPrinterError(const std::string& message) : std::runtime_error(message) {}
+};
+
+// The printer as the print command sees it: an orientation set before the job, one job at a
+// time drawn on Canvas, the page's resolution and printable area in device pixels. Subclasses
+// supply the paint device; the job itself (painter, canvas, in-progress rule) is kept here.
+// A subclass ends a running job in its destructor, while its device still exists.
+class TPrinter {
+public:
+    static constexpr const char* PrintingInProgressMessage = "Printing in progress";
+
+    virtual ~TPrinter();
+
+    TPrinterOrientation Orientation() const { return DeviceOrientation(); }
+    // Refused while a job runs, so that the page being drawn keeps its shape.
+    void SetOrientation(TPrinterOrientation orientation);
+
+    void BeginDoc();
+    void EndDoc();
+    bool Printing() const { return FPrinting; }
+
+    // Pixels per inch across and down.
+    int HorizontalResolution() const;
+    int VerticalResolution() const;
+    // Printable area of the page in device pixels.
+    int PageWidth() const;
+    int PageHeight() const;
+
+    // The page's drawing surface; drawing reaches the page only between BeginDoc and EndDoc.
+    virtual TCanvas& Canvas() { return FCanvas; }
+
+protected:
+    TPrinter() = default;
+
+    virtual QPaintDevice& Device() const = 0;
+    virtual TPrinterOrientation DeviceOrientation() const = 0;
+    virtual void SetDeviceOrientation(TPrinterOrientation orientation) = 0;
+    // Readies the device for a job; throws EPrinterError, before anything starts, when no page
+    // could come out.
+    virtual void PrepareJob() {}
+    // Message for a device that refused to start the job.
+    virtual std::string StartFailedMessage() const;
+
+private:
+    QPainter FPainter;
+    TPainterCanvas FCanvas;
+    bool FPrinting = false;
+};
+
+// The system's printers (through CUPS) or a PDF file, as chosen in Qt's print dialog.
+class TSystemPrinter : public TPrinter {
+public:
+    static constexpr const char* NoPrinterMessage =
+        "There is no printer to print on\r\n"
+        "Click \"choose Printer..\" and choose a printer, or choose \"Print to File\" there "
+        "and give the file a name";
+
+    explicit TSystemPrinter(QPrinter::PrinterMode mode = QPrinter::HighResolution);
+    ~TSystemPrinter() override;
+
+    // The Qt printer, for the printer dialogs and for setting up a PDF file.
+    QPrinter& QtPrinter() { return *FPrinter; }
+
+    // A PDF file needs a name; a system printer needs to exist.
+    bool CanPrint() const;
+
+protected:
+    QPaintDevice& Device() const override { return *FPrinter; }
+    TPrinterOrientation DeviceOrientation() const override;
+    void SetDeviceOrientation(TPrinterOrientation orientation) override;
+    void PrepareJob() override;
+    std::string StartFailedMessage() const override;
+
+private:
+    std::unique_ptr<QPrinter> FPrinter;
+};
