@@ -16,8 +16,8 @@ QImage RasterisePdf(const QString& pdfPath, int dpi, QString* error) {
     QTemporaryDir dir;
     const QString prefix = dir.filePath("page");
     QProcess process;
-    process.start(tool, {"-r", QString::number(dpi), "-gray", "-singlefile", "-f", "1", "-l", "1",
-                         pdfPath, prefix});
+    process.start(tool, {"-q", "-r", QString::number(dpi), "-gray", "-singlefile", "-f", "1", "-l",
+                         "1", pdfPath, prefix});
     if (!process.waitForFinished(120000) || process.exitCode() != 0) {
         *error = "pdftoppm failed: " + QString::fromLocal8Bit(process.readAllStandardError());
         return {};

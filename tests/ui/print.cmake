@@ -13,3 +13,13 @@ target_link_libraries(print_measure PUBLIC Qt6::Gui)
 graduator_add_test(PrintTest
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/PrintTest.cpp ${CMAKE_CURRENT_LIST_DIR}/PrintTestPrinter.h
     LIBS graduator_print print_measure test_main_widgets)
+
+add_executable(PrintSpoolerCheck ${CMAKE_CURRENT_LIST_DIR}/PrintSpoolerCheck.cpp)
+target_link_libraries(PrintSpoolerCheck PRIVATE graduator_print print_measure)
+
+add_test(NAME PrintSpoolerTest
+    COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/PrintSpoolerTest.sh $<TARGET_FILE:PrintSpoolerCheck>)
+set_tests_properties(PrintSpoolerTest PROPERTIES
+    SKIP_RETURN_CODE 77
+    TIMEOUT 300
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
