@@ -1,0 +1,7 @@
+#pragma once
+
+#include "ExportOptions.h"
+
+// Draws the scale as an SVG drawing of physical size (pixels at the requested resolution).
+// The file appears only when everything succeeded; an existing file is replaced only then.
+void ExportSvg(const TExportOptions& options);

@@ -1,0 +1,67 @@
+#include "ExportOptions.h"
+#include "PngExport.h"
+#include "SvgExport.h"
+#include "TraceExport.h"
+
+#include <QGuiApplication>
+#include <QTextStream>
+
+#include <cstdio>
+#include <exception>
+
+namespace {
+
+enum ExitStatus { Success = 0, DrawingFailed = 1, BadArgument = 2 };
+
+void Export(const TExportOptions& options) {
+    switch (options.Format) {
+    case TExportFormat::Trace:
+        ExportTrace(options);
+        return;
+    case TExportFormat::Png:
+        ExportPng(options);
+        return;
+    case TExportFormat::Svg:
+        ExportSvg(options);
+        return;
+    }
+}
+
+void Print(FILE* stream, const QString& text) {
+    QTextStream out(stream);
+    out << text;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // A headless tool: it needs fonts, never a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("graduator-export"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(GRADUATOR_VERSION));
+
+    const TCommandLine command = ParseExportCommandLine(QCoreApplication::arguments());
+    switch (command.Action) {
+    case TCommandLine::TAction::Help:
+    case TCommandLine::TAction::Version:
+        Print(stdout, command.Text);
+        return Success;
+    case TCommandLine::TAction::BadArgument:
+        Print(stderr, QStringLiteral("graduator-export: %1\nTry 'graduator-export --help' for "
+                                     "the options.\n")
+                          .arg(command.Text));
+        return BadArgument;
+    case TCommandLine::TAction::Run:
+        break;
+    }
+    try {
+        Export(command.Options);
+    } catch (const std::exception& e) {
+        std::fflush(stdout);
+        Print(stderr, QString::fromUtf8(e.what()) + QLatin1Char('\n'));
+        return DrawingFailed;
+    }
+    return Success;
+}
