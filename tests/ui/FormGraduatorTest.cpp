@@ -1,0 +1,368 @@
+#include "WindowTestSupport.h"
+
+#include "PaintBox.h"
+#include "RadioGroup.h"
+#include "Settings.h"
+#include "SpinEdit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontDialog>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+class FormGraduatorTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        Settle();
+        paints.Count = 0;
+    }
+
+    // Paints one frame of the preview now and returns what it drew.
+    QString PaintOnce() {
+        form.Trace.clear();
+        form.PaintBox1->repaint();
+        return form.Trace;
+    }
+
+    TRecordingForm form;
+    TPaintCounter paints{form.PaintBox1};
+};
+
+struct TEngineDrawing {
+    QString Trace;
+    QImage Image;
+};
+
+// What the engine itself draws for these options on a fresh image of the preview's size and
+// resolution, erased first in the colour the window erases with.
+TEngineDrawing DrawWithEngine(const TScaleOptions& options, QSize size, const QColor& erase) {
+    TEngineDrawing result;
+    result.Image = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    result.Image.setDotsPerMeterX(3780); // 96 pixels per inch
+    result.Image.setDotsPerMeterY(3780);
+    result.Image.fill(erase);
+    QPainter painter(&result.Image);
+    TPainterCanvas canvas(&painter);
+    QTextStream stream(&result.Trace);
+    TRecordingCanvas recorder(canvas, stream);
+    TSextantScaleMaker maker;
+    PrepareScaleMaker(maker, options, &recorder, size.width(), size.height(),
+                      PixelsPerCmFromDpi(96));
+    maker.DrawScale();
+    return result;
+}
+
+void ApplyOptions(TFormGraduator& form, const TScaleOptions& options) {
+    form.CB_CDSextant->setChecked(options.CDSextant);
+    form.ComboTipoInstrumento->setCurrentIndex(options.InstrumentType);
+    form.CBMirrorSextant->setChecked(options.MirrorSextant);
+    form.CBPaintVernier->setChecked(options.PaintVernier);
+    form.EdDivGrau->setValue(options.DivPerDegree);
+}
+
+} // namespace
+
+TEST_F(FormGraduatorTest, StartsWithTheDesignedOptions) {
+    EXPECT_EQ(form.windowTitle(), "Graduator");
+    EXPECT_FALSE(form.windowIcon().isNull());
+    EXPECT_EQ(form.size(), QSize(551, 575));
+    EXPECT_EQ(form.PanelMenu->geometry(), QRect(0, 0, 551, 146));
+    EXPECT_EQ(form.PaintBox1->geometry(), QRect(0, 146, 551, 429));
+
+    EXPECT_EQ(form.ComboTipoInstrumento->count(), 3);
+    EXPECT_EQ(form.ComboTipoInstrumento->itemText(0), "Sextant");
+    EXPECT_EQ(form.ComboTipoInstrumento->itemText(1), "Quadrant");
+    EXPECT_EQ(form.ComboTipoInstrumento->currentIndex(), 2);
+    EXPECT_EQ(form.ComboTipoInstrumento->currentText(), "Octant");
+    EXPECT_FALSE(form.ComboTipoInstrumento->isEditable());
+    EXPECT_TRUE(form.CBMirrorSextant->isChecked());
+    EXPECT_TRUE(form.CBPaintVernier->isChecked());
+    EXPECT_FALSE(form.CB_CDSextant->isChecked());
+    EXPECT_EQ(form.EdDivGrau->value(), 3);
+    EXPECT_EQ(form.EdDivGrau->minimum(), 1);
+    EXPECT_EQ(form.EdDivGrau->maximum(), 4);
+    EXPECT_EQ(form.RGPrintOrientation->ItemIndex(), 0);
+
+    const TScaleOptions options = form.Options();
+    EXPECT_EQ(options.InstrumentType, 2);
+    EXPECT_TRUE(options.MirrorSextant);
+    EXPECT_TRUE(options.PaintVernier);
+    EXPECT_EQ(options.DivPerDegree, 3);
+    EXPECT_FALSE(options.CDSextant);
+    EXPECT_EQ(form.PixelsPerCm(), 38);
+    EXPECT_EQ(form.Maker().Font, TFont());
+}
+
+TEST_F(FormGraduatorTest, ControlsSitWhereTheDesignPutsThemWithTheirCaptions) {
+    struct TPlace {
+        QWidget* Control;
+        QRect Geometry;
+        QString Caption;
+    };
+    const TPlace places[] = {
+        {form.Bevel1, {5, 9, 540, 77}, {}},
+        {form.CBMirrorSextant, {16, 15, 134, 23}, "Mirror sextant (scale/2)"},
+        {form.ComboTipoInstrumento, {91, 36, 145, 21}, {}},
+        {form.CB_CDSextant, {16, 64, 81, 17}, "CD Sextant "},
+        {form.BFont, {160, 13, 73, 19}, "Font.."},
+        {form.BPrint, {138, 60, 97, 22}, "Print scale"},
+        {form.Bevel2, {240, 16, 130, 61}, {}},
+        {form.CBPaintVernier, {249, 27, 88, 17}, "paint Vernier"},
+        {form.EdDivGrau, {312, 48, 49, 22}, {}},
+        {form.RGPrintOrientation, {373, 11, 166, 46}, "Print Orientation"},
+        {form.BPrinterSetup, {373, 59, 81, 17}, "Printer setup.."},
+        {form.BPrinter, {458, 59, 81, 17}, "choose Printer.."},
+        {form.URLLabel1, {13, 129, 184, 13}, QStringLiteral("http://") + Settings::CreditAddress},
+    };
+    for (const TPlace& place : places) {
+        SCOPED_TRACE(place.Control->metaObject()->className());
+        EXPECT_EQ(place.Control->parentWidget(), form.PanelMenu);
+        EXPECT_EQ(place.Control->geometry(), place.Geometry);
+        if (place.Caption.isEmpty())
+            continue;
+        QString caption = place.Control->property("text").toString();
+        if (auto* group = qobject_cast<QGroupBox*>(place.Control))
+            caption = group->title();
+        EXPECT_EQ(caption, place.Caption);
+    }
+    const std::pair<QLabel*, QPoint> labels[] = {{form.Label2, {16, 2}},
+                                                 {form.Label1, {11, 40}},
+                                                 {form.Label3, {265, 13}},
+                                                 {form.Label4, {248, 51}}};
+    const char* const texts[] = {"Options ", "Instrument type:", "Vernier", "div/degree:"};
+    for (std::size_t i = 0; i < std::size(labels); ++i) {
+        EXPECT_EQ(labels[i].first->text(), texts[i]);
+        EXPECT_EQ(labels[i].first->pos(), labels[i].second);
+    }
+    EXPECT_EQ(form.RGPrintOrientation->Button(0)->text(), "Portrait (vertical)");
+    EXPECT_EQ(form.RGPrintOrientation->Button(1)->text(), "Landscape (horizontal)");
+    EXPECT_EQ(form.CBMirrorSextant->toolTip(), "Prints scale for mirror sextant (recommended)");
+    EXPECT_TRUE(form.BPrint->font().bold());
+    EXPECT_FALSE(form.BPrint->icon().isNull());
+    EXPECT_FALSE(form.BFont->icon().isNull());
+    EXPECT_EQ(form.BFont->focusPolicy(), Qt::NoFocus);
+    EXPECT_TRUE(form.URLLabel1->font().bold());
+    EXPECT_EQ(form.URLLabel1->palette().color(QPalette::WindowText), QColor(0x80, 0, 0));
+}
+
+TEST_F(FormGraduatorTest, TabVisitsTheOptionsInTheDesignedOrder) {
+    QWidget* const expected[] = {form.CBMirrorSextant,
+                                 form.ComboTipoInstrumento,
+                                 form.RGPrintOrientation->Button(0),
+                                 form.RGPrintOrientation->Button(1),
+                                 form.BPrint,
+                                 form.CBPaintVernier,
+                                 form.EdDivGrau,
+                                 form.BPrinterSetup,
+                                 form.BPrinter,
+                                 form.CB_CDSextant};
+    for (std::size_t i = 0; i + 1 < std::size(expected); ++i) {
+        QWidget* next = expected[i]->nextInFocusChain();
+        while (next->focusPolicy() == Qt::NoFocus || next->focusProxy() != nullptr)
+            next = next->nextInFocusChain();
+        EXPECT_EQ(next, expected[i + 1]) << "after stop " << i;
+    }
+}
+
+TEST_F(FormGraduatorTest, EveryOptionChangeRepaintsThePreview) {
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"mirror", [&] { form.CBMirrorSextant->click(); }},
+        {"vernier", [&] { form.CBPaintVernier->click(); }},
+        {"CD layout", [&] { form.CB_CDSextant->click(); }},
+        {"instrument", [&] { QTest::keyClick(form.ComboTipoInstrumento, Qt::Key_Up); }},
+        {"divisions by button", [&] { form.EdDivGrau->stepUp(); }},
+        {"divisions typed", [&] { QTest::keyClick(form.EdDivGrau, Qt::Key_Backspace); }},
+    };
+    for (const auto& [name, change] : changes) {
+        paints.Count = 0;
+        change();
+        Settle();
+        EXPECT_GE(paints.Count, 1) << name;
+    }
+}
+
+TEST_F(FormGraduatorTest, PrintOrientationDoesNotRepaint) {
+    form.RGPrintOrientation->Button(1)->click();
+    Settle();
+    EXPECT_EQ(form.RGPrintOrientation->ItemIndex(), 1);
+    form.RGPrintOrientation->Button(0)->click();
+    Settle();
+    EXPECT_EQ(paints.Count, 0);
+}
+
+TEST_F(FormGraduatorTest, PreviewDrawsExactlyWhatTheEngineDraws) {
+    TScaleOptions startUp;
+    TScaleOptions sextant;
+    sextant.InstrumentType = 0;
+    sextant.MirrorSextant = false;
+    sextant.PaintVernier = false;
+    sextant.DivPerDegree = 1;
+    TScaleOptions quadrant;
+    quadrant.InstrumentType = 1;
+    quadrant.DivPerDegree = 4;
+    TScaleOptions cd;
+    cd.CDSextant = true;
+    cd.DivPerDegree = 1;
+
+    const QColor buttonFace = form.palette().color(QPalette::Button);
+    for (const TScaleOptions& options : {startUp, sextant, quadrant, cd}) {
+        SCOPED_TRACE(testing::Message() << "instrument " << int(options.InstrumentType) << " CD "
+                                        << options.CDSextant);
+        ApplyOptions(form, options);
+        Settle();
+        const TEngineDrawing engine = DrawWithEngine(options, form.PaintBox1->size(), buttonFace);
+        ASSERT_FALSE(engine.Trace.isEmpty());
+        EXPECT_EQ(PaintOnce(), engine.Trace);
+        const QImage shown =
+            form.PaintBox1->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        EXPECT_TRUE(shown == engine.Image) << "the preview's pixels differ from the engine's";
+    }
+}
+
+TEST_F(FormGraduatorTest, StartUpPreviewUsesTheDesignSizeSettings) {
+    PaintOnce();
+    const TSextantScaleMaker& maker = form.Maker();
+    EXPECT_EQ(maker.Width, 551);
+    EXPECT_EQ(maker.Height, 429);
+    EXPECT_EQ(maker.Margin, 21);
+    EXPECT_EQ(maker.CenterRadius, 43);
+    EXPECT_EQ(maker.PixelsPerCm, 38);
+    EXPECT_EQ(maker.InstrumentType, 2);
+    EXPECT_EQ(maker.DivPerDegree, 3);
+    // The band outside the cleared rectangle keeps the erase colour.
+    const QImage shown = form.PaintBox1->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(5, 5), form.palette().color(QPalette::Button));
+    EXPECT_EQ(shown.pixelColor(100, 100), QColor(Qt::white));
+}
+
+TEST_F(FormGraduatorTest, PreviewFollowsTheBoxWhenTheWindowIsResized) {
+    form.resize(300, 646);
+    Settle();
+    PaintOnce();
+    EXPECT_EQ(form.PaintBox1->size(), QSize(300, 500));
+    EXPECT_EQ(form.Maker().Width, 300);
+    EXPECT_EQ(form.Maker().Height, 500);
+    EXPECT_EQ(form.Maker().Margin, 15); // the narrower side rules
+    EXPECT_EQ(form.Maker().CenterRadius, 30);
+}
+
+TEST_F(FormGraduatorTest, NoInstrumentSelectedReachesTheDrawingAs255) {
+    form.ComboTipoInstrumento->setCurrentIndex(-1);
+    EXPECT_EQ(form.Options().InstrumentType, 255);
+    QImage image(form.PaintBox1->size(), QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    try {
+        form.PaintBox1Paint(painter);
+        ADD_FAILURE() << "a paint without an instrument succeeded";
+    } catch (const EScaleError& failure) {
+        EXPECT_STREQ(failure.what(), "Invalid instrument type");
+    }
+}
+
+TEST_F(FormGraduatorTest, CDBoxSetsTheDivisionsOverridingTheUsersChoice) {
+    form.EdDivGrau->setValue(4);
+    form.CB_CDSextant->click();
+    EXPECT_EQ(form.EdDivGrau->value(), 1);
+    PaintOnce();
+    EXPECT_TRUE(form.Maker().CDSextant);
+    EXPECT_EQ(form.Maker().DivPerDegree, 1);
+
+    form.EdDivGrau->setValue(2);
+    form.CB_CDSextant->click();
+    EXPECT_EQ(form.EdDivGrau->value(), 3);
+    PaintOnce();
+    EXPECT_FALSE(form.Maker().CDSextant);
+    EXPECT_EQ(form.Maker().DivPerDegree, 3);
+}
+
+TEST_F(FormGraduatorTest, TypedDivisionsOutsideTheRangeDrawAsTheNearestBound) {
+    const std::pair<const char*, int> cases[] = {{"9", 4}, {"0", 1}, {"-7", 1}, {"-", 1}};
+    for (const auto& [typed, drawn] : cases) {
+        form.EdDivGrau->clear();
+        QTest::keyClicks(form.EdDivGrau, typed);
+        EXPECT_EQ(form.EdDivGrau->text(), typed);
+        PaintOnce();
+        EXPECT_EQ(form.Maker().DivPerDegree, drawn) << typed;
+    }
+}
+
+TEST_F(FormGraduatorTest, FontChoiceReachesTheScaleAndRepaints) {
+    TFont offered;
+    TFont chosen;
+    chosen.Name = "Liberation Serif";
+    chosen.Size = 14;
+    chosen.Bold = true;
+    chosen.Italic = true;
+    chosen.Color = QColor("#336699");
+    form.SetFontChooser([&](const TFont& current) -> std::optional<TFont> {
+        offered = current;
+        return chosen;
+    });
+    form.BFontClick();
+    Settle();
+    EXPECT_EQ(offered, TFont()); // "Arial" 6 points at start
+    EXPECT_EQ(form.Maker().Font, chosen);
+    EXPECT_GE(paints.Count, 1);
+
+    paints.Count = 0;
+    form.SetFontChooser([](const TFont&) { return std::nullopt; });
+    form.BFontClick();
+    Settle();
+    EXPECT_EQ(form.Maker().Font, chosen);
+    EXPECT_EQ(paints.Count, 0);
+}
+
+TEST_F(FormGraduatorTest, NonTrueTypeFontIsRefusedWithoutRepaint) {
+    QTemporaryDir dir;
+    TFont bitmap;
+    bitmap.Name = LoadBitmapFont(dir.path());
+    ASSERT_FALSE(bitmap.Name.isEmpty()) << "the bitmap font did not load";
+    form.SetFontChooser([&](const TFont&) { return bitmap; });
+    try {
+        form.BFontClick();
+        ADD_FAILURE() << "a bitmap face was accepted";
+    } catch (const EScaleError& failure) {
+        EXPECT_STREQ(failure.what(), "Use only true type fonts");
+    }
+    Settle();
+    EXPECT_EQ(form.Maker().Font, TFont());
+    EXPECT_EQ(paints.Count, 0);
+}
+
+TEST_F(FormGraduatorTest, FontDialogOpensOnTheScaleFontAndKeepsItsColour) {
+    QFont seen;
+    QTimer::singleShot(0, &form, [&] {
+        seen = form.FontDialog1->currentFont();
+        form.FontDialog1->setCurrentFont(QFont("Liberation Serif", 12));
+        form.FontDialog1->accept();
+    });
+    form.BFontClick();
+    EXPECT_EQ(seen.pointSize(), 6);
+    EXPECT_TRUE(form.FontDialog1->testOption(QFontDialog::ScalableFonts));
+    EXPECT_EQ(form.Maker().Font.Name, "Liberation Serif");
+    EXPECT_EQ(form.Maker().Font.Size, 12);
+    EXPECT_EQ(form.Maker().Font.Color, TFont().Color);
+
+    QTimer::singleShot(0, &form, [&] {
+        form.FontDialog1->setCurrentFont(QFont("Liberation Sans", 20));
+        form.FontDialog1->reject();
+    });
+    form.BFontClick();
+    EXPECT_EQ(form.Maker().Font.Name, "Liberation Serif");
+    EXPECT_EQ(form.Maker().Font.Size, 12);
+}

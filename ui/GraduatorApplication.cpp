@@ -1,0 +1,14 @@
+#include "GraduatorApplication.h"
+
+#include <exception>
+
+TGraduatorApplication::TGraduatorApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool TGraduatorApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& failure) {
+        Reporter_.Report(QString::fromUtf8(failure.what()));
+        return false;
+    }
+}

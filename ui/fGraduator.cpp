@@ -1,0 +1,298 @@
+#include "fGraduator.h"
+
+#include "PaintBox.h"
+#include "RadioGroup.h"
+#include "Settings.h"
+#include "SpinEdit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontDialog>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int PanelHeight = 146;
+
+// The design's font. The face the design names is rarely installed off Windows, so a face of
+// close metrics stands in for it; the captions were laid out for those widths.
+QFont DesignFont(int points = 8, bool bold = false) {
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                      QStringLiteral("Arial")});
+    font.setPointSize(points);
+    font.setBold(bold);
+    return font;
+}
+
+double ScreenPixelsPerInch() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->logicalDotsPerInch() : 96.0;
+}
+
+QIcon WindowIcon() {
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/graduator/icon-32.png"), QSize(32, 32));
+    icon.addFile(QStringLiteral(":/graduator/icon-256.png"), QSize(256, 256));
+    return icon;
+}
+
+QLabel* MakeLabel(const QString& text, QWidget* parent, int x, int y) {
+    auto* label = new QLabel(text, parent);
+    label->adjustSize();
+    label->move(x, y);
+    return label;
+}
+
+// A caption that sits on the top edge of a frame and hides the line behind it.
+QLabel* MakeFrameCaption(const QString& text, QWidget* parent, int x, int y) {
+    QLabel* label = MakeLabel(text, parent, x, y);
+    label->setAutoFillBackground(true);
+    return label;
+}
+
+QFrame* MakeBevel(QWidget* parent, const QRect& geometry) {
+    auto* bevel = new QFrame(parent);
+    bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    bevel->setGeometry(geometry);
+    return bevel;
+}
+
+} // namespace
+
+TFormGraduator::TFormGraduator(QWidget* parent)
+    : QWidget(parent), PixelsPerCm_(PixelsPerCmFromDpi(ScreenPixelsPerInch())),
+      FontChooser_([this](const TFont& current) { return ChooseFontWithDialog(current); }) {
+    setWindowTitle(QStringLiteral("Graduator"));
+    setWindowIcon(WindowIcon());
+    setFont(DesignFont());
+    move(272, 179);
+    resize(551, 575);
+
+    CreatePanel();
+    PaintBox1 = new TPaintBox(this);
+    QPalette white = PaintBox1->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    PaintBox1->setPalette(white);
+    PaintBox1->OnPaint = [this](QPainter& painter) { PaintBox1Paint(painter); };
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(PanelMenu);
+    layout->addWidget(PaintBox1, 1);
+
+    ConnectHandlers();
+    SetTabOrder();
+    FormCreate();
+}
+
+TFormGraduator::~TFormGraduator() = default;
+
+void TFormGraduator::CreatePanel() {
+    PanelMenu = new QFrame(this);
+    PanelMenu->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    PanelMenu->setFixedHeight(PanelHeight);
+    // Bevels first, so that the captions on their edges stay on top.
+    Bevel1 = MakeBevel(PanelMenu, QRect(5, 9, 540, 77));
+    Bevel2 = MakeBevel(PanelMenu, QRect(240, 16, 130, 61));
+    CreateOptionControls();
+    CreateCommandControls();
+    CreateCredits();
+}
+
+void TFormGraduator::CreateOptionControls() {
+    Label2 = MakeFrameCaption(QStringLiteral("Options "), PanelMenu, 16, 2);
+
+    CBMirrorSextant = new QCheckBox(QStringLiteral("Mirror sextant (scale/2)"), PanelMenu);
+    CBMirrorSextant->setGeometry(16, 15, 134, 23);
+    CBMirrorSextant->setChecked(true);
+    CBMirrorSextant->setToolTip(QStringLiteral("Prints scale for mirror sextant (recommended)"));
+
+    Label1 = MakeLabel(QStringLiteral("Instrument type:"), PanelMenu, 11, 40);
+    ComboTipoInstrumento = new QComboBox(PanelMenu);
+    ComboTipoInstrumento->addItems(
+        {QStringLiteral("Sextant"), QStringLiteral("Quadrant"), QStringLiteral("Octant")});
+    ComboTipoInstrumento->setGeometry(91, 36, 145, 21);
+
+    CB_CDSextant = new QCheckBox(QStringLiteral("CD Sextant "), PanelMenu);
+    CB_CDSextant->setGeometry(16, 64, 81, 17);
+
+    Label3 = MakeFrameCaption(QStringLiteral("Vernier"), PanelMenu, 265, 13);
+    CBPaintVernier = new QCheckBox(QStringLiteral("paint Vernier"), PanelMenu);
+    CBPaintVernier->setGeometry(249, 27, 88, 17);
+    CBPaintVernier->setChecked(true);
+
+    Label4 = MakeLabel(QStringLiteral("div/degree:"), PanelMenu, 248, 51);
+    EdDivGrau = new TSpinEdit(PanelMenu);
+    EdDivGrau->setRange(1, 4);
+    EdDivGrau->setValue(3);
+    EdDivGrau->SetMaxLength(2);
+    EdDivGrau->setGeometry(312, 48, 49, 22);
+}
+
+void TFormGraduator::CreateCommandControls() {
+    BFont = new QToolButton(PanelMenu);
+    BFont->setText(QStringLiteral("Font.."));
+    BFont->setIcon(QIcon(QStringLiteral(":/graduator/font-glyph.xpm")));
+    BFont->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    BFont->setFocusPolicy(Qt::NoFocus);
+    BFont->setGeometry(160, 13, 73, 19);
+
+    FontDialog1 = new QFontDialog(this);
+    FontDialog1->setOption(QFontDialog::ScalableFonts);
+
+    BPrint = new QPushButton(QIcon(QStringLiteral(":/graduator/print-glyph.xpm")),
+                             QStringLiteral("Print scale"), PanelMenu);
+    BPrint->setFont(DesignFont(8, true));
+    BPrint->setGeometry(138, 60, 97, 22);
+
+    RGPrintOrientation = new TRadioGroup(
+        QStringLiteral("Print Orientation"),
+        {QStringLiteral("Portrait (vertical)"), QStringLiteral("Landscape (horizontal)")},
+        PanelMenu);
+    RGPrintOrientation->setGeometry(373, 11, 166, 46);
+    RGPrintOrientation->SetItemIndex(0);
+
+    BPrinterSetup = new QPushButton(QStringLiteral("Printer setup.."), PanelMenu);
+    BPrinterSetup->setGeometry(373, 59, 81, 17);
+    BPrinter = new QPushButton(QStringLiteral("choose Printer.."), PanelMenu);
+    BPrinter->setGeometry(458, 59, 81, 17);
+}
+
+void TFormGraduator::CreateCredits() {
+    Label5 = new QLabel(QStringLiteral("Graduator"), PanelMenu);
+    Label5->setFont(DesignFont(12, true));
+    Label5->setGeometry(13, 88, 190, 20);
+
+    LCopyright = new QLabel(QStringLiteral("Sextant scales for amateur makers\n"
+                                           "Written by the Graduator authors"),
+                            PanelMenu);
+    LCopyright->setGeometry(13, 106, 220, 24);
+
+    URLLabel1 = new QLabel(QStringLiteral("http://") + QString::fromUtf8(Settings::CreditAddress),
+                           PanelMenu);
+    URLLabel1->setFont(DesignFont(8, true));
+    QPalette maroon = URLLabel1->palette();
+    maroon.setColor(QPalette::WindowText, QColor(0x80, 0x00, 0x00));
+    URLLabel1->setPalette(maroon);
+    URLLabel1->setCursor(Qt::PointingHandCursor);
+    URLLabel1->setGeometry(13, 129, 184, 13);
+
+    LTermsOfUse = new QLabel(
+        QStringLiteral("Free to use, copy and share. The scale is drawn with care but comes "
+                       "without any warranty: check it against a known instrument before you "
+                       "trust it for navigation."),
+        PanelMenu);
+    LTermsOfUse->setWordWrap(true);
+    LTermsOfUse->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    LTermsOfUse->setGeometry(240, 90, 300, 52);
+}
+
+void TFormGraduator::ConnectHandlers() {
+    connect(CBMirrorSextant, &QCheckBox::toggled, this, &TFormGraduator::CBMirrorSextantClick);
+    connect(CBPaintVernier, &QCheckBox::toggled, this, &TFormGraduator::CBMirrorSextantClick);
+    connect(EdDivGrau, &TSpinEdit::Changed, this, &TFormGraduator::CBMirrorSextantClick);
+    // A user's choice only: selecting an item in code raises no change.
+    connect(ComboTipoInstrumento, &QComboBox::activated, this,
+            &TFormGraduator::ComboTipoInstrumentoChange);
+    connect(CB_CDSextant, &QCheckBox::toggled, this, &TFormGraduator::CB_CDSextantClick);
+    connect(BFont, &QToolButton::clicked, this, &TFormGraduator::BFontClick);
+    connect(BPrint, &QPushButton::clicked, this, &TFormGraduator::BPrintClick);
+    connect(BPrinterSetup, &QPushButton::clicked, this, &TFormGraduator::BPrinterSetupClick);
+    connect(BPrinter, &QPushButton::clicked, this, &TFormGraduator::BPrinterClick);
+}
+
+void TFormGraduator::SetTabOrder() {
+    QWidget* const order[] = {CBMirrorSextant,
+                              ComboTipoInstrumento,
+                              RGPrintOrientation->Button(0),
+                              RGPrintOrientation->Button(1),
+                              BPrint,
+                              CBPaintVernier,
+                              EdDivGrau,
+                              BPrinterSetup,
+                              BPrinter,
+                              CB_CDSextant};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+void TFormGraduator::FormCreate() {
+    ScaleMaker = std::make_unique<TSextantScaleMaker>();
+    ScaleMaker->Canvas = &PreviewCanvas_;
+    ComboTipoInstrumento->setCurrentIndex(2);
+}
+
+TScaleOptions TFormGraduator::Options() const {
+    TScaleOptions options;
+    // Kept in 8 bits: no selection (-1) arrives as 255, which the drawing refuses.
+    options.InstrumentType = static_cast<TInstrumentType>(ComboTipoInstrumento->currentIndex());
+    options.MirrorSextant = CBMirrorSextant->isChecked();
+    options.PaintVernier = CBPaintVernier->isChecked();
+    options.DivPerDegree = EdDivGrau->value();
+    options.CDSextant = CB_CDSextant->isChecked();
+    return options;
+}
+
+void TFormGraduator::PaintBox1Paint(QPainter& painter) {
+    PreviewCanvas_.SetPainter(&painter);
+    const auto detach = qScopeGuard([this] { PreviewCanvas_.SetPainter(nullptr); });
+    PrepareScaleMaker(*ScaleMaker, Options(), &PreviewSurface(), PaintBox1->width(),
+                      PaintBox1->height(), PixelsPerCm_);
+    ScaleMaker->DrawScale();
+}
+
+void TFormGraduator::RepaintPreview() {
+    PaintBox1->update();
+}
+
+void TFormGraduator::CBMirrorSextantClick() {
+    RepaintPreview();
+}
+
+void TFormGraduator::ComboTipoInstrumentoChange() {
+    RepaintPreview();
+}
+
+void TFormGraduator::CB_CDSextantClick() {
+    RepaintPreview();
+    EdDivGrau->setValue(CB_CDSextant->isChecked() ? 1 : 3);
+}
+
+void TFormGraduator::SetFontChooser(TFontChooser chooser) {
+    FontChooser_ = std::move(chooser);
+}
+
+std::optional<TFont> TFormGraduator::ChooseFontWithDialog(const TFont& current) {
+    FontDialog1->setCurrentFont(current.toQFont());
+    if (FontDialog1->exec() != QDialog::Accepted)
+        return std::nullopt;
+    // Qt's font dialog offers no colour, so the scale keeps the one it has.
+    return TFont::fromQFont(FontDialog1->selectedFont(), current.Color);
+}
+
+void TFormGraduator::BFontClick() {
+    const std::optional<TFont> chosen = FontChooser_(ScaleMaker->Font);
+    if (!chosen)
+        return;
+    ScaleMaker->SetFont(*chosen);
+    RepaintPreview();
+}
+
+// Printing is wired in by the printing code.
+void TFormGraduator::BPrintClick() {}
+
+void TFormGraduator::BPrinterSetupClick() {}
+
+void TFormGraduator::BPrinterClick() {}

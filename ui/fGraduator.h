@@ -1,0 +1,101 @@
+#pragma once
+
+#include "PainterCanvas.h"
+#include "ScaleSetup.h"
+#include "SextantScaleMaker.h"
+
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QCheckBox;
+class QComboBox;
+class QFontDialog;
+class QFrame;
+class QLabel;
+class QPageSetupDialog;
+class QPainter;
+class QPrintDialog;
+class QPushButton;
+class QToolButton;
+class TPaintBox;
+class TRadioGroup;
+class TSpinEdit;
+
+// The program's one window: the option panel on top and the live preview of the scale below.
+class TFormGraduator : public QWidget {
+    Q_OBJECT
+public:
+    // Asks the user for a scale font, starting from the current one; nothing when cancelled.
+    using TFontChooser = std::function<std::optional<TFont>(const TFont& current)>;
+
+    explicit TFormGraduator(QWidget* parent = nullptr);
+    ~TFormGraduator() override;
+
+    // The controls of the design, owned by the window.
+    TPaintBox* PaintBox1;
+    QFrame* PanelMenu;
+    QCheckBox* CBMirrorSextant;
+    QComboBox* ComboTipoInstrumento;
+    QLabel* Label1;
+    TRadioGroup* RGPrintOrientation;
+    QPushButton* BPrint;
+    QFrame* Bevel1;
+    QLabel* LCopyright;
+    QLabel* URLLabel1;
+    QToolButton* BFont;
+    QFontDialog* FontDialog1;
+    QLabel* Label2;
+    QCheckBox* CBPaintVernier;
+    TSpinEdit* EdDivGrau;
+    QFrame* Bevel2;
+    QLabel* Label3;
+    QLabel* Label4;
+    QPageSetupDialog* PrinterSetupDialog1 = nullptr; // created by the printing code
+    QPrintDialog* PrintDialog1 = nullptr;            // created by the printing code
+    QPushButton* BPrinterSetup;
+    QPushButton* BPrinter;
+    QLabel* Label5;
+    QCheckBox* CB_CDSextant;
+    QLabel* LTermsOfUse;
+
+    // The options as the controls hold them now.
+    TScaleOptions Options() const;
+    const TSextantScaleMaker& Maker() const { return *ScaleMaker; }
+    // Of the screen, read once when the window was made.
+    std::int32_t PixelsPerCm() const { return PixelsPerCm_; }
+
+    void SetFontChooser(TFontChooser chooser);
+
+    void FormCreate();
+    void PaintBox1Paint(QPainter& painter);
+    void CBMirrorSextantClick();
+    void ComboTipoInstrumentoChange();
+    void CB_CDSextantClick();
+    void BFontClick();
+    void BPrintClick();
+    void BPrinterSetupClick();
+    void BPrinterClick();
+
+protected:
+    // The surface the preview draws through: the painter canvas of the paint box.
+    virtual TCanvas& PreviewSurface() { return PreviewCanvas_; }
+
+private:
+    void CreatePanel();
+    void CreateOptionControls();
+    void CreateCommandControls();
+    void CreateCredits();
+    void ConnectHandlers();
+    void SetTabOrder();
+    void RepaintPreview();
+    std::optional<TFont> ChooseFontWithDialog(const TFont& current);
+
+    TPainterCanvas PreviewCanvas_;
+    std::unique_ptr<TSextantScaleMaker> ScaleMaker;
+    std::int32_t PixelsPerCm_;
+    TFontChooser FontChooser_;
+};
