@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# Starts the real program on a virtual X display and checks what it shows: the start-up preview
+# has the same ink as the exporter's PNG of the start-up options, and a click on "CD Sextant "
+# switches the preview to the CD layout.
+# Usage: ProgramUnderXvfb.sh GRADUATOR GRADUATOR_EXPORT WORK_DIR
+# Exits 77 (skipped) when the X tools are not installed.
+set -euo pipefail
+
+if [ "${1:-}" = "--inside" ]; then
+    shift
+    graduator=$1 exporter=$2 work=$3
+    panel=146
+
+    QT_QPA_PLATFORM=xcb "$graduator" &
+    pid=$!
+    trap 'kill "$pid" 2>/dev/null || true' EXIT
+
+    wid=$(timeout 30 xdotool search --sync --name '^Graduator$' | head -1)
+    eval "$(xdotool getwindowgeometry --shell "$wid")"
+    preview="${WIDTH}x$((HEIGHT - panel))+${X}+$((Y + panel))"
+
+    # Screenshots of the preview once two in a row agree, so the paint has finished.
+    settled_shot() {
+        local name=$1 previous="" current
+        for _ in $(seq 40); do
+            import -window root -crop "$preview" +repage "$work/$name.png"
+            current=$(md5sum <"$work/$name.png")
+            [ "$current" = "$previous" ] && return 0
+            previous=$current
+            sleep 0.25
+        done
+        echo "the preview never settled" >&2
+        return 1
+    }
+
+    # Ink is every pixel darker than mid-grey; the count of pixels whose ink differs.
+    ink_difference() {
+        convert "$1" -colorspace Gray -threshold 50% "$work/ink-a.png"
+        convert "$2" -colorspace Gray -threshold 50% "$work/ink-b.png"
+        compare -metric AE "$work/ink-a.png" "$work/ink-b.png" null: 2>&1 || true
+    }
+
+    same_ink() {
+        local shown=$1 exported=$2 what=$3 differ
+        differ=$(ink_difference "$shown" "$exported")
+        echo "$what: $differ pixels of ink differ"
+        [ "$differ" = "0" ]
+    }
+
+    export_png() {
+        "$exporter" --format png -o "$1" --width "$WIDTH" --height "$((HEIGHT - panel))" \
+            --dpi 96 "${@:2}"
+    }
+
+    settled_shot startup
+    import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$work/window.png"
+    export_png "$work/export-startup.png"
+    same_ink "$work/startup.png" "$work/export-startup.png" "start-up preview"
+
+    # The "CD Sextant " box: 16, 64, 81 x 17 in the panel.
+    xdotool mousemove --window "$wid" 40 72 click 1
+    sleep 0.5
+    settled_shot cd
+    export_png "$work/export-cd.png" --cd on --div 1
+    same_ink "$work/cd.png" "$work/export-cd.png" "CD preview"
+    if same_ink "$work/cd.png" "$work/export-startup.png" "CD preview against start-up"; then
+        echo "the click on the CD box did not change the preview" >&2
+        exit 1
+    fi
+    exit 0
+fi
+
+graduator=$1 exporter=$2 work=$3
+for tool in xvfb-run xdotool import convert compare; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "$tool is not installed: skipped"
+        exit 77
+    fi
+done
+if [ ! -x "$exporter" ]; then
+    echo "the exporter $exporter is not built: skipped"
+    exit 77
+fi
+mkdir -p "$work"
+exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" --inside "$graduator" "$exporter" "$work"
