@@ -14,7 +14,6 @@ TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, QWidg
         Group_->addButton(button, i);
         layout->addWidget(button);
     }
-    connect(Group_, &QButtonGroup::idClicked, this, &TRadioGroup::Clicked);
 }
 
 int TRadioGroup::ItemIndex() const {

@@ -17,9 +17,6 @@ public:
     QRadioButton* Button(int index) const;
     int Count() const;
 
-signals:
-    void Clicked(int index);
-
 private:
     QButtonGroup* Group_;
 };

@@ -240,6 +240,7 @@ TScaleOptions TFormGraduator::Options() const {
     options.InstrumentType = static_cast<TInstrumentType>(ComboTipoInstrumento->currentIndex());
     options.MirrorSextant = CBMirrorSextant->isChecked();
     options.PaintVernier = CBPaintVernier->isChecked();
+    // Held within 1..4 even while a typed number outside them waits for the focus to go.
     options.DivPerDegree = EdDivGrau->value();
     options.CDSextant = CB_CDSextant->isChecked();
     return options;
