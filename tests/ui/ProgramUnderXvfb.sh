@@ -19,31 +19,24 @@ if [ "${1:-}" = "--inside" ]; then
     eval "$(xdotool getwindowgeometry --shell "$wid")"
     preview="${WIDTH}x$((HEIGHT - panel))+${X}+$((Y + panel))"
 
-    # Screenshots of the preview once two in a row agree, so the paint has finished.
-    settled_shot() {
-        local name=$1 previous="" current
-        for _ in $(seq 40); do
-            import -window root -crop "$preview" +repage "$work/$name.png"
-            current=$(md5sum <"$work/$name.png")
-            [ "$current" = "$previous" ] && return 0
-            previous=$current
-            sleep 0.25
-        done
-        echo "the preview never settled" >&2
-        return 1
-    }
-
-    # Ink is every pixel darker than mid-grey; the count of pixels whose ink differs.
+    # Ink is every pixel darker than mid-grey; prints the count of pixels whose ink differs.
     ink_difference() {
         convert "$1" -colorspace Gray -threshold 50% "$work/ink-a.png"
         convert "$2" -colorspace Gray -threshold 50% "$work/ink-b.png"
         compare -metric AE "$work/ink-a.png" "$work/ink-b.png" null: 2>&1 || true
     }
 
-    same_ink() {
-        local shown=$1 exported=$2 what=$3 differ
-        differ=$(ink_difference "$shown" "$exported")
-        echo "$what: $differ pixels of ink differ"
+    # Screenshots of the preview until it shows the same ink as the exported picture (the
+    # paint may still be on its way), for ten seconds at most.
+    shows_same_ink() {
+        local name=$1 exported=$2 differ=""
+        for _ in $(seq 40); do
+            import -window root -crop "$preview" +repage "$work/$name.png"
+            differ=$(ink_difference "$work/$name.png" "$exported")
+            [ "$differ" = "0" ] && break
+            sleep 0.25
+        done
+        echo "$name: $differ pixels of ink differ from $(basename "$exported")"
         [ "$differ" = "0" ]
     }
 
@@ -52,21 +45,18 @@ if [ "${1:-}" = "--inside" ]; then
             --dpi 96 "${@:2}"
     }
 
-    settled_shot startup
-    import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$work/window.png"
     export_png "$work/export-startup.png"
-    same_ink "$work/startup.png" "$work/export-startup.png" "start-up preview"
+    shows_same_ink startup "$work/export-startup.png"
+    import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$work/window.png"
 
     # The "CD Sextant " box: 16, 64, 81 x 17 in the panel.
     xdotool mousemove --window "$wid" 40 72 click 1
-    sleep 0.5
-    settled_shot cd
     export_png "$work/export-cd.png" --cd on --div 1
-    same_ink "$work/cd.png" "$work/export-cd.png" "CD preview"
-    if same_ink "$work/cd.png" "$work/export-startup.png" "CD preview against start-up"; then
-        echo "the click on the CD box did not change the preview" >&2
+    if [ "$(ink_difference "$work/export-startup.png" "$work/export-cd.png")" = "0" ]; then
+        echo "the CD layout and the start-up scale look alike: nothing to tell them apart" >&2
         exit 1
     fi
+    shows_same_ink cd "$work/export-cd.png"
     exit 0
 fi
 
@@ -82,4 +72,4 @@ if [ ! -x "$exporter" ]; then
     exit 77
 fi
 mkdir -p "$work"
-exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" --inside "$graduator" "$exporter" "$work"
+exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" --inside "$graduator" "$exporter" "$work"
