@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 namespace {
@@ -155,30 +156,57 @@ void TPainterCanvas::LineTo(int x, int y) {
         Painter_->drawLine(QLineF(from, Current_));
 }
 
-// Qt paints both end pixels of an aliased line (a flat cap drops the far end in Qt's own
-// drawing order, not ours, and moves some inner pixels). The whole line is drawn and the row
-// or column of its end pixel along the major axis clipped away: every other pixel is where Qt
-// puts it for the exact segment.
-void TPainterCanvas::RasterLine(const QPoint& from, const QPoint& to) {
+// The pixels of the segment from one point towards another, the end pixel left out: one pixel
+// per step along the major axis, on the minor axis the pixel nearest the exact line (halves
+// upwards, so a segment has the same pixels in both directions).
+void TPainterCanvas::LinePixels(const QPoint& from, const QPoint& to) {
     const int dx = to.x() - from.x();
     const int dy = to.y() - from.y();
-    if (std::max(std::abs(dx), std::abs(dy)) == 1) {
-        Painter_->drawPoint(from);
+    const bool xMajor = std::abs(dx) >= std::abs(dy);
+    const int steps = std::max(std::abs(dx), std::abs(dy));
+    const int majorStep = Sign(xMajor ? dx : dy);
+    const std::int64_t minorDelta = xMajor ? dy : dx;
+    // minor(k) = minor0 + floor((2 k minorDelta + steps) / (2 steps)), kept as quotient and
+    // remainder so that each step costs an addition.
+    const std::int64_t divisor = 2 * std::int64_t(steps);
+    const std::int64_t increment = 2 * minorDelta;
+    std::int64_t remainder = steps;
+    int minor = xMajor ? from.y() : from.x();
+    int major = xMajor ? from.x() : from.y();
+    Pixels_.resize(steps);
+    for (int k = 0; k < steps; ++k) {
+        Pixels_[k] = xMajor ? QPoint(major, minor) : QPoint(minor, major);
+        major += majorStep;
+        remainder += increment;
+        if (remainder >= divisor) {
+            remainder -= divisor;
+            ++minor;
+        } else if (remainder < 0) {
+            remainder += divisor;
+            --minor;
+        }
+    }
+}
+
+// Qt paints both end pixels of an aliased line, and a flat cap drops the far end in Qt's own
+// drawing order rather than ours, so the pixels are chosen here and painted as points. Under
+// a turning or scaling transform points would leave gaps; there the whole line is drawn and
+// the row or column of its end pixel clipped away.
+void TPainterCanvas::RasterLine(const QPoint& from, const QPoint& to) {
+    if (Painter_->worldTransform().type() <= QTransform::TxTranslate) {
+        LinePixels(from, to);
+        Painter_->drawPoints(Pixels_.data(), static_cast<int>(Pixels_.size()));
         return;
     }
+    const int dx = to.x() - from.x();
+    const int dy = to.y() - from.y();
     const QRect keep = std::abs(dx) >= std::abs(dy)
                            ? SpanRect(from.x(), to.x() - Sign(dx), from.y(), to.y())
                            : SpanRect(from.x(), to.x(), from.y(), to.y() - Sign(dy));
-    if (Painter_->hasClipping()) {
-        Painter_->save();
-        Painter_->setClipRect(keep, Qt::IntersectClip);
-        Painter_->drawLine(from, to);
-        Painter_->restore();
-        return;
-    }
-    Painter_->setClipRect(keep);
+    Painter_->save();
+    Painter_->setClipRect(keep, Qt::IntersectClip);
     Painter_->drawLine(from, to);
-    Painter_->setClipping(false);
+    Painter_->restore();
 }
 
 void TPainterCanvas::TextOut(int x, int y, const QString& text) {

@@ -9,6 +9,7 @@
 #include <QPoint>
 
 #include <optional>
+#include <vector>
 
 class QPainter;
 class QPaintDevice;
@@ -55,6 +56,7 @@ private:
     void UsePen(const QPen& pen);
     void UseFont();
     void RasterLine(const QPoint& from, const QPoint& to);
+    void LinePixels(const QPoint& from, const QPoint& to);
     void DrawTextCell(int x, int y, const QString& text);
 
     QPainter* Painter_ = nullptr;
@@ -69,5 +71,6 @@ private:
     QPen TextPen_;
     QFont QtFont_;
     std::optional<QFontMetrics> Metrics_;
+    std::vector<QPoint> Pixels_; // kept to spare an allocation per line
     bool FontApplied_ = false;
 };

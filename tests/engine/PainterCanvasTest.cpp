@@ -47,13 +47,11 @@ template <typename Draw> QImage DrawnImage(Draw draw, int width = 64, int height
     return image;
 }
 
-// Qt's own aliased one-pixel line with both end pixels.
-TPixels QtLinePixels(QPoint from, QPoint to) {
-    QImage image = BlankImage();
-    QPainter painter(&image);
-    painter.setPen(QPen(Ink, 1, Qt::SolidLine, Qt::SquareCap));
-    painter.drawLine(from, to);
-    painter.end();
+TPixels LinePixels(QPoint from, QPoint to) {
+    const QImage image = DrawnImage([&](TCanvas& c) {
+        c.MoveTo(from.x(), from.y());
+        c.LineTo(to.x(), to.y());
+    });
     return PixelsNotOf(image, Background);
 }
 
@@ -61,17 +59,32 @@ TEST(PainterCanvasLine, LeavesOutTheEndPixelInEveryDirection) {
     const QPoint centre(32, 32);
     const QPoint ends[] = {{50, 32}, {14, 32}, {32, 50}, {32, 14}, {50, 40}, {14, 25},
                            {40, 50}, {25, 14}, {45, 45}, {19, 45}, {45, 19}, {19, 19},
-                           {34, 33}, {30, 31}, {33, 34}, {31, 29}};
+                           {34, 33}, {30, 31}, {33, 34}, {31, 29}, {36, 34}, {28, 30}};
     for (const QPoint& end : ends) {
         SCOPED_TRACE(testing::Message() << "to " << end.x() << "," << end.y());
-        const QImage image = DrawnImage([&](TCanvas& c) {
-            c.MoveTo(centre.x(), centre.y());
-            c.LineTo(end.x(), end.y());
-        });
-        TPixels expected = QtLinePixels(centre, end);
-        expected.erase({end.x(), end.y()});
-        EXPECT_EQ(PixelsNotOf(image, Background), expected);
-        EXPECT_TRUE(Painted(image, centre.x(), centre.y()));
+        const TPixels pixels = LinePixels(centre, end);
+        const int dx = end.x() - centre.x(), dy = end.y() - centre.y();
+        const bool xMajor = std::abs(dx) >= std::abs(dy);
+        const int steps = std::max(std::abs(dx), std::abs(dy));
+        EXPECT_EQ(pixels.size(), std::size_t(steps));
+        EXPECT_TRUE(pixels.count({centre.x(), centre.y()}));
+        EXPECT_FALSE(pixels.count({end.x(), end.y()}));
+        // One pixel per step along the major axis, each nearest the exact line.
+        std::set<int> majors;
+        for (const auto& [x, y] : pixels) {
+            const double t = xMajor ? double(x - centre.x()) / dx : double(y - centre.y()) / dy;
+            EXPECT_GE(t, 0.0);
+            EXPECT_LT(t, 1.0);
+            const double exactMinor = xMajor ? centre.y() + t * dy : centre.x() + t * dx;
+            EXPECT_LE(std::abs((xMajor ? y : x) - exactMinor), 0.5) << x << "," << y;
+            majors.insert(xMajor ? x : y);
+        }
+        EXPECT_EQ(majors.size(), pixels.size());
+        // Drawn the other way the segment keeps its pixels, the other end left out.
+        TPixels forward = pixels, backward = LinePixels(end, centre);
+        forward.insert({end.x(), end.y()});
+        backward.insert({centre.x(), centre.y()});
+        EXPECT_EQ(forward, backward);
     }
 }
 
@@ -101,6 +114,20 @@ TEST(PainterCanvasLine, ShortSegmentsAndChains) {
     EXPECT_EQ(PixelsNotOf(chain, Background).size(), 20u);
 }
 
+TEST(PainterCanvasLine, StaysWholeUnderAScalingTransform) {
+    QImage image = BlankImage();
+    {
+        QPainter painter(&image);
+        painter.scale(2, 2);
+        TPainterCanvas canvas(&painter);
+        canvas.MoveTo(2, 2);
+        canvas.LineTo(10, 2);
+    }
+    for (int x = 4; x < 20; ++x)
+        EXPECT_TRUE(Painted(image, x, 4)) << x;
+    EXPECT_FALSE(Painted(image, 20, 4));
+}
+
 TEST(PainterCanvasLine, HonoursTheCallersClip) {
     QImage image = BlankImage();
     {
@@ -122,7 +149,9 @@ struct TShapeCase {
     bool ClearBrush;
 };
 
-void PrintTo(const TShapeCase& shape, std::ostream* out) { *out << shape.Name; }
+void PrintTo(const TShapeCase& shape, std::ostream* out) {
+    *out << shape.Name;
+}
 
 class PainterCanvasShape : public testing::TestWithParam<TShapeCase> {};
 
