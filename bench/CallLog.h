@@ -1,0 +1,79 @@
+#pragma once
+
+#include "Canvas.h"
+
+#include <QColor>
+#include <QFont>
+#include <QPen>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
+#include <vector>
+
+class QPainter;
+
+// The drawing of one scale reduced to plain painter operations: segments, boxes and texts
+// with the metrics they had. Replaying it with QPainter is the baseline the engine is measured
+// against — the same pixels' worth of work with no engine logic and no pixel rules.
+class TCallLog : public TCanvas {
+public:
+    // The log takes its metrics from a real canvas, so the texts have their true boxes.
+    explicit TCallLog(TCanvas& metrics);
+
+    void FontAssign(const TFont& font) override;
+    const TFont& Font() const override { return Metrics_.Font(); }
+    int FontSize() const override { return Metrics_.FontSize(); }
+    void SetFontSize(int points) override;
+
+    void SetPenColor(const QColor& color) override;
+    void SetBrushColor(const QColor& color) override;
+    void SetBrushStyle(TBrushStyle style) override;
+
+    void Rectangle(int x1, int y1, int x2, int y2) override;
+    void Ellipse(int x1, int y1, int x2, int y2) override;
+    void MoveTo(int x, int y) override;
+    void LineTo(int x, int y) override;
+    void TextOut(int x, int y, const QString& text) override;
+    void RotatedTextOut(int angleDegrees, int x, int y, const QString& text) override;
+
+    int TextWidth(const QString& text) override { return Metrics_.TextWidth(text); }
+    int TextHeight(const QString& text) override { return Metrics_.TextHeight(text); }
+
+    // Straight QPainter calls, the baseline.
+    void Replay(QPainter& painter) const;
+    // The same calls through another canvas, which measures that canvas alone.
+    void ReplayOn(TCanvas& canvas) const;
+    std::size_t Size() const { return Ops_.size(); }
+
+private:
+    enum class TKind { Line, Rectangle, Ellipse, Text };
+    struct TOp {
+        TKind Kind = TKind::Line;
+        QPoint From;
+        QPoint To;
+        QRect Box;
+        int Angle = 0;
+        QString Text;
+        std::size_t Pen = 0;
+        std::size_t Font = 0;
+        bool Filled = false;
+        QColor Brush;
+    };
+
+    TOp Shape(TKind kind, const QRect& box);
+
+    void AddText(int angle, int x, int y, const QString& text);
+    std::size_t PenIndex(const QColor& color);
+    std::size_t FontIndex();
+
+    TCanvas& Metrics_;
+    std::vector<TOp> Ops_;
+    std::vector<QPen> Pens_;
+    std::vector<TFont> Fonts_;
+    std::vector<QFont> QtFonts_;
+    QColor PenColor_ = Qt::black;
+    QColor BrushColor_ = Qt::white;
+    bool Solid_ = true;
+    QPoint Current_;
+};
