@@ -15,8 +15,10 @@ void CheckFitsInt32(long double value) {
 } // namespace
 
 std::int32_t Round(long double value) {
-    // The default rounding mode of the floating-point unit rounds halves to even.
-    const long double rounded = std::nearbyintl(value);
+    // The default rounding mode of the floating-point unit rounds halves to even. rintl is a
+    // single instruction; nearbyintl saves and restores the whole FPU state on every call,
+    // which made rounding the largest cost of a repaint.
+    const long double rounded = std::rintl(value);
     CheckFitsInt32(rounded);
     return static_cast<std::int32_t>(rounded);
 }
