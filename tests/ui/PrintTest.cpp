@@ -27,6 +27,8 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <ostream>
+#include <string>
 
 namespace {
 
@@ -159,13 +161,26 @@ TEST_P(PrintOrientationTest, RadiusFollowsThePageShape) {
     EXPECT_NEAR(LongestLine(printer.Trace), expected, 1.0);
 }
 
+const char* OrientationName(TPrinterOrientation orientation) {
+    return orientation == TPrinterOrientation::Landscape ? "Landscape" : "Portrait";
+}
+
+void PrintTo(const OrientationCase& c, std::ostream* out) {
+    *out << "choice " << c.Index << " from " << OrientationName(c.Before);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Choices, PrintOrientationTest,
     ::testing::Values(
         OrientationCase{0, TPrinterOrientation::Landscape, TPrinterOrientation::Portrait},
         OrientationCase{1, TPrinterOrientation::Portrait, TPrinterOrientation::Landscape},
         OrientationCase{-1, TPrinterOrientation::Landscape, TPrinterOrientation::Landscape},
-        OrientationCase{2, TPrinterOrientation::Portrait, TPrinterOrientation::Portrait}));
+        OrientationCase{2, TPrinterOrientation::Portrait, TPrinterOrientation::Portrait}),
+    [](const ::testing::TestParamInfo<OrientationCase>& info) {
+        const OrientationCase& c = info.param;
+        return "Choice" + std::string(c.Index < 0 ? "None" : std::to_string(c.Index)) + "From" +
+               OrientationName(c.Before);
+    });
 
 TEST(PrinterTest, JobInProgressRefusesOrientationAndASecondJob) {
     TImagePrinter printer(600, 600, 2400, 3400);
@@ -204,6 +219,19 @@ TEST_F(PrintScaleTest, NoUsablePrinterFailsBeforeAnythingHappens) {
     EXPECT_FALSE(printer.Printing());
     EXPECT_EQ(Maker.Canvas, &Preview);
     EXPECT_EQ(Maker.PixelsPerCm, 118) << "the maker was not touched";
+}
+
+TEST_F(PrintScaleTest, FileThatCannotBeWrittenFailsBeforeAnythingHappens) {
+    TSystemPrinter printer;
+    printer.QtPrinter().setOutputFileName("/nonexistent-directory/scale.pdf");
+    try {
+        PrintScale(Maker, CdLayout(), 0, printer, &Preview);
+        FAIL() << "printing went ahead";
+    } catch (const EPrinterError& error) {
+        EXPECT_TRUE(QString(error.what()).contains("/nonexistent-directory/scale.pdf"));
+    }
+    EXPECT_FALSE(printer.Printing());
+    EXPECT_EQ(Maker.Canvas, &Preview);
 }
 
 // A real PDF printer at 600 dpi with 10 mm margins, measured on a 600 dpi raster of its file.
