@@ -1,9 +1,12 @@
 #include "fGraduator.h"
 
 #include "PaintBox.h"
+#include "PrintScale.h"
+#include "Printer.h"
 #include "RadioGroup.h"
 #include "Settings.h"
 #include "SpinEdit.h"
+#include "URLLabel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -180,13 +183,16 @@ void TFormGraduator::CreateCredits() {
                             PanelMenu);
     LCopyright->setGeometry(13, 106, 220, 24);
 
-    URLLabel1 = new QLabel(QStringLiteral("http://") + QString::fromUtf8(Settings::CreditAddress),
-                           PanelMenu);
+    const QString creditUrl =
+        QStringLiteral("http://") + QString::fromUtf8(Settings::CreditAddress);
+    URLLabel1 = new TURLLabel(PanelMenu);
+    URLLabel1->setText(creditUrl);
+    URLLabel1->URL = creditUrl;
     URLLabel1->setFont(DesignFont(8, true));
     QPalette maroon = URLLabel1->palette();
     maroon.setColor(QPalette::WindowText, QColor(0x80, 0x00, 0x00));
     URLLabel1->setPalette(maroon);
-    URLLabel1->setCursor(Qt::PointingHandCursor);
+    URLLabel1->SetMouseOverUnderline(true);
     URLLabel1->setGeometry(13, 129, 184, 13);
 
     LTermsOfUse = new QLabel(
@@ -230,6 +236,7 @@ void TFormGraduator::SetTabOrder() {
 
 void TFormGraduator::FormCreate() {
     ScaleMaker = std::make_unique<TSextantScaleMaker>();
+    Printer_ = std::make_unique<TSystemPrinter>();
     ScaleMaker->Canvas = &PreviewCanvas_;
     ComboTipoInstrumento->setCurrentIndex(2);
 }
@@ -291,9 +298,15 @@ void TFormGraduator::BFontClick() {
     RepaintPreview();
 }
 
-// Printing is wired in by the printing code.
-void TFormGraduator::BPrintClick() {}
+void TFormGraduator::BPrintClick() {
+    PrintScale(*ScaleMaker, Options(), RGPrintOrientation->ItemIndex(), *Printer_,
+               &PreviewSurface());
+}
 
-void TFormGraduator::BPrinterSetupClick() {}
+void TFormGraduator::BPrinterSetupClick() {
+    ShowPrinterSetupDialog(*Printer_, this);
+}
 
-void TFormGraduator::BPrinterClick() {}
+void TFormGraduator::BPrinterClick() {
+    ShowPrinterChoiceDialog(*Printer_, this);
+}

@@ -16,14 +16,14 @@ class QComboBox;
 class QFontDialog;
 class QFrame;
 class QLabel;
-class QPageSetupDialog;
 class QPainter;
-class QPrintDialog;
 class QPushButton;
 class QToolButton;
 class TPaintBox;
 class TRadioGroup;
 class TSpinEdit;
+class TSystemPrinter;
+class TURLLabel;
 
 // The program's one window: the option panel on top and the live preview of the scale below.
 class TFormGraduator : public QWidget {
@@ -45,7 +45,7 @@ public:
     QPushButton* BPrint;
     QFrame* Bevel1;
     QLabel* LCopyright;
-    QLabel* URLLabel1;
+    TURLLabel* URLLabel1;
     QToolButton* BFont;
     QFontDialog* FontDialog1;
     QLabel* Label2;
@@ -54,8 +54,8 @@ public:
     QFrame* Bevel2;
     QLabel* Label3;
     QLabel* Label4;
-    QPageSetupDialog* PrinterSetupDialog1 = nullptr; // created by the printing code
-    QPrintDialog* PrintDialog1 = nullptr;            // created by the printing code
+    // The printer set-up and print dialogs are made afresh on the current printer at each
+    // click (ShowPrinterSetupDialog, ShowPrinterChoiceDialog).
     QPushButton* BPrinterSetup;
     QPushButton* BPrinter;
     QLabel* Label5;
@@ -65,6 +65,8 @@ public:
     // The options as the controls hold them now.
     TScaleOptions Options() const;
     const TSextantScaleMaker& Maker() const { return *ScaleMaker; }
+    // The printer "Print scale" prints on, as chosen in the printer dialogs.
+    TSystemPrinter& Printer() { return *Printer_; }
     // Of the screen, read once when the window was made.
     std::int32_t PixelsPerCm() const { return PixelsPerCm_; }
 
@@ -96,6 +98,7 @@ private:
 
     TPainterCanvas PreviewCanvas_;
     std::unique_ptr<TSextantScaleMaker> ScaleMaker;
+    std::unique_ptr<TSystemPrinter> Printer_;
     std::int32_t PixelsPerCm_;
     TFontChooser FontChooser_;
 };

@@ -8,7 +8,7 @@ qt_add_library(graduator_ui STATIC
     ${CMAKE_CURRENT_LIST_DIR}/SpinEdit.h ${CMAKE_CURRENT_LIST_DIR}/SpinEdit.cpp
 )
 target_include_directories(graduator_ui PUBLIC ${CMAKE_CURRENT_LIST_DIR})
-target_link_libraries(graduator_ui PUBLIC engine Qt6::Widgets)
+target_link_libraries(graduator_ui PUBLIC engine graduator_print graduator_urllabel Qt6::Widgets)
 
 # The icon and the glyphs travel inside the program.
 set(graduator_resources ${CMAKE_CURRENT_LIST_DIR}/resources)

@@ -1,15 +1,20 @@
 #include "WindowTestSupport.h"
 
 #include "PaintBox.h"
+#include "Printer.h"
 #include "RadioGroup.h"
 #include "Settings.h"
 #include "SpinEdit.h"
+#include "URLLabel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QFontDialog>
 #include <QLabel>
+#include <QPageLayout>
 #include <QPainter>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -365,4 +370,28 @@ TEST_F(FormGraduatorTest, FontDialogOpensOnTheScaleFontAndKeepsItsColour) {
     form.BFontClick();
     EXPECT_EQ(form.Maker().Font.Name, "Liberation Serif");
     EXPECT_EQ(form.Maker().Font.Size, 12);
+}
+
+TEST_F(FormGraduatorTest, PrintScalePrintsOnePageInTheChosenOrientation) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("scale.pdf"));
+    QPrinter& printer = form.Printer().QtPrinter();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    form.RGPrintOrientation->SetItemIndex(1);
+
+    form.BPrint->click();
+
+    EXPECT_GT(QFileInfo(path).size(), 1000);
+    EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
+    EXPECT_FALSE(form.Printer().Printing());
+    EXPECT_NE(form.Maker().Canvas, &form.Printer().Canvas()) << "the maker is back on the preview";
+    EXPECT_TRUE(PaintOnce().startsWith(QStringLiteral("Font.Assign")));
+}
+
+TEST_F(FormGraduatorTest, CreditLinkOpensTheCreditAddressAndUnderlinesOnlyUnderTheMouse) {
+    EXPECT_EQ(form.URLLabel1->URL, QStringLiteral("http://") + Settings::CreditAddress);
+    EXPECT_TRUE(form.URLLabel1->MouseOverUnderline());
+    EXPECT_FALSE(form.URLLabel1->font().underline());
+    EXPECT_EQ(form.URLLabel1->cursor().shape(), Qt::PointingHandCursor);
 }
