@@ -197,7 +197,9 @@ struct TFileFormat {
     const char* Suffix;
 };
 
-void PrintTo(const TFileFormat& format, std::ostream* out) { *out << format.Name; }
+void PrintTo(const TFileFormat& format, std::ostream* out) {
+    *out << format.Name;
+}
 
 class ExporterFile : public testing::TestWithParam<TFileFormat> {};
 
