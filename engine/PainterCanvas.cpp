@@ -9,7 +9,7 @@
 
 namespace {
 
-int Sign(int value) {
+int Sign(std::int64_t value) {
     return value > 0 ? 1 : (value < 0 ? -1 : 0);
 }
 
@@ -190,16 +190,21 @@ void TPainterCanvas::LinePixels(const QPoint& from, const QPoint& to) {
 
 // Qt paints both end pixels of an aliased line, and a flat cap drops the far end in Qt's own
 // drawing order rather than ours, so the pixels are chosen here and painted as points. Under
-// a turning or scaling transform points would leave gaps; there the whole line is drawn and
-// the row or column of its end pixel clipped away.
+// a turning or scaling transform points would leave gaps, and a segment far longer than the
+// device would cost a point per pixel off it; there the whole line is drawn and the row or
+// column of its end pixel clipped away.
 void TPainterCanvas::RasterLine(const QPoint& from, const QPoint& to) {
-    if (Painter_->worldTransform().type() <= QTransform::TxTranslate) {
+    const QPaintDevice* device = Painter_->device();
+    const std::int64_t steps = std::max(std::abs(std::int64_t(to.x()) - from.x()),
+                                        std::abs(std::int64_t(to.y()) - from.y()));
+    const bool fitsDevice = steps <= 2 * (std::int64_t(device->width()) + device->height());
+    if (fitsDevice && Painter_->worldTransform().type() <= QTransform::TxTranslate) {
         LinePixels(from, to);
         Painter_->drawPoints(Pixels_.data(), static_cast<int>(Pixels_.size()));
         return;
     }
-    const int dx = to.x() - from.x();
-    const int dy = to.y() - from.y();
+    const std::int64_t dx = std::int64_t(to.x()) - from.x();
+    const std::int64_t dy = std::int64_t(to.y()) - from.y();
     const QRect keep = std::abs(dx) >= std::abs(dy)
                            ? SpanRect(from.x(), to.x() - Sign(dx), from.y(), to.y())
                            : SpanRect(from.x(), to.x(), from.y(), to.y() - Sign(dy));

@@ -55,16 +55,20 @@ struct TPoint {
     std::int32_t X, Y;
 };
 
-// The point at drawing angle a (degrees, 0 straight down) and radius r from the centre.
-TPoint PolarPoint(double a, double r, double cx, double cy) {
-    const long double s = SinDeg(a), c = CosDeg(a);
-    return {Round(s * r + cx), Round(c * r + cy)};
+// The direction of drawing angle a (degrees, 0 straight down), computed once per tick.
+struct TDirection {
+    long double Sin, Cos;
+    explicit TDirection(double a) : Sin(SinDeg(a)), Cos(CosDeg(a)) {}
+};
+
+// The point at radius r from the centre in that direction.
+TPoint PolarPoint(const TDirection& d, double r, double cx, double cy) {
+    return {Round(d.Sin * r + cx), Round(d.Cos * r + cy)};
 }
 
 // The top-left corner of a label centred on a tick along the tangent, its top at radius r.
-TPoint LabelOrigin(double a, double r, double cx, double cy, std::int32_t halfWidth) {
-    const long double s = SinDeg(a), c = CosDeg(a);
-    return {Round(s * r + cx - c * halfWidth), Round(c * r + cy + s * halfWidth)};
+TPoint LabelOrigin(const TDirection& d, double r, double cx, double cy, std::int32_t halfWidth) {
+    return {Round(d.Sin * r + cx - d.Cos * halfWidth), Round(d.Cos * r + cy + d.Sin * halfWidth)};
 }
 
 // Everything one DrawScale works with; nothing of it outlives the call.
@@ -186,13 +190,14 @@ private:
         while (E + H >= A) {
             const double Ri = Stored(InnerFactor(i, D) * static_cast<long double>(R));
             const double a = DrawingAngle(A);
+            const TDirection direction(a);
             if (IsRadialLine(i, D)) {
                 C.MoveTo(Round(CX), Round(CY));
-                const TPoint end = PolarPoint(a, R, CX, CY);
+                const TPoint end = PolarPoint(direction, R, CX, CY);
                 C.LineTo(end.X, end.Y);
             }
-            const TPoint inner = PolarPoint(a, Ri, CX, CY);
-            const TPoint outer = PolarPoint(a, R, CX, CY);
+            const TPoint inner = PolarPoint(direction, Ri, CX, CY);
+            const TPoint outer = PolarPoint(direction, R, CX, CY);
             C.MoveTo(inner.X, inner.Y);
             C.LineTo(outer.X, outer.Y);
             if (hasPrevious)
@@ -200,15 +205,16 @@ private:
             previous = outer;
             hasPrevious = true;
             if (i % D == 0 && (i / D) % 10 == 0)
-                DrawLabel(MainLabel(i / D), a, Stored(static_cast<long double>(Ri) - TH));
+                DrawLabel(MainLabel(i / D), a, direction,
+                          Stored(static_cast<long double>(Ri) - TH));
             A = Stored(A + 1.0L / D);
             ++i;
         }
     }
 
-    void DrawLabel(const QString& text, double a, double radius) {
+    void DrawLabel(const QString& text, double a, const TDirection& direction, double radius) {
         const std::int32_t halfWidth = C.TextWidth(text) / 2;
-        const TPoint origin = LabelOrigin(a, radius, CX, CY, halfWidth);
+        const TPoint origin = LabelOrigin(direction, radius, CX, CY, halfWidth);
         DrawRotatedText(C, Round(a), origin.X, origin.Y, text);
     }
 
@@ -234,12 +240,13 @@ private:
             }
             const double Rv = Stored(factor * R);
             const double a = DrawingAngle(A);
-            const TPoint outer = PolarPoint(a, Rv, CX, CY);
-            const TPoint onArc = PolarPoint(a, R, CX, CY);
+            const TDirection direction(a);
+            const TPoint outer = PolarPoint(direction, Rv, CX, CY);
+            const TPoint onArc = PolarPoint(direction, R, CX, CY);
             C.MoveTo(outer.X, outer.Y);
             C.LineTo(onArc.X, onArc.Y);
             if (!label.isEmpty())
-                DrawLabel(label, a, Rv);
+                DrawLabel(label, a, direction, Rv);
             A = Stored(A - (static_cast<long double>(N - 1) / N) / D);
         }
     }

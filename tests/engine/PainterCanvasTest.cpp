@@ -128,6 +128,17 @@ TEST(PainterCanvasLine, StaysWholeUnderAScalingTransform) {
     EXPECT_FALSE(Painted(image, 20, 4));
 }
 
+TEST(PainterCanvasLine, SegmentsFarBeyondTheDeviceDrawOnlyWhatShows) {
+    // A drawing area far larger than the image puts ends billions of pixels away; the visible
+    // part is drawn, the end pixel still left out when it lies on the image.
+    const TPixels across = LinePixels({-2000000000, 10}, {2000000000, 10});
+    EXPECT_EQ(across.size(), 64u);
+    const TPixels ending = LinePixels({-2000000000, 20}, {30, 20});
+    EXPECT_EQ(ending.count({29, 20}), 1u);
+    EXPECT_EQ(ending.count({30, 20}), 0u);
+    EXPECT_EQ(ending.size(), 30u);
+}
+
 TEST(PainterCanvasLine, HonoursTheCallersClip) {
     QImage image = BlankImage();
     {
