@@ -1,5 +1,6 @@
 #include "TraceFixture.h"
 
+#include "BitmapFont.h"
 #include "Rounding.h"
 
 #include <QFontDatabase>
@@ -395,28 +396,6 @@ TEST(Rounding, HalvesGoToTheEvenNeighbour) {
     EXPECT_EQ(PixelsPerCmFromDpi(600), 236);
 }
 
-namespace {
-
-// A one-glyph bitmap font: a face that is certainly not TrueType.
-QString LoadBitmapFont(const QTemporaryDir& dir) {
-    const QString path = dir.filePath("graduator-bitmap.bdf");
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return {};
-    file.write("STARTFONT 2.1\nFONT -misc-GraduatorBitmap-medium-r-normal--8-80-75-75-c-80-"
-               "iso10646-1\nSIZE 8 75 75\nFONTBOUNDINGBOX 8 8 0 0\nSTARTPROPERTIES 4\n"
-               "FAMILY_NAME \"GraduatorBitmap\"\nCHARSET_REGISTRY \"ISO10646\"\n"
-               "CHARSET_ENCODING \"1\"\nFONT_ASCENT 8\nENDPROPERTIES\nCHARS 1\n"
-               "STARTCHAR zero\nENCODING 48\nSWIDTH 500 0\nDWIDTH 8 0\nBBX 8 8 0 0\nBITMAP\n"
-               "3C\n42\n42\n42\n42\n42\n42\n3C\nENDCHAR\nENDFONT\n");
-    file.close();
-    const int id = QFontDatabase::addApplicationFont(path);
-    const QStringList families = QFontDatabase::applicationFontFamilies(id);
-    return families.isEmpty() ? QString() : families.first();
-}
-
-} // namespace
-
 TEST(SextantScaleMaker, SetFontTakesTrueTypeFacesWhole) {
     TSextantScaleMaker maker;
     TFont chosen;
@@ -432,7 +411,7 @@ TEST(SextantScaleMaker, SetFontTakesTrueTypeFacesWhole) {
 
 TEST(SextantScaleMaker, SetFontRefusesABitmapFace) {
     QTemporaryDir dir;
-    const QString family = LoadBitmapFont(dir);
+    const QString family = LoadBitmapFont(dir.path());
     ASSERT_FALSE(family.isEmpty()) << "the bitmap fixture did not load";
 
     TFont bitmap;

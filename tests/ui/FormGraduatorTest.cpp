@@ -1,5 +1,6 @@
 #include "WindowTestSupport.h"
 
+#include "BitmapFont.h"
 #include "PaintBox.h"
 #include "Printer.h"
 #include "RadioGroup.h"

@@ -49,7 +49,3 @@ inline void Settle() {
     for (int i = 0; i < 3; ++i)
         QCoreApplication::processEvents();
 }
-
-// Loads a one-glyph bitmap font from a file in dir and returns its face: a face that is
-// certainly not TrueType.
-QString LoadBitmapFont(const QString& dir);

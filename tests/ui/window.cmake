@@ -5,7 +5,6 @@ graduator_add_test(WindowTest
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/FormGraduatorTest.cpp
             ${CMAKE_CURRENT_LIST_DIR}/SpinEditTest.cpp
             ${CMAKE_CURRENT_LIST_DIR}/WindowTestSupport.h
-            ${CMAKE_CURRENT_LIST_DIR}/WindowTestSupport.cpp
     LIBS graduator_ui test_main_widgets Qt6::Test)
 
 # The application's failure handler, under the program's own application object.
@@ -21,4 +20,16 @@ if(TARGET graduator-export)
                 $<TARGET_FILE:graduator> $<TARGET_FILE:graduator-export>
                 ${CMAKE_CURRENT_BINARY_DIR}/program-under-xvfb)
     set_tests_properties(ProgramUnderXvfb PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 180)
+endif()
+
+# The real program under a bounded, seeded run of random clicks, keys, typing and window sizes
+# (GRADUATOR_RANDOM_SEED, GRADUATOR_RANDOM_EVENTS), then its start-up preview against the
+# exporter's.
+if(TARGET graduator-export)
+    add_test(NAME RandomInputUnderXvfb
+        COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/RandomInputUnderXvfb.sh
+                $<TARGET_FILE:graduator> $<TARGET_FILE:graduator-export>
+                ${CMAKE_CURRENT_BINARY_DIR}/random-input-under-xvfb)
+    set_tests_properties(RandomInputUnderXvfb PROPERTIES
+        LABELS "xvfb;hardening" SKIP_RETURN_CODE 77 TIMEOUT 300)
 endif()
