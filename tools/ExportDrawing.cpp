@@ -5,16 +5,20 @@
 #include "ScaleSetup.h"
 #include "SextantScaleMaker.h"
 
+void SetExportFont(TSextantScaleMaker& maker, const TExportOptions& options) {
+    if (!options.FontFace && !options.FontSize)
+        return;
+    TFont font = maker.Font;
+    if (options.FontFace)
+        font.Name = *options.FontFace;
+    if (options.FontSize)
+        font.Size = *options.FontSize;
+    maker.SetFont(font);
+}
+
 void DrawExportScale(const TExportOptions& options, TCanvas& canvas) {
     TSextantScaleMaker maker;
-    if (options.FontFace || options.FontSize) {
-        TFont font = maker.Font;
-        if (options.FontFace)
-            font.Name = *options.FontFace;
-        if (options.FontSize)
-            font.Size = *options.FontSize;
-        maker.SetFont(font);
-    }
+    SetExportFont(maker, options);
     PrepareScaleMaker(maker, options.Scale, &canvas, options.Width, options.Height,
                       PixelsPerCmFromDpi(options.Dpi));
     if (options.Margin)
@@ -24,12 +28,15 @@ void DrawExportScale(const TExportOptions& options, TCanvas& canvas) {
     maker.DrawScale();
 }
 
-QImage ExportImage(const TExportOptions& options, QImage::Format format) {
-    QImage image(options.Width, options.Height, format);
+QImage ExportImage(const TExportOptions& options, QSize size, QImage::Format format) {
+    // A failed allocation gives a null image, not an exception.
+    QImage image(size, format);
     if (image.isNull())
-        throw EExportError(QStringLiteral("Cannot allocate an image of %1 x %2 pixels")
-                               .arg(options.Width)
-                               .arg(options.Height));
+        throw EExportError(
+            QStringLiteral("The image of %1 x %2 pixels is too large to allocate: choose a "
+                           "smaller --width or --height, or the svg or pdf format")
+                .arg(size.width())
+                .arg(size.height()));
     const int dotsPerMeter = Round(options.Dpi / 0.0254L);
     image.setDotsPerMeterX(dotsPerMeter);
     image.setDotsPerMeterY(dotsPerMeter);

@@ -74,8 +74,52 @@ TExportFormat FormatOf(const QString& text) {
         return TExportFormat::Png;
     if (text == QLatin1String("svg"))
         return TExportFormat::Svg;
+    if (text == QLatin1String("pdf"))
+        return TExportFormat::Pdf;
     throw EBadArgument(
-        QStringLiteral("--format accepts trace, png or svg, not %1").arg(Quoted(text)));
+        QStringLiteral("--format accepts trace, png, svg or pdf, not %1").arg(Quoted(text)));
+}
+
+// Qt's page sizes, by key ("A4", "Letter") or by name, in any case.
+QPageSize::PageSizeId PaperOf(const QString& text) {
+    for (int id = 0; id <= QPageSize::LastPageSize; ++id) {
+        const auto size = static_cast<QPageSize::PageSizeId>(id);
+        if (size == QPageSize::Custom)
+            continue;
+        if (text.compare(QPageSize::key(size), Qt::CaseInsensitive) == 0 ||
+            text.compare(QPageSize::name(size), Qt::CaseInsensitive) == 0)
+            return size;
+    }
+    throw EBadArgument(QStringLiteral("--paper accepts a page size name such as A4, Letter, A3, "
+                                      "A5, Legal or Tabloid, not %1")
+                           .arg(Quoted(text)));
+}
+
+int OrientationIndexOf(const QString& text) {
+    if (text == QLatin1String("portrait"))
+        return 0;
+    if (text == QLatin1String("landscape"))
+        return 1;
+    throw EBadArgument(
+        QStringLiteral("--orientation accepts portrait or landscape, not %1").arg(Quoted(text)));
+}
+
+// A pdf takes its size from the page, which leaves the image's options nothing to set; the
+// page's options mean nothing to an image.
+void RefuseOptionsThatDoNotApply(const QCommandLineParser& parser, TExportFormat format) {
+    const bool pdf = format == TExportFormat::Pdf;
+    const QStringList pageOptions = {QStringLiteral("paper"), QStringLiteral("orientation")};
+    const QStringList imageOptions = {QStringLiteral("width"), QStringLiteral("height"),
+                                      QStringLiteral("margin"), QStringLiteral("center-radius")};
+    for (const QString& name : pdf ? imageOptions : pageOptions) {
+        if (!parser.isSet(name))
+            continue;
+        if (pdf)
+            throw EBadArgument(QStringLiteral("--%1 does not apply to pdf: the page sets it "
+                                              "(choose it with --paper and --orientation)")
+                                   .arg(name));
+        throw EBadArgument(QStringLiteral("--%1 applies only to --format pdf").arg(name));
+    }
 }
 
 // A kind by name, or any 8-bit number as it stands, so that the engine's own check is reached.
@@ -97,12 +141,13 @@ TInstrumentType InstrumentOf(const QCommandLineParser& parser) {
 void DeclareOptions(QCommandLineParser& parser) {
     parser.setApplicationDescription(
         QStringLiteral("Draws one instrument scale without a window, with the settings the "
-                       "preview would use, as a drawing trace, a PNG image or an SVG drawing."));
+                       "preview would use, as a drawing trace, a PNG image, an SVG drawing or "
+                       "a PDF page printed as the window prints it."));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOptions({
         {QStringLiteral("format"),
-         QStringLiteral("Output format: trace, png or svg (default trace)."),
+         QStringLiteral("Output format: trace, png, svg or pdf (default trace)."),
          QStringLiteral("FORMAT")},
         {{QStringLiteral("o"), QStringLiteral("output")},
          QStringLiteral("Output file; the trace goes to standard output without it."),
@@ -118,18 +163,29 @@ void DeclareOptions(QCommandLineParser& parser) {
          QStringLiteral("on|off")},
         {QStringLiteral("div"), QStringLiteral("Divisions per degree, 1-60 (default 3)."),
          QStringLiteral("N")},
-        {QStringLiteral("width"), QStringLiteral("Width in device pixels (default 551)."),
+        {QStringLiteral("width"),
+         QStringLiteral("Width in device pixels, 1-20000 (default 551; not for pdf)."),
          QStringLiteral("W")},
-        {QStringLiteral("height"), QStringLiteral("Height in device pixels (default 429)."),
+        {QStringLiteral("height"),
+         QStringLiteral("Height in device pixels, 1-20000 (default 429; not for pdf)."),
          QStringLiteral("H")},
         {QStringLiteral("dpi"),
-         QStringLiteral("Device resolution in pixels per inch (default 96)."), QStringLiteral("N")},
+         QStringLiteral("Resolution in pixels per inch, 1-10000: the image's for trace, png and "
+                        "svg (default 96), the printer's for pdf (default 1200)."),
+         QStringLiteral("N")},
         {QStringLiteral("margin"),
-         QStringLiteral("Blank border in pixels (default 5% of the smaller side)."),
+         QStringLiteral("Blank border in pixels (default 5% of the smaller side; not for pdf)."),
          QStringLiteral("M")},
         {QStringLiteral("center-radius"),
-         QStringLiteral("Radius of the centre mark in pixels (default 10% of the smaller side)."),
+         QStringLiteral("Radius of the centre mark in pixels (default 10% of the smaller side; "
+                        "not for pdf)."),
          QStringLiteral("G")},
+        {QStringLiteral("paper"),
+         QStringLiteral("pdf: Qt's page size name, such as A4, Letter or A3 (default A4)."),
+         QStringLiteral("SIZE")},
+        {QStringLiteral("orientation"),
+         QStringLiteral("pdf: portrait or landscape (default portrait)."),
+         QStringLiteral("portrait|landscape")},
         {QStringLiteral("font"), QStringLiteral("TrueType face of the labels (default Arial)."),
          QStringLiteral("FACE")},
         {QStringLiteral("font-size"), QStringLiteral("Label size in points (default 6)."),
@@ -144,12 +200,13 @@ TExportOptions ReadOptions(const QCommandLineParser& parser) {
     TExportOptions options;
     if (parser.isSet(QStringLiteral("format")))
         options.Format = FormatOf(parser.value(QStringLiteral("format")));
+    RefuseOptionsThatDoNotApply(parser, options.Format);
     options.Output = parser.value(QStringLiteral("output"));
     if (parser.isSet(QStringLiteral("output")) && options.Output.isEmpty())
         throw EBadArgument(QStringLiteral("-o/--output needs a file name"));
     if (options.Format != TExportFormat::Trace && options.Output.isEmpty())
-        throw EBadArgument(QStringLiteral("-o/--output is required for png and svg: give the "
-                                          "file to write"));
+        throw EBadArgument(QStringLiteral("-o/--output is required for png, svg and pdf: give "
+                                          "the file to write"));
     if (parser.isSet(QStringLiteral("instrument")))
         options.Scale.InstrumentType = InstrumentOf(parser);
     ReadSwitch(parser, QStringLiteral("mirror"), options.Scale.MirrorSextant);
@@ -160,7 +217,13 @@ TExportOptions ReadOptions(const QCommandLineParser& parser) {
     options.Scale.DivPerDegree = divisions;
     ReadWholeNumber(parser, QStringLiteral("width"), SizeLimits, options.Width);
     ReadWholeNumber(parser, QStringLiteral("height"), SizeLimits, options.Height);
+    if (options.Format == TExportFormat::Pdf)
+        options.Dpi = TExportOptions::PageDpi;
     ReadWholeNumber(parser, QStringLiteral("dpi"), DpiLimits, options.Dpi);
+    if (parser.isSet(QStringLiteral("paper")))
+        options.Paper = PaperOf(parser.value(QStringLiteral("paper")));
+    if (parser.isSet(QStringLiteral("orientation")))
+        options.OrientationIndex = OrientationIndexOf(parser.value(QStringLiteral("orientation")));
     ReadWholeNumber(parser, QStringLiteral("margin"), LengthLimits, options.Margin);
     ReadWholeNumber(parser, QStringLiteral("center-radius"), LengthLimits, options.CenterRadius);
     if (parser.isSet(QStringLiteral("font"))) {

@@ -2,21 +2,28 @@
 
 #include "ScaleSetup.h"
 
+#include <QPageSize>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
 
-enum class TExportFormat { Trace, Png, Svg };
+enum class TExportFormat { Trace, Png, Svg, Pdf };
 
 // Everything the exporter was asked for. Unset optional values follow the preview's rules.
 struct TExportOptions {
+    // Default resolutions: a screen's for the drawings, an ordinary laser printer's for a page.
+    static constexpr int ImageDpi = 96;
+    static constexpr int PageDpi = 1200;
+
     TExportFormat Format = TExportFormat::Trace;
     QString Output; // empty: standard output (trace only)
     TScaleOptions Scale;
-    int Width = 551;
+    int Width = 551; // trace, png, svg: for pdf the page sets the size
     int Height = 429;
-    int Dpi = 96;
+    int Dpi = ImageDpi;
+    QPageSize::PageSizeId Paper = QPageSize::A4; // pdf only
+    int OrientationIndex = 0;                    // pdf only: 0 portrait, 1 landscape
     std::optional<int> Margin;
     std::optional<int> CenterRadius;
     std::optional<QString> FontFace;

@@ -8,7 +8,7 @@
 #include <QSaveFile>
 
 void ExportPng(const TExportOptions& options) {
-    QImage image = ExportImage(options);
+    QImage image = ExportImage(options, QSize(options.Width, options.Height));
     {
         QPainter painter(&image);
         TPainterCanvas canvas(&painter);

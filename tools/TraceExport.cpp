@@ -9,14 +9,17 @@
 #include <QSaveFile>
 #include <QTextStream>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
-// The recording lies over a real canvas on an image of the target's size and resolution, so
-// the metrics in the trace are those of the real font on such a device.
+// The recording lies over a real canvas on an image of the target's resolution, so the
+// metrics in the trace are those of the real font on such a device. Metrics do not depend on
+// the image's size, so a single pixel serves and a large trace costs no memory.
 void DrawTrace(const TExportOptions& options, QTextStream& out) {
-    QImage image = ExportImage(options);
+    QImage image = ExportImage(options, QSize(1, 1));
     QPainter painter(&image);
     TPainterCanvas canvas(&painter);
     TRecordingCanvas recorder(canvas, out);
@@ -31,27 +34,25 @@ void TraceToStandardOutput(const TExportOptions& options) {
         out.flush();
         throw;
     }
+    out.flush();
+    // A full disk or a closed pipe shows only when the last buffer goes out.
+    if (std::fflush(stdout) != 0 || std::ferror(stdout))
+        throw EExportError(QStringLiteral("Cannot write the trace to standard output: %1")
+                               .arg(QString::fromLocal8Bit(std::strerror(errno))));
 }
 
+// Like the other formats, the file appears only when the whole drawing succeeded.
 void TraceToFile(const TExportOptions& options) {
     QSaveFile file(options.Output);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
         throw EExportError(
             QStringLiteral("Cannot write %1: %2").arg(options.Output, file.errorString()));
     QTextStream out(&file);
-    auto commit = [&] {
-        out.flush();
-        if (!file.commit())
-            throw EExportError(
-                QStringLiteral("Cannot write %1: %2").arg(options.Output, file.errorString()));
-    };
-    try {
-        DrawTrace(options, out);
-    } catch (...) {
-        commit();
-        throw;
-    }
-    commit();
+    DrawTrace(options, out);
+    out.flush();
+    if (!file.commit())
+        throw EExportError(
+            QStringLiteral("Cannot write %1: %2").arg(options.Output, file.errorString()));
 }
 
 } // namespace

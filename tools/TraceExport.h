@@ -2,7 +2,7 @@
 
 #include "ExportOptions.h"
 
-// Writes the drawing trace to the output file, or to standard output without one. On a
-// drawing failure the lines drawn so far are written all the same, then the failure is
-// rethrown.
+// Writes the drawing trace to standard output, or to the output file. On a drawing failure
+// the lines drawn so far still reach standard output before the failure is rethrown; an
+// output file is written only when the drawing succeeded, and is otherwise left as it was.
 void ExportTrace(const TExportOptions& options);

@@ -1,4 +1,5 @@
 #include "ExportOptions.h"
+#include "PdfExport.h"
 #include "PngExport.h"
 #include "SvgExport.h"
 #include "TraceExport.h"
@@ -8,6 +9,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <new>
 
 namespace {
 
@@ -23,6 +25,9 @@ void Export(const TExportOptions& options) {
         return;
     case TExportFormat::Svg:
         ExportSvg(options);
+        return;
+    case TExportFormat::Pdf:
+        ExportPdf(options);
         return;
     }
 }
@@ -58,6 +63,11 @@ int main(int argc, char** argv) {
     }
     try {
         Export(command.Options);
+    } catch (const std::bad_alloc&) {
+        std::fflush(stdout);
+        Print(stderr, QStringLiteral("Out of memory while drawing: choose a smaller size or "
+                                     "resolution\n"));
+        return DrawingFailed;
     } catch (const std::exception& e) {
         std::fflush(stdout);
         Print(stderr, QString::fromUtf8(e.what()) + QLatin1Char('\n'));

@@ -28,10 +28,6 @@ target_link_libraries(graduator PRIVATE graduator_ui)
 # Desktop integration: the program, its menu entry and its icon in the hicolor theme.
 include(GNUInstallDirs)
 install(TARGETS graduator RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-# The exporter ships beside the program.
-if(TARGET graduator-export)
-    install(TARGETS graduator-export RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-endif()
 install(FILES ${graduator_resources}/graduator.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${graduator_resources}/icon-32.png

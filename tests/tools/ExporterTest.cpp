@@ -1,34 +1,61 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
+#include <QPageSize>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "PrintMeasure.h"
+
 #include <gtest/gtest.h>
+
+#include <sys/resource.h>
 
 namespace {
 
 struct TRun {
-    int ExitCode = -1;
+    int ExitCode = -1; // -1: the exporter crashed or hung, as Err then says
     QString Out;
     QString Err;
     QStringList Lines() const { return Out.split(QLatin1Char('\n'), Qt::SkipEmptyParts); }
 };
 
-TRun RunExporter(const QStringList& arguments, const QProcessEnvironment& environment =
-                                                   QProcessEnvironment::systemEnvironment()) {
+// How the exporter is started, beyond its arguments.
+struct TRunSetup {
+    QProcessEnvironment Environment = QProcessEnvironment::systemEnvironment();
+    rlim_t AddressSpace = 0;    // bytes of address space allowed; 0 for no limit
+    QString StandardOutputFile; // empty: captured
+};
+
+TRun RunExporter(const QStringList& arguments, const TRunSetup& setup = {}) {
     QProcess process;
-    QProcessEnvironment env = environment;
+    QProcessEnvironment env = setup.Environment;
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     process.setProcessEnvironment(env);
+    if (!setup.StandardOutputFile.isEmpty())
+        process.setStandardOutputFile(setup.StandardOutputFile);
+    if (setup.AddressSpace != 0)
+        process.setChildProcessModifier([limit = setup.AddressSpace] {
+            const rlimit space{limit, limit};
+            setrlimit(RLIMIT_AS, &space);
+        });
     process.start(QStringLiteral(GRADUATOR_EXPORTER), arguments);
     TRun run;
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+    if (!process.waitForFinished(60000)) {
+        process.kill();
+        process.waitForFinished();
+        run.Err = QStringLiteral("the exporter hung");
         return run;
-    run.ExitCode = process.exitCode();
+    }
     run.Out = QString::fromUtf8(process.readAllStandardOutput());
     run.Err = QString::fromUtf8(process.readAllStandardError());
+    if (process.exitStatus() != QProcess::NormalExit) {
+        run.Err.prepend(QStringLiteral("the exporter crashed: "));
+        return run;
+    }
+    run.ExitCode = process.exitCode();
     return run;
 }
 
@@ -39,46 +66,77 @@ QByteArray Contents(const QString& path) {
 
 struct TBadArgument {
     QStringList Arguments;
-    const char* Named; // the option the message must name
+    const char* Named; // the option the message must name, or a part of the message
 };
 
+// Command lines a user, a script or a fuzzer might give: each is refused before anything is
+// drawn or written, with a message that names the option.
 TEST(Exporter, RefusesBadArgumentsNamingTheOption) {
     const TBadArgument cases[] = {
-        {{"--format", "pdf"}, "--format"},
+        {{"--format", "jpeg"}, "--format"},
+        {{"--format", ""}, "--format"},
         {{"--format", "png"}, "-o"},
         {{"--format", "svg", "-o", ""}, "-o"},
+        {{"--format", "pdf"}, "-o"},
         {{"--instrument", "astrolabe"}, "--instrument"},
         {{"--instrument", "256"}, "--instrument"},
+        {{"--instrument", ""}, "--instrument"},
         {{"--mirror", "yes"}, "--mirror"},
         {{"--vernier", "1"}, "--vernier"},
         {{"--cd", "true"}, "--cd"},
         {{"--div", "0"}, "--div"},
         {{"--div", "61"}, "--div"},
         {{"--div", "3.5"}, "--div"},
+        {{"--div", "99999999999"}, "--div"},
+        {{"--div", "-99999999999"}, "--div"},
         {{"--width", "0"}, "--width"},
+        {{"--width", "4294967297"}, "--width"}, // 1 once cut to 32 bits
+        {{"--width", "20001"}, "--width"},
         {{"--height", "-4"}, "--height"},
+        {{"--height", "-99999999999"}, "--height"},
         {{"--dpi", "many"}, "--dpi"},
+        {{"--dpi", "0"}, "--dpi"},
+        {{"--dpi", "0x60"}, "--dpi"},
         {{"--margin", "-1"}, "--margin"},
+        {{"--margin", "99999999999"}, "--margin"},
         {{"--center-radius", "x"}, "--center-radius"},
         {{"--font", ""}, "--font"},
+        {{"--font", "   "}, "--font"},
         {{"--font-size", "0"}, "--font-size"},
+        {{"--font-size", "1e3"}, "--font-size"},
+        {{"--paper", "A4"}, "--paper"}, // a page option on an image
+        {{"--format", "png", "-o", "x.png", "--orientation", "landscape"}, "--orientation"},
+        {{"--format", "pdf", "-o", "x.pdf", "--paper", "napkin"},
+         "--paper accepts a page size name such as A4, Letter, A3"},
+        {{"--format", "pdf", "-o", "x.pdf", "--paper", ""}, "--paper"},
+        {{"--format", "pdf", "-o", "x.pdf", "--orientation", "sideways"}, "--orientation"},
+        {{"--format", "pdf", "-o", "x.pdf", "--dpi", "99999999999"}, "--dpi"},
+        {{"--format", "pdf", "-o", "x.pdf", "--width", "800"},
+         "--width does not apply to pdf: the page sets it"},
+        {{"--format", "pdf", "-o", "x.pdf", "--height", "800"}, "--height"},
+        {{"--format", "pdf", "-o", "x.pdf", "--margin", "10"}, "--margin"},
+        {{"--format", "pdf", "-o", "x.pdf", "--center-radius", "10"}, "--center-radius"},
         {{"--bogus"}, "bogus"},
+        {{"-x"}, "x"},
         {{"--div"}, "--div"},
+        {{"--instrument", "sextant", "-o"}, "-o"},
         {{"stray"}, "stray"},
     };
     for (const TBadArgument& c : cases) {
         SCOPED_TRACE(qPrintable(c.Arguments.join(' ')));
         const TRun run = RunExporter(c.Arguments);
-        EXPECT_EQ(run.ExitCode, 2);
+        EXPECT_EQ(run.ExitCode, 2) << qPrintable(run.Err);
         EXPECT_TRUE(run.Out.isEmpty()) << qPrintable(run.Out);
         EXPECT_TRUE(run.Err.contains(QLatin1String(c.Named))) << qPrintable(run.Err);
     }
+    EXPECT_FALSE(QFile::exists("x.png") || QFile::exists("x.pdf"));
 }
 
 TEST(Exporter, HelpAndVersion) {
     const TRun help = RunExporter({"--help"});
     EXPECT_EQ(help.ExitCode, 0);
-    for (const char* option : {"--format", "--instrument", "--center-radius", "--font-size"})
+    for (const char* option : {"--format", "--instrument", "--center-radius", "--font-size",
+                               "--paper", "--orientation", "(default 1200)", "(default 96)"})
         EXPECT_TRUE(help.Out.contains(QLatin1String(option))) << option;
     const TRun version = RunExporter({"--version"});
     EXPECT_EQ(version.ExitCode, 0);
@@ -151,7 +209,7 @@ TEST(Exporter, InvalidInstrumentStopsAfterTheFont) {
 
 // A fontconfig set-up that adds a bitmap face to the system's fonts. Debian rejects bitmap
 // faces by pattern, so this one is accepted by pattern too.
-QProcessEnvironment WithBitmapFace(const QTemporaryDir& dir) {
+TRunSetup WithBitmapFace(const QTemporaryDir& dir) {
     QFile font(dir.filePath("graduator-dots.bdf"));
     EXPECT_TRUE(font.open(QIODevice::WriteOnly));
     font.write("STARTFONT 2.1\nFONT -misc-GraduatorDots-medium-r-normal--8-80-75-75-c-80-"
@@ -174,22 +232,22 @@ QProcessEnvironment WithBitmapFace(const QTemporaryDir& dir) {
                      .arg(folder)
                      .toUtf8());
     config.close();
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("FONTCONFIG_FILE"), config.fileName());
-    return env;
+    TRunSetup setup;
+    setup.Environment.insert(QStringLiteral("FONTCONFIG_FILE"), config.fileName());
+    return setup;
 }
 
 TEST(Exporter, RefusesAFaceWithoutTrueTypeOutlines) {
     QTemporaryDir dir;
-    const QProcessEnvironment env = WithBitmapFace(dir);
+    const TRunSetup withBitmapFace = WithBitmapFace(dir);
     const QString png = dir.filePath("scale.png");
     const TRun refused =
-        RunExporter({"--font", "GraduatorDots", "--format", "png", "-o", png}, env);
+        RunExporter({"--font", "GraduatorDots", "--format", "png", "-o", png}, withBitmapFace);
     EXPECT_EQ(refused.ExitCode, 1);
     EXPECT_TRUE(refused.Err.contains("Use only true type fonts")) << qPrintable(refused.Err);
     EXPECT_FALSE(QFile::exists(png));
     // The set-up itself leaves TrueType faces alone.
-    EXPECT_EQ(RunExporter({"--font", "Liberation Sans"}, env).ExitCode, 0);
+    EXPECT_EQ(RunExporter({"--font", "Liberation Sans"}, withBitmapFace).ExitCode, 0);
 }
 
 struct TFileFormat {
@@ -201,38 +259,111 @@ void PrintTo(const TFileFormat& format, std::ostream* out) {
     *out << format.Name;
 }
 
-class ExporterFile : public testing::TestWithParam<TFileFormat> {};
+class ExporterFile : public testing::TestWithParam<TFileFormat> {
+protected:
+    QTemporaryDir Dir;
 
-TEST_P(ExporterFile, FailureLeavesNoFileAndKeepsAnExistingOne) {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("scale.") + GetParam().Suffix);
-    const QStringList failing = {"--format", GetParam().Name, "-o", path, "--instrument", "7"};
-
-    const TRun absent = RunExporter(failing);
-    EXPECT_EQ(absent.ExitCode, 1);
-    EXPECT_TRUE(absent.Err.contains("Invalid instrument type"));
-    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty())
-        << qPrintable(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).join(' '));
-
-    {
-        QFile existing(path);
-        ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
-        existing.write("keep me");
+    QString Path() const { return Dir.filePath(QStringLiteral("scale.") + GetParam().Suffix); }
+    QStringList Files() const {
+        return QDir(Dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     }
-    EXPECT_EQ(RunExporter(failing).ExitCode, 1);
-    EXPECT_EQ(Contents(path), QByteArray("keep me"));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    TRun Export(const QString& path, const QStringList& more = {}) const {
+        return RunExporter(QStringList{"--format", GetParam().Name, "-o", path} + more);
+    }
+};
 
-    const TRun written = RunExporter({"--format", GetParam().Name, "-o", path});
+struct TFailure {
+    QStringList Arguments;
+    int ExitCode;
+    const char* Message;
+};
+
+// A failed drawing and a bad argument, first with no file at the path, then over a file that
+// must come through untouched.
+TEST_P(ExporterFile, FailureLeavesNoFileAndKeepsAnExistingOne) {
+    const TFailure failures[] = {
+        {{"--instrument", "7"}, 1, "Invalid instrument type"},
+        {{"--div", "99999999999"}, 2, "--div"},
+        {{"--font", ""}, 2, "--font"},
+    };
+    for (const TFailure& failure : failures) {
+        SCOPED_TRACE(qPrintable(failure.Arguments.join(' ')));
+        const TRun absent = Export(Path(), failure.Arguments);
+        EXPECT_EQ(absent.ExitCode, failure.ExitCode) << qPrintable(absent.Err);
+        EXPECT_TRUE(absent.Err.contains(failure.Message)) << qPrintable(absent.Err);
+        EXPECT_TRUE(Files().isEmpty()) << qPrintable(Files().join(' '));
+
+        {
+            QFile existing(Path());
+            ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+            existing.write("keep me");
+        }
+        EXPECT_EQ(Export(Path(), failure.Arguments).ExitCode, failure.ExitCode);
+        EXPECT_EQ(Contents(Path()), QByteArray("keep me"));
+        EXPECT_EQ(Files(), QStringList{QFileInfo(Path()).fileName()});
+        QFile::remove(Path());
+    }
+
+    const TRun written = Export(Path());
     EXPECT_EQ(written.ExitCode, 0) << qPrintable(written.Err);
-    EXPECT_NE(Contents(path), QByteArray("keep me"));
+    EXPECT_GT(QFileInfo(Path()).size(), 0);
+    EXPECT_EQ(Files().size(), 1);
+}
+
+TEST_P(ExporterFile, PathThatCannotBeWrittenIsAWritingFailure) {
+    const QString missingFolder = Dir.filePath("missing/scale.out");
+    for (const QString& path : {Dir.path(), missingFolder}) {
+        SCOPED_TRACE(qPrintable(path));
+        const TRun run = Export(path);
+        EXPECT_EQ(run.ExitCode, 1) << qPrintable(run.Err);
+        EXPECT_TRUE(run.Err.contains("Cannot write " + path)) << qPrintable(run.Err);
+        EXPECT_TRUE(Files().isEmpty()) << qPrintable(Files().join(' '));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, ExporterFile,
-                         testing::Values(TFileFormat{"png", "png"}, TFileFormat{"svg", "svg"}),
+                         testing::Values(TFileFormat{"trace", "trace"}, TFileFormat{"png", "png"},
+                                         TFileFormat{"svg", "svg"}, TFileFormat{"pdf", "pdf"}),
                          [](const testing::TestParamInfo<TFileFormat>& info) {
                              return std::string(info.param.Name);
                          });
+
+// The largest image the options allow is 20000 x 20000 pixels, 1.6 GB: with less memory than
+// that the allocation fails, which must be a clear failure, not a crash. The trace and the
+// svg need no such image and still succeed. AddressSanitizer cannot run with a limited
+// address space, so the sanitizer build leaves this out.
+TEST(Exporter, ImageTooLargeToAllocateIsAFailureNotACrash) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer needs an unlimited address space";
+#endif
+    QTemporaryDir dir;
+    TRunSetup oneGigabyte;
+    oneGigabyte.AddressSpace = rlim_t(1) << 30;
+    const QStringList largest = {"--width", "20000", "--height", "20000"};
+    const QString png = dir.filePath("large.png");
+
+    const TRun refused =
+        RunExporter(QStringList{"--format", "png", "-o", png} + largest, oneGigabyte);
+    EXPECT_EQ(refused.ExitCode, 1) << qPrintable(refused.Err);
+    EXPECT_TRUE(refused.Err.contains("The image of 20000 x 20000 pixels is too large to allocate"))
+        << qPrintable(refused.Err);
+    EXPECT_FALSE(QFile::exists(png));
+
+    const TRun trace = RunExporter(largest, oneGigabyte);
+    EXPECT_EQ(trace.ExitCode, 0) << qPrintable(trace.Err);
+    const TRun svg = RunExporter(
+        QStringList{"--format", "svg", "-o", dir.filePath("large.svg")} + largest, oneGigabyte);
+    EXPECT_EQ(svg.ExitCode, 0) << qPrintable(svg.Err);
+}
+
+TEST(Exporter, TraceThatCannotBeWrittenOutIsAWritingFailure) {
+    TRunSetup fullDisk;
+    fullDisk.StandardOutputFile = QStringLiteral("/dev/full");
+    const TRun run = RunExporter({}, fullDisk);
+    EXPECT_EQ(run.ExitCode, 1) << qPrintable(run.Err);
+    EXPECT_TRUE(run.Err.contains("Cannot write the trace to standard output"))
+        << qPrintable(run.Err);
+}
 
 TEST(Exporter, PngCarriesItsResolution) {
     QTemporaryDir dir;
@@ -262,6 +393,67 @@ TEST(Exporter, SvgHasPhysicalSize) {
     EXPECT_NEAR(match.captured(1).toDouble(), 101.6, 0.05); // 4 inches
     EXPECT_NEAR(match.captured(2).toDouble(), 50.8, 0.05);
     EXPECT_TRUE(svg.contains("viewBox=\"0 0 1200 600\""));
+}
+
+// The first page's size in points, from its MediaBox (Qt writes page objects uncompressed).
+QSizeF MediaBox(const QString& pdf) {
+    const auto match = QRegularExpression("/MediaBox \\[\\s*([-\\d.]+)\\s+([-\\d.]+)\\s+([-\\d.]+)"
+                                          "\\s+([-\\d.]+)\\s*\\]")
+                           .match(QString::fromLatin1(Contents(pdf)));
+    if (!match.hasMatch())
+        return {};
+    return {match.captured(3).toDouble() - match.captured(1).toDouble(),
+            match.captured(4).toDouble() - match.captured(2).toDouble()};
+}
+
+struct TPaperCase {
+    QStringList Arguments;
+    QPageSize::PageSizeId Paper;
+    bool Landscape;
+};
+
+TEST(ExporterPdf, PageHasThePaperSizeInItsOrientation) {
+    const TPaperCase cases[] = {
+        {{}, QPageSize::A4, false},
+        {{"--orientation", "landscape"}, QPageSize::A4, true},
+        {{"--paper", "letter", "--orientation", "landscape"}, QPageSize::Letter, true},
+        {{"--paper", "A3", "--orientation", "portrait"}, QPageSize::A3, false},
+    };
+    QTemporaryDir dir;
+    const QString path = dir.filePath("page.pdf");
+    for (const TPaperCase& c : cases) {
+        SCOPED_TRACE(qPrintable(c.Arguments.join(' ')));
+        const TRun run = RunExporter(QStringList{"--format", "pdf", "-o", path} + c.Arguments);
+        ASSERT_EQ(run.ExitCode, 0) << qPrintable(run.Err);
+        QSizeF expected = QPageSize(c.Paper).size(QPageSize::Point);
+        if (c.Landscape)
+            expected.transpose();
+        const QSizeF page = MediaBox(path);
+        EXPECT_NEAR(page.width(), expected.width(), 1.0);
+        EXPECT_NEAR(page.height(), expected.height(), 1.0);
+    }
+}
+
+// 6 cm of radius whatever the printer's resolution: 2 x 1416 pixels across at 600 dpi, measured
+// on a 600 dpi raster of the file as a ruler would measure the paper. Nothing stands out
+// sideways from the disc, so the width of all the ink is its diameter.
+TEST(ExporterPdf, CdDiscKeepsItsTrueSize) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("cd.pdf");
+    for (const QStringList& resolution : {QStringList{"--dpi", "600"}, QStringList{}}) {
+        SCOPED_TRACE(qPrintable(resolution.value(1, "default")));
+        const TRun run =
+            RunExporter(QStringList{"--format", "pdf", "-o", path, "--cd", "on"} + resolution);
+        ASSERT_EQ(run.ExitCode, 0) << qPrintable(run.Err);
+        const QSizeF a4 = QPageSize(QPageSize::A4).size(QPageSize::Point);
+        EXPECT_NEAR(MediaBox(path).width(), a4.width(), 1.0);
+        EXPECT_NEAR(MediaBox(path).height(), a4.height(), 1.0);
+
+        QString error;
+        const QImage page = RasterisePdf(path, 600, &error);
+        ASSERT_FALSE(page.isNull()) << error.toStdString();
+        EXPECT_NEAR(InkBounds(page, 160).width(), CdDiscDiameterAt600Dpi, 2);
+    }
 }
 
 } // namespace

@@ -1,0 +1,50 @@
+#include "PdfExport.h"
+
+#include "ExportDrawing.h"
+#include "ExportError.h"
+#include "FileReplacement.h"
+#include "PrintScale.h"
+#include "Printer.h"
+#include "SextantScaleMaker.h"
+
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+
+namespace {
+
+// Qt's own margins of a PDF page, stated here so that the page does not take those of
+// whichever system printer happens to be the default.
+const QMarginsF PdfMargins(10, 10, 10, 10);
+
+void SetUpPdfPrinter(QPrinter& printer, const TExportOptions& options, const QString& path) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setResolution(options.Dpi);
+    // The print command turns the page to the chosen orientation.
+    printer.setPageLayout(QPageLayout(QPageSize(options.Paper), QPageLayout::Portrait, PdfMargins,
+                                      QPageLayout::Point));
+}
+
+} // namespace
+
+void ExportPdf(const TExportOptions& options) {
+    TFileReplacement file(options.Output);
+    TSystemPrinter printer;
+    SetUpPdfPrinter(printer.QtPrinter(), options, file.TemporaryPath());
+    TSextantScaleMaker maker;
+    SetExportFont(maker, options);
+    try {
+        // No preview to point the maker back at.
+        PrintScale(maker, options.Scale, options.OrientationIndex, printer, nullptr);
+    } catch (const EPrinterError& error) {
+        // The printer's own message speaks of the window's buttons.
+        throw EExportError(
+            QStringLiteral("Cannot write %1: the PDF printer failed (%2)")
+                .arg(options.Output, QString::fromUtf8(error.what()).replace("\r\n", " ")));
+    }
+    if (printer.QtPrinter().printerState() == QPrinter::Error)
+        throw EExportError(
+            QStringLiteral("Cannot write %1: the PDF printer failed").arg(options.Output));
+    file.Commit();
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "ExportOptions.h"
+
+// Prints the scale on one page of a PDF printer at the chosen paper, orientation and
+// resolution, through the window's own print command, so that the file is the page "Print
+// scale" makes. The file appears only when everything succeeded; an existing file is
+// replaced only then.
+void ExportPdf(const TExportOptions& options);
