@@ -1,3 +1,5 @@
+#include "BitmapFont.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -210,15 +212,7 @@ TEST(Exporter, InvalidInstrumentStopsAfterTheFont) {
 // A fontconfig set-up that adds a bitmap face to the system's fonts. Debian rejects bitmap
 // faces by pattern, so this one is accepted by pattern too.
 TRunSetup WithBitmapFace(const QTemporaryDir& dir) {
-    QFile font(dir.filePath("graduator-dots.bdf"));
-    EXPECT_TRUE(font.open(QIODevice::WriteOnly));
-    font.write("STARTFONT 2.1\nFONT -misc-GraduatorDots-medium-r-normal--8-80-75-75-c-80-"
-               "iso10646-1\nSIZE 8 75 75\nFONTBOUNDINGBOX 8 8 0 0\nSTARTPROPERTIES 4\n"
-               "FAMILY_NAME \"GraduatorDots\"\nCHARSET_REGISTRY \"ISO10646\"\n"
-               "CHARSET_ENCODING \"1\"\nFONT_ASCENT 8\nENDPROPERTIES\nCHARS 1\n"
-               "STARTCHAR zero\nENCODING 48\nSWIDTH 500 0\nDWIDTH 8 0\nBBX 8 8 0 0\nBITMAP\n"
-               "3C\n42\n42\n42\n42\n42\n42\n3C\nENDCHAR\nENDFONT\n");
-    font.close();
+    EXPECT_FALSE(WriteBitmapFont(dir.path(), QStringLiteral("GraduatorDots")).isEmpty());
     const QString folder = QDir(dir.path()).absolutePath();
     QFile config(dir.filePath("fonts.conf"));
     EXPECT_TRUE(config.open(QIODevice::WriteOnly));
