@@ -19,12 +19,7 @@ if [ "${1:-}" = "--inside" ]; then
     eval "$(xdotool getwindowgeometry --shell "$wid")"
     preview="${WIDTH}x$((HEIGHT - panel))+${X}+$((Y + panel))"
 
-    # Ink is every pixel darker than mid-grey; prints the count of pixels whose ink differs.
-    ink_difference() {
-        convert "$1" -colorspace Gray -threshold 50% "$work/ink-a.png"
-        convert "$2" -colorspace Gray -threshold 50% "$work/ink-b.png"
-        compare -metric AE "$work/ink-a.png" "$work/ink-b.png" null: 2>&1 || true
-    }
+    source "$(dirname "$0")/InkCompare.sh"
 
     # Screenshots of the preview until it shows the same ink as the exported picture (the
     # paint may still be on its way), for ten seconds at most.

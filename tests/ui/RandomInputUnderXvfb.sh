@@ -180,12 +180,7 @@ if [ "${1:-}" = "--inside" ]; then
         seen=""
     }
 
-    # Ink is every pixel darker than mid-grey; prints the count of pixels whose ink differs.
-    ink_difference() {
-        convert "$1" -colorspace Gray -threshold 50% "$work/ink-a.png"
-        convert "$2" -colorspace Gray -threshold 50% "$work/ink-b.png"
-        compare -metric AE "$work/ink-a.png" "$work/ink-b.png" null: 2>&1 || true
-    }
+    source "$(dirname "$0")/InkCompare.sh"
     # Screenshots of the preview until it shows the ink of the exported picture, for ten
     # seconds at most.
     shows_same_ink() {
