@@ -158,7 +158,7 @@ private:
         C.LineTo(Round(cx), Round(cy + g));
     }
 
-    double InnerFactor(std::int32_t i, std::int32_t D) const {
+    long double InnerFactor(std::int32_t i, std::int32_t D) const {
         if (i % D != 0)
             return Ticks.Subdivision;
         const std::int32_t d = i / D;
