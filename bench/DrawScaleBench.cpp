@@ -104,6 +104,18 @@ void BM_Engine(benchmark::State& state, TScene scene, TTarget target) {
     benchmark::DoNotOptimize(image.constBits());
 }
 
+// Records the engine's drawing of the scene once, on the image through the canvas, so that
+// the metrics are those of the device.
+void RecordDrawing(TCallLog& log, TPainterCanvas& canvas, QImage& image, TScene scene,
+                   const TTargetSize& size) {
+    QPainter painter(&image);
+    canvas.SetPainter(&painter);
+    TSextantScaleMaker maker;
+    Prepare(maker, scene, size, &log);
+    maker.DrawScale();
+    canvas.SetPainter(nullptr);
+}
+
 // The same segments, boxes and texts drawn straight with QPainter, recorded once from the
 // engine's drawing on the same device.
 void BM_Baseline(benchmark::State& state, TScene scene, TTarget target) {
@@ -111,14 +123,7 @@ void BM_Baseline(benchmark::State& state, TScene scene, TTarget target) {
     QImage image = ImageFor(size);
     TPainterCanvas metrics;
     TCallLog log(metrics);
-    {
-        QPainter painter(&image);
-        metrics.SetPainter(&painter);
-        TSextantScaleMaker maker;
-        Prepare(maker, scene, size, &log);
-        maker.DrawScale();
-        metrics.SetPainter(nullptr);
-    }
+    RecordDrawing(log, metrics, image, scene, size);
     state.counters["calls"] = static_cast<double>(log.Size());
     for (auto _ : state) {
         QPainter painter(&image);
@@ -133,14 +138,7 @@ void BM_CanvasReplay(benchmark::State& state, TScene scene, TTarget target) {
     QImage image = ImageFor(size);
     TPainterCanvas canvas;
     TCallLog log(canvas);
-    {
-        QPainter painter(&image);
-        canvas.SetPainter(&painter);
-        TSextantScaleMaker maker;
-        Prepare(maker, scene, size, &log);
-        maker.DrawScale();
-        canvas.SetPainter(nullptr);
-    }
+    RecordDrawing(log, canvas, image, scene, size);
     for (auto _ : state) {
         QPainter painter(&image);
         canvas.SetPainter(&painter);
