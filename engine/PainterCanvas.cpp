@@ -27,7 +27,6 @@ QRect BoxOf(int x1, int y1, int x2, int y2) {
 
 TPainterCanvas::TPainterCanvas(QPainter* painter) {
     TextPen_ = QPen(Font_.Color);
-    FontChanged();
     SetPainter(painter);
 }
 
@@ -40,40 +39,50 @@ void TPainterCanvas::SetPainter(QPainter* painter) {
     // RasterLine); vector lines end exactly at their end point.
     LinePen_ =
         QPen(penColor, 1, Qt::SolidLine, Raster_ ? Qt::SquareCap : Qt::FlatCap, Qt::MiterJoin);
-    Metrics_.reset();
+    // Metrics depend on the device only through its resolution; between paints the canvas
+    // keeps those of its last device.
+    if (painter != nullptr && painter->device() != nullptr) {
+        const QPair<int, int> dpi(painter->device()->logicalDpiX(),
+                                  painter->device()->logicalDpiY());
+        if (dpi != SizedFontsDpi_) {
+            SizedFonts_.clear();
+            SizedFontsDpi_ = dpi;
+        }
+    }
     FontApplied_ = false;
     if (Raster_)
         Painter_->setRenderHint(QPainter::Antialiasing, false);
 }
 
 void TPainterCanvas::FontAssign(const TFont& font) {
+    const bool sameFace = font.Name == Font_.Name && font.Bold == Font_.Bold &&
+                          font.Italic == Font_.Italic && font.Underline == Font_.Underline &&
+                          font.StrikeOut == Font_.StrikeOut;
+    if (!sameFace)
+        SizedFonts_.clear();
     Font_ = font;
     TextPen_ = QPen(Font_.Color);
-    FontChanged();
+    FontApplied_ = false;
 }
 
 void TPainterCanvas::SetFontSize(int points) {
     if (points == Font_.Size)
         return;
     Font_.Size = points;
-    FontChanged();
-}
-
-void TPainterCanvas::FontChanged() {
-    QtFont_ = Font_.toQFont();
-    Metrics_.reset();
     FontApplied_ = false;
 }
 
 // Metrics at the device's own resolution; without a device, the screen's.
-const QFontMetrics& TPainterCanvas::Metrics() {
-    if (!Metrics_) {
-        if (Painter_ != nullptr && Painter_->device() != nullptr)
-            Metrics_.emplace(QtFont_, Painter_->device());
-        else
-            Metrics_.emplace(QtFont_);
+TPainterCanvas::TSizedFont& TPainterCanvas::SizedFont() {
+    auto found = SizedFonts_.find(Font_.Size);
+    if (found == SizedFonts_.end()) {
+        const QFont font = Font_.toQFont();
+        const QFontMetrics metrics = Painter_ != nullptr && Painter_->device() != nullptr
+                                         ? QFontMetrics(font, Painter_->device())
+                                         : QFontMetrics(font);
+        found = SizedFonts_.emplace(Font_.Size, TSizedFont{font, metrics, {}}).first;
     }
-    return *Metrics_;
+    return found->second;
 }
 
 void TPainterCanvas::UsePen(const QPen& pen) {
@@ -83,7 +92,7 @@ void TPainterCanvas::UsePen(const QPen& pen) {
 void TPainterCanvas::UseFont() {
     if (FontApplied_)
         return;
-    Painter_->setFont(QtFont_);
+    Painter_->setFont(SizedFont().Font);
     FontApplied_ = true;
 }
 
@@ -239,15 +248,18 @@ void TPainterCanvas::RotatedTextOut(int angleDegrees, int x, int y, const QStrin
 void TPainterCanvas::DrawTextCell(int x, int y, const QString& text) {
     const QFontMetrics& metrics = Metrics();
     if (BrushStyle_ == TBrushStyle::Solid)
-        Painter_->fillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()),
-                           BrushColor_);
+        Painter_->fillRect(QRect(x, y, TextWidth(text), metrics.height()), BrushColor_);
     UseFont();
     UsePen(TextPen_);
     Painter_->drawText(QPoint(x, y + metrics.ascent()), text);
 }
 
 int TPainterCanvas::TextWidth(const QString& text) {
-    return Metrics().horizontalAdvance(text);
+    TSizedFont& sized = SizedFont();
+    const auto known = sized.Widths.constFind(text);
+    if (known != sized.Widths.cend())
+        return *known;
+    return *sized.Widths.insert(text, sized.Metrics.horizontalAdvance(text));
 }
 
 int TPainterCanvas::TextHeight(const QString&) {

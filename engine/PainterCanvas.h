@@ -5,10 +5,12 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetrics>
+#include <QHash>
 #include <QPen>
 #include <QPoint>
+#include <QString>
 
-#include <optional>
+#include <map>
 #include <vector>
 
 class QPainter;
@@ -51,8 +53,16 @@ public:
     int TextHeight(const QString& text) override;
 
 private:
-    void FontChanged();
-    const QFontMetrics& Metrics();
+    // The Qt font of the current description at one point size, its metrics on the current
+    // device and the widths measured so far: a drawing switches between a few sizes and
+    // measures every label for its placement, its box and the current point.
+    struct TSizedFont {
+        QFont Font;
+        QFontMetrics Metrics;
+        QHash<QString, int> Widths;
+    };
+    TSizedFont& SizedFont();
+    const QFontMetrics& Metrics() { return SizedFont().Metrics; }
     void UsePen(const QPen& pen);
     void UseFont();
     void RasterLine(const QPoint& from, const QPoint& to);
@@ -69,8 +79,9 @@ private:
     // Qt objects derived from the state above, rebuilt only when it changes.
     QPen LinePen_;
     QPen TextPen_;
-    QFont QtFont_;
-    std::optional<QFontMetrics> Metrics_;
+    // By point size, for the current face and style on a device of this resolution.
+    std::map<int, TSizedFont> SizedFonts_;
+    QPair<int, int> SizedFontsDpi_{0, 0};
     std::vector<QPoint> Pixels_; // kept to spare an allocation per line
     bool FontApplied_ = false;
 };
