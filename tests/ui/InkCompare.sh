@@ -7,3 +7,18 @@ ink_difference() {
     convert "$2" -colorspace Gray -threshold 50% "$work/ink-b.png"
     compare -metric AE "$work/ink-a.png" "$work/ink-b.png" null: 2>&1 || true
 }
+
+# Runs the capture command (it writes a screenshot to the file it is given) until the shot shows
+# the same ink as the exported picture, for ten seconds at most, since the paint may still be on
+# its way; prints how many pixels of ink differ and succeeds when none do.
+wait_for_ink() {
+    local shot=$1 exported=$2 capture=$3 differ=""
+    for _ in $(seq 40); do
+        "$capture" "$shot"
+        differ=$(ink_difference "$shot" "$exported")
+        [ "$differ" = "0" ] && break
+        sleep 0.25
+    done
+    echo "$(basename "$shot" .png): $differ pixels of ink differ from $(basename "$exported")"
+    [ "$differ" = "0" ]
+}

@@ -21,19 +21,8 @@ if [ "${1:-}" = "--inside" ]; then
 
     source "$(dirname "$0")/InkCompare.sh"
 
-    # Screenshots of the preview until it shows the same ink as the exported picture (the
-    # paint may still be on its way), for ten seconds at most.
-    shows_same_ink() {
-        local name=$1 exported=$2 differ=""
-        for _ in $(seq 40); do
-            import -window root -crop "$preview" +repage "$work/$name.png"
-            differ=$(ink_difference "$work/$name.png" "$exported")
-            [ "$differ" = "0" ] && break
-            sleep 0.25
-        done
-        echo "$name: $differ pixels of ink differ from $(basename "$exported")"
-        [ "$differ" = "0" ]
-    }
+    capture_preview() { import -window root -crop "$preview" +repage "$1"; }
+    shows_same_ink() { wait_for_ink "$work/$1.png" "$2" capture_preview; }
 
     export_png() {
         "$exporter" --format png -o "$1" --width "$WIDTH" --height "$((HEIGHT - panel))" \

@@ -181,20 +181,12 @@ if [ "${1:-}" = "--inside" ]; then
     }
 
     source "$(dirname "$0")/InkCompare.sh"
-    # Screenshots of the preview until it shows the ink of the exported picture, for ten
-    # seconds at most.
+    capture_preview() {
+        import -window "$wid" -crop "${WIDTH}x$((HEIGHT - PANEL))+0+$PANEL" +repage "$1"
+    }
     shows_same_ink() {
-        local name=$1 exported=$2 differ=""
         window_geometry
-        for _ in $(seq 40); do
-            import -window "$wid" -crop "${WIDTH}x$((HEIGHT - PANEL))+0+$PANEL" +repage \
-                "$work/$name.png"
-            differ=$(ink_difference "$work/$name.png" "$exported")
-            [ "$differ" = "0" ] && break
-            sleep 0.25
-        done
-        note "$name: $differ pixels of ink differ from $(basename "$exported")"
-        [ "$differ" = "0" ]
+        wait_for_ink "$work/$1.png" "$2" capture_preview >>"$log"
     }
 
     # The inside of a check box's indicator (16 pixels square at the left of its place, centred
