@@ -3,6 +3,7 @@
 #include "PaintBox.h"
 #include "PrintScale.h"
 #include "Printer.h"
+#include "PrinterDialogs.h"
 #include "RadioGroup.h"
 #include "Settings.h"
 #include "SpinEdit.h"

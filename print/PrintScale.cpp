@@ -4,9 +4,6 @@
 #include "Settings.h"
 #include "SextantScaleMaker.h"
 
-#include <QPageSetupDialog>
-#include <QPrintDialog>
-
 #include <string>
 
 namespace {
@@ -53,14 +50,4 @@ void PrintScale(TSextantScaleMaker& maker, const TScaleOptions& options, int ori
         throw;
     }
     FinishJob(maker, printer, previewCanvas);
-}
-
-bool ShowPrinterSetupDialog(TSystemPrinter& printer, QWidget* parent) {
-    QPageSetupDialog dialog(&printer.QtPrinter(), parent);
-    return dialog.exec() == QDialog::Accepted;
-}
-
-bool ShowPrinterChoiceDialog(TSystemPrinter& printer, QWidget* parent) {
-    QPrintDialog dialog(&printer.QtPrinter(), parent);
-    return dialog.exec() == QDialog::Accepted;
 }
