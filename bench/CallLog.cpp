@@ -56,32 +56,32 @@ TCallLog::TOp TCallLog::Shape(TKind kind, const QRect& box) {
     return op;
 }
 
-void TCallLog::Rectangle(int x1, int y1, int x2, int y2) {
-    Ops_.push_back(Shape(TKind::Rectangle, QRect(x1, y1, x2 - x1, y2 - y1)));
+void TCallLog::Rectangle(double x1, double y1, double x2, double y2) {
+    Ops_.push_back(Shape(TKind::Rectangle, QRectF(x1, y1, x2 - x1, y2 - y1).toRect()));
 }
 
-void TCallLog::Ellipse(int x1, int y1, int x2, int y2) {
-    Ops_.push_back(Shape(TKind::Ellipse, QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1)));
+void TCallLog::Ellipse(double x1, double y1, double x2, double y2) {
+    Ops_.push_back(Shape(TKind::Ellipse, QRectF(x1, y1, x2 - x1 - 1, y2 - y1 - 1).toRect()));
 }
 
-void TCallLog::MoveTo(int x, int y) {
-    Current_ = QPoint(x, y);
+void TCallLog::MoveTo(double x, double y) {
+    Current_ = QPointF(x, y).toPoint();
 }
 
-void TCallLog::LineTo(int x, int y) {
+void TCallLog::LineTo(double x, double y) {
     TOp op;
     op.From = Current_;
-    op.To = QPoint(x, y);
+    op.To = QPointF(x, y).toPoint();
     op.Pen = PenIndex(PenColor_);
     Ops_.push_back(op);
-    Current_ = QPoint(x, y);
+    Current_ = op.To;
 }
 
 void TCallLog::AddText(int angle, int x, int y, const QString& text) {
     TOp op;
     op.Kind = TKind::Text;
     op.From = QPoint(x, y);
-    op.Box = QRect(0, 0, Metrics_.TextWidth(text), Metrics_.TextHeight(text));
+    op.Box = QRect(0, 0, qRound(Metrics_.TextWidth(text)), qRound(Metrics_.TextHeight(text)));
     op.Angle = angle;
     op.Text = text;
     op.Font = FontIndex();
@@ -92,12 +92,12 @@ void TCallLog::AddText(int angle, int x, int y, const QString& text) {
     Current_ = QPoint(x + op.Box.width(), y);
 }
 
-void TCallLog::TextOut(int x, int y, const QString& text) {
-    AddText(0, x, y, text);
+void TCallLog::TextOut(double x, double y, const QString& text) {
+    AddText(0, qRound(x), qRound(y), text);
 }
 
-void TCallLog::RotatedTextOut(int angleDegrees, int x, int y, const QString& text) {
-    AddText(angleDegrees, x, y, text);
+void TCallLog::RotatedTextOut(double angleDegrees, double x, double y, const QString& text) {
+    AddText(qRound(angleDegrees), qRound(x), qRound(y), text);
 }
 
 void TCallLog::Replay(QPainter& painter) const {

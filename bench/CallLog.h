@@ -27,18 +27,19 @@ public:
     void SetFontSize(int points) override;
 
     void SetPenColor(const QColor& color) override;
+    void SetPenWidth(double) override {}
     void SetBrushColor(const QColor& color) override;
     void SetBrushStyle(TBrushStyle style) override;
 
-    void Rectangle(int x1, int y1, int x2, int y2) override;
-    void Ellipse(int x1, int y1, int x2, int y2) override;
-    void MoveTo(int x, int y) override;
-    void LineTo(int x, int y) override;
-    void TextOut(int x, int y, const QString& text) override;
-    void RotatedTextOut(int angleDegrees, int x, int y, const QString& text) override;
+    void Rectangle(double x1, double y1, double x2, double y2) override;
+    void Ellipse(double x1, double y1, double x2, double y2) override;
+    void MoveTo(double x, double y) override;
+    void LineTo(double x, double y) override;
+    void TextOut(double x, double y, const QString& text) override;
+    void RotatedTextOut(double angleDegrees, double x, double y, const QString& text) override;
 
-    int TextWidth(const QString& text) override { return Metrics_.TextWidth(text); }
-    int TextHeight(const QString& text) override { return Metrics_.TextHeight(text); }
+    double TextWidth(const QString& text) override { return Metrics_.TextWidth(text); }
+    double TextHeight(const QString& text) override { return Metrics_.TextHeight(text); }
 
     // Straight QPainter calls, the baseline.
     void Replay(QPainter& painter) const;

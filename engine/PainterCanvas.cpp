@@ -9,6 +9,11 @@
 
 namespace {
 
+// The classic drawing hands over whole pixels only.
+int Pixel(double value) {
+    return static_cast<int>(value);
+}
+
 int Sign(std::int64_t value) {
     return value > 0 ? 1 : (value < 0 ? -1 : 0);
 }
@@ -109,10 +114,10 @@ void TPainterCanvas::SetBrushStyle(TBrushStyle style) {
     BrushStyle_ = style;
 }
 
-void TPainterCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+void TPainterCanvas::Rectangle(double x1, double y1, double x2, double y2) {
     if (Painter_ == nullptr)
         return;
-    const QRect box = BoxOf(x1, y1, x2, y2);
+    const QRect box = BoxOf(Pixel(x1), Pixel(y1), Pixel(x2), Pixel(y2));
     if (box.isEmpty())
         return;
     const bool solid = BrushStyle_ == TBrushStyle::Solid;
@@ -132,10 +137,10 @@ void TPainterCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     Painter_->fillRect(QRect(box.right(), box.top(), 1, box.height()), pen);
 }
 
-void TPainterCanvas::Ellipse(int x1, int y1, int x2, int y2) {
+void TPainterCanvas::Ellipse(double x1, double y1, double x2, double y2) {
     if (Painter_ == nullptr)
         return;
-    const QRect box = BoxOf(x1, y1, x2, y2);
+    const QRect box = BoxOf(Pixel(x1), Pixel(y1), Pixel(x2), Pixel(y2));
     if (box.isEmpty())
         return;
     UsePen(LinePen_);
@@ -149,13 +154,13 @@ void TPainterCanvas::Ellipse(int x1, int y1, int x2, int y2) {
     }
 }
 
-void TPainterCanvas::MoveTo(int x, int y) {
-    Current_ = QPoint(x, y);
+void TPainterCanvas::MoveTo(double x, double y) {
+    Current_ = QPoint(Pixel(x), Pixel(y));
 }
 
-void TPainterCanvas::LineTo(int x, int y) {
+void TPainterCanvas::LineTo(double x, double y) {
     const QPoint from = Current_;
-    Current_ = QPoint(x, y);
+    Current_ = QPoint(Pixel(x), Pixel(y));
     if (Painter_ == nullptr || from == Current_)
         return;
     UsePen(LinePen_);
@@ -223,38 +228,42 @@ void TPainterCanvas::RasterLine(const QPoint& from, const QPoint& to) {
     Painter_->restore();
 }
 
-void TPainterCanvas::TextOut(int x, int y, const QString& text) {
+void TPainterCanvas::TextOut(double x, double y, const QString& text) {
     if (Painter_ != nullptr)
-        DrawTextCell(x, y, text);
-    Current_ = QPoint(x + TextWidth(text), y);
+        DrawTextCell(Pixel(x), Pixel(y), text);
+    Current_ = QPoint(Pixel(x) + WholeTextWidth(text), Pixel(y));
 }
 
-void TPainterCanvas::RotatedTextOut(int angleDegrees, int x, int y, const QString& text) {
+void TPainterCanvas::RotatedTextOut(double angleDegrees, double x, double y, const QString& text) {
     if (Painter_ != nullptr) {
         if (angleDegrees == 0) {
-            DrawTextCell(x, y, text);
+            DrawTextCell(Pixel(x), Pixel(y), text);
         } else {
             const QTransform kept = Painter_->worldTransform();
-            Painter_->translate(x, y);
-            Painter_->rotate(-angleDegrees); // Qt turns clockwise on screen
+            Painter_->translate(Pixel(x), Pixel(y));
+            Painter_->rotate(-Pixel(angleDegrees)); // Qt turns clockwise on screen
             DrawTextCell(0, 0, text);
             Painter_->setWorldTransform(kept);
         }
     }
-    Current_ = QPoint(x + TextWidth(text), y);
+    Current_ = QPoint(Pixel(x) + WholeTextWidth(text), Pixel(y));
 }
 
 // The text cell with its top-left corner at (x, y), on its opaque box while the brush is solid.
 void TPainterCanvas::DrawTextCell(int x, int y, const QString& text) {
     const QFontMetrics& metrics = Metrics();
     if (BrushStyle_ == TBrushStyle::Solid)
-        Painter_->fillRect(QRect(x, y, TextWidth(text), metrics.height()), BrushColor_);
+        Painter_->fillRect(QRect(x, y, WholeTextWidth(text), metrics.height()), BrushColor_);
     UseFont();
     UsePen(TextPen_);
     Painter_->drawText(QPoint(x, y + metrics.ascent()), text);
 }
 
-int TPainterCanvas::TextWidth(const QString& text) {
+double TPainterCanvas::TextWidth(const QString& text) {
+    return WholeTextWidth(text);
+}
+
+int TPainterCanvas::WholeTextWidth(const QString& text) {
     TSizedFont& sized = SizedFont();
     const auto known = sized.Widths.constFind(text);
     if (known != sized.Widths.cend())
@@ -262,6 +271,6 @@ int TPainterCanvas::TextWidth(const QString& text) {
     return *sized.Widths.insert(text, sized.Metrics.horizontalAdvance(text));
 }
 
-int TPainterCanvas::TextHeight(const QString&) {
+double TPainterCanvas::TextHeight(const QString&) {
     return Metrics().height();
 }

@@ -16,7 +16,8 @@
 class QPainter;
 class QPaintDevice;
 
-// A TCanvas over a QPainter on any paint device (widget, image, printer, SVG). The canvas
+// The classic drawing's TCanvas over a QPainter on any paint device (widget, image, printer,
+// SVG), in whole device pixels: the coordinates it is given are whole numbers. The canvas
 // keeps its own font, pen, brush and current point between paints, like a window canvas
 // does; the painter is attached for the length of one paint or one page.
 //
@@ -39,18 +40,19 @@ public:
     void SetFontSize(int points) override;
 
     void SetPenColor(const QColor& color) override;
+    void SetPenWidth(double) override {}
     void SetBrushColor(const QColor& color) override;
     void SetBrushStyle(TBrushStyle style) override;
 
-    void Rectangle(int x1, int y1, int x2, int y2) override;
-    void Ellipse(int x1, int y1, int x2, int y2) override;
-    void MoveTo(int x, int y) override;
-    void LineTo(int x, int y) override;
-    void TextOut(int x, int y, const QString& text) override;
-    void RotatedTextOut(int angleDegrees, int x, int y, const QString& text) override;
+    void Rectangle(double x1, double y1, double x2, double y2) override;
+    void Ellipse(double x1, double y1, double x2, double y2) override;
+    void MoveTo(double x, double y) override;
+    void LineTo(double x, double y) override;
+    void TextOut(double x, double y, const QString& text) override;
+    void RotatedTextOut(double angleDegrees, double x, double y, const QString& text) override;
 
-    int TextWidth(const QString& text) override;
-    int TextHeight(const QString& text) override;
+    double TextWidth(const QString& text) override;
+    double TextHeight(const QString& text) override;
 
 private:
     // The Qt font of the current description at one point size, its metrics on the current
@@ -68,6 +70,7 @@ private:
     void RasterLine(const QPoint& from, const QPoint& to);
     void LinePixels(const QPoint& from, const QPoint& to);
     void DrawTextCell(int x, int y, const QString& text);
+    int WholeTextWidth(const QString& text);
 
     QPainter* Painter_ = nullptr;
     bool Raster_ = false;

@@ -6,8 +6,8 @@ QString ColorText(const QColor& color) {
 }
 } // namespace
 
-TRecordingCanvas::TRecordingCanvas(TCanvas& target, QTextStream& out)
-    : Target_(target), Out_(out) {}
+TRecordingCanvas::TRecordingCanvas(TCanvas& target, QTextStream& out, TTraceUnits units)
+    : Target_(target), Out_(out), Units_(units) {}
 
 QString TRecordingCanvas::Quoted(const QString& text) {
     QString escaped = text;
@@ -31,6 +31,11 @@ void TRecordingCanvas::SetPenColor(const QColor& color) {
     Target_.SetPenColor(color);
 }
 
+void TRecordingCanvas::SetPenWidth(double width) {
+    Out_ << "Pen.Width " << Number(width) << '\n';
+    Target_.SetPenWidth(width);
+}
+
 void TRecordingCanvas::SetBrushColor(const QColor& color) {
     Out_ << "Brush.Color " << ColorText(color) << '\n';
     Target_.SetBrushColor(color);
@@ -41,44 +46,63 @@ void TRecordingCanvas::SetBrushStyle(TBrushStyle style) {
     Target_.SetBrushStyle(style);
 }
 
-void TRecordingCanvas::Rectangle(int x1, int y1, int x2, int y2) {
-    Out_ << "Rectangle " << x1 << ' ' << y1 << ' ' << x2 << ' ' << y2 << '\n';
+void TRecordingCanvas::Rectangle(double x1, double y1, double x2, double y2) {
+    Numbers("Rectangle", {x1, y1, x2, y2});
     Target_.Rectangle(x1, y1, x2, y2);
 }
 
-void TRecordingCanvas::Ellipse(int x1, int y1, int x2, int y2) {
-    Out_ << "Ellipse " << x1 << ' ' << y1 << ' ' << x2 << ' ' << y2 << '\n';
+void TRecordingCanvas::Ellipse(double x1, double y1, double x2, double y2) {
+    Numbers("Ellipse", {x1, y1, x2, y2});
     Target_.Ellipse(x1, y1, x2, y2);
 }
 
-void TRecordingCanvas::MoveTo(int x, int y) {
-    Out_ << "MoveTo " << x << ' ' << y << '\n';
+void TRecordingCanvas::MoveTo(double x, double y) {
+    Numbers("MoveTo", {x, y});
     Target_.MoveTo(x, y);
 }
 
-void TRecordingCanvas::LineTo(int x, int y) {
-    Out_ << "LineTo " << x << ' ' << y << '\n';
+void TRecordingCanvas::LineTo(double x, double y) {
+    Numbers("LineTo", {x, y});
     Target_.LineTo(x, y);
 }
 
-void TRecordingCanvas::TextOut(int x, int y, const QString& text) {
-    Out_ << "TextOut " << x << ' ' << y << ' ' << Quoted(text) << '\n';
+void TRecordingCanvas::TextOut(double x, double y, const QString& text) {
+    Out_ << "TextOut " << Number(x) << ' ' << Number(y) << ' ' << Quoted(text) << '\n';
     Target_.TextOut(x, y, text);
 }
 
-void TRecordingCanvas::RotatedTextOut(int angleDegrees, int x, int y, const QString& text) {
-    Out_ << "RotatedText " << angleDegrees << ' ' << x << ' ' << y << ' ' << Quoted(text) << '\n';
+void TRecordingCanvas::RotatedTextOut(double angleDegrees, double x, double y,
+                                      const QString& text) {
+    Out_ << "RotatedText " << Number(angleDegrees) << ' ' << Number(x) << ' ' << Number(y) << ' '
+         << Quoted(text) << '\n';
     Target_.RotatedTextOut(angleDegrees, x, y, text);
 }
 
-int TRecordingCanvas::TextWidth(const QString& text) {
-    const int width = Target_.TextWidth(text);
-    Out_ << "TextWidth " << Quoted(text) << " = " << width << '\n';
+double TRecordingCanvas::TextWidth(const QString& text) {
+    const double width = Target_.TextWidth(text);
+    Out_ << "TextWidth " << Quoted(text) << " = " << Number(width) << '\n';
     return width;
 }
 
-int TRecordingCanvas::TextHeight(const QString& text) {
-    const int height = Target_.TextHeight(text);
-    Out_ << "TextHeight " << Quoted(text) << " = " << height << '\n';
+double TRecordingCanvas::TextHeight(const QString& text) {
+    const double height = Target_.TextHeight(text);
+    Out_ << "TextHeight " << Quoted(text) << " = " << Number(height) << '\n';
     return height;
+}
+
+QString TRecordingCanvas::Number(double value) const {
+    if (Units_ == TTraceUnits::Pixels)
+        return QString::number(static_cast<long long>(value));
+    QString text = QString::number(value, 'f', 6);
+    // A value that rounds to zero reads as zero, whatever its sign.
+    if (text == QLatin1String("-0.000000"))
+        text.remove(0, 1);
+    return text;
+}
+
+void TRecordingCanvas::Numbers(const char* call, std::initializer_list<double> values) {
+    Out_ << call;
+    for (const double value : values)
+        Out_ << ' ' << Number(value);
+    Out_ << '\n';
 }

@@ -1,16 +1,13 @@
 #include "SextantScaleMaker.h"
 
+#include "ClassicPlacement.h"
 #include "Rounding.h"
 #include "Settings.h"
 
 #include <QByteArray>
 #include <QRawFont>
 
-#include <limits>
-
-// Every coordinate expression below is evaluated in long double (the 64-bit significand of the
-// x87 unit) and rounded once to a pixel, while the working values of the drawing are kept in
-// double: the pixels of a scale depend on exactly this mix.
+#include <utility>
 
 namespace {
 
@@ -38,21 +35,13 @@ double HalfArcOf(TInstrumentType type) {
     }
 }
 
-// A 32-bit sum or difference of settings, refused where the original arithmetic would wrap.
-std::int32_t Checked(std::int64_t value) {
-    if (value < std::numeric_limits<std::int32_t>::min() ||
-        value > std::numeric_limits<std::int32_t>::max())
-        throw EScaleError("Drawing size out of range: the drawing does not fit the device");
-    return static_cast<std::int32_t>(value);
-}
-
 // Stores an extended-precision result in a double working value.
 double Stored(long double value) {
     return static_cast<double>(value);
 }
 
 struct TPoint {
-    std::int32_t X, Y;
+    double X, Y;
 };
 
 // The direction of drawing angle a (degrees, 0 straight down), computed once per tick.
@@ -61,38 +50,28 @@ struct TDirection {
     explicit TDirection(double a) : Sin(SinDeg(a)), Cos(CosDeg(a)) {}
 };
 
-// The point at radius r from the centre in that direction.
-TPoint PolarPoint(const TDirection& d, double r, double cx, double cy) {
-    return {Round(d.Sin * r + cx), Round(d.Cos * r + cy)};
-}
-
-// The top-left corner of a label centred on a tick along the tangent, its top at radius r.
-TPoint LabelOrigin(const TDirection& d, double r, double cx, double cy, std::int32_t halfWidth) {
-    return {Round(d.Sin * r + cx - d.Cos * halfWidth), Round(d.Cos * r + cy + d.Sin * halfWidth)};
-}
-
-// Everything one DrawScale works with; nothing of it outlives the call.
+// One DrawScale: the drawing's steps over the placement that puts them on the surface.
+// Nothing of it outlives the call.
 class TScaleDrawing {
 public:
-    TScaleDrawing(const TSextantScaleMaker& maker, TCanvas& canvas)
-        : M(maker), C(canvas), Ticks(maker.CDSextant ? CDTicks : NormalTicks) {}
+    TScaleDrawing(const TSextantScaleMaker& maker, const TPlacement& placement, TCanvas& canvas)
+        : M(maker), P(placement), C(canvas), Ticks(maker.CDSextant ? CDTicks : NormalTicks) {}
 
     void Draw() {
         C.FontAssign(M.Font);
-        H = HalfArcOf(M.InstrumentType);
+        HalfRange = HalfArcOf(M.InstrumentType);
         if (M.CDSextant)
-            H = 45;
+            HalfRange = 45;
         CheckDivisions();
-        IW = Checked(std::int64_t{M.Width} - 2 * std::int64_t{M.Margin});
-        IH = Checked(std::int64_t{M.Height} - 2 * std::int64_t{M.Margin});
-        ClearArea();
-        TH = C.TextHeight(QStringLiteral("0"));
-        PlaceArc();
+        P.PrepareSurface(C);
+        TextHeight = C.TextHeight(QStringLiteral("0"));
+        Arc = P.PlaceArc(HalfRange);
         DrawCentreMark();
         if (M.MirrorSextant)
-            H = 2 * H;
+            HalfRange = 2 * HalfRange;
         if (M.CDSextant)
-            R = Stored(M.PixelsPerCm * 12.0L / 2);
+            Arc.Radius = P.DiscRadius();
+        Graduation = {HalfRange, M.CDSextant ? 5 : 9, M.DivPerDegree, 60 / M.DivPerDegree};
         SavedSize = C.FontSize();
         DrawMainGraduation();
         if (M.PaintVernier)
@@ -105,10 +84,14 @@ public:
 
 private:
     const TSextantScaleMaker& M;
+    const TPlacement& P;
     TCanvas& C;
     const TTickFactors& Ticks;
-    double H = 0, R = 0, CX = 0, CY = 0;
-    std::int32_t IW = 0, IH = 0, G = 0, TH = 0, SavedSize = 0;
+    double HalfRange = 0;
+    TArcPlacement Arc;
+    TGraduation Graduation;
+    double TextHeight = 0;
+    int SavedSize = 0;
 
     // The drawing divides by the divisions and the vernier by 60 div D; outside 1 ... 60 the
     // original arithmetic faults or never ends, so it is refused before anything is drawn.
@@ -117,105 +100,97 @@ private:
             throw EScaleError("Invalid number of divisions per degree (use 1 to 60)");
     }
 
-    bool Mirrored() const { return M.MirrorSextant; }
     double DrawingAngle(double readingAngle) const {
-        return Mirrored() ? readingAngle / 2 : readingAngle;
+        return M.MirrorSextant ? readingAngle / 2 : readingAngle;
     }
 
-    void ClearArea() {
-        C.SetBrushColor(Qt::white);
-        C.SetPenColor(Qt::white);
-        C.Rectangle(M.Margin, M.Margin, Checked(std::int64_t{M.Width} - M.Margin),
-                    Checked(std::int64_t{M.Height} - M.Margin));
-        C.SetPenColor(Qt::black);
+    // The point at radius r from the centre in that direction.
+    TPoint PolarPoint(const TDirection& d, double r) const {
+        return {P.Coordinate(d.Sin * r + Arc.CentreX), P.Coordinate(d.Cos * r + Arc.CentreY)};
     }
 
-    void PlaceArc() {
-        // The radius whose chord over the reading range fills the inner width, unless the
-        // inner height cannot hold it.
-        R = Stored(IW / (2 * static_cast<long double>(SinDeg(H))));
-        if (IH < R)
-            R = Stored(static_cast<long double>(IH) - M.CenterRadius);
-        G = M.CenterRadius;
-        if (M.CDSextant) {
-            R = Stored(M.PixelsPerCm * 2.7L);
-            CY = Stored(M.PixelsPerCm * 6.0L + M.Margin);
-            G = Trunc(R / 2.0L);
-        } else {
-            CY = Stored((IH - (static_cast<long double>(G) + R)) / 2 + M.Margin);
-            if (M.Margin > static_cast<long double>(CY) - G)
-                CY = Stored(static_cast<long double>(M.Margin) + G);
-        }
-        CX = (IW / 2) + M.Margin;
+    // The top-left corner of a label centred on a tick along the tangent, its top at radius r.
+    TPoint LabelOrigin(const TDirection& d, double r, double halfWidth) const {
+        return {P.Coordinate(d.Sin * r + Arc.CentreX - d.Cos * halfWidth),
+                P.Coordinate(d.Cos * r + Arc.CentreY + d.Sin * halfWidth)};
+    }
+
+    void Line(const TPoint& from, const TPoint& to) {
+        C.MoveTo(from.X, from.Y);
+        C.LineTo(to.X, to.Y);
     }
 
     void DrawCentreMark() {
-        const long double cx = CX, cy = CY, g = G;
-        C.Ellipse(Round(cx - g), Round(cy - g), Round(cx + g), Round(cy + g));
-        C.MoveTo(Round(cx - g), Round(cy));
-        C.LineTo(Round(cx + g), Round(cy));
-        C.MoveTo(Round(cx), Round(cy - g));
-        C.LineTo(Round(cx), Round(cy + g));
+        const long double cx = Arc.CentreX, cy = Arc.CentreY, g = Arc.CentreMarkRadius;
+        C.SetLayer(TLayer::Centre);
+        C.Ellipse(P.Coordinate(cx - g), P.Coordinate(cy - g), P.Coordinate(cx + g),
+                  P.Coordinate(cy + g));
+        Line({P.Coordinate(cx - g), P.Coordinate(cy)}, {P.Coordinate(cx + g), P.Coordinate(cy)});
+        Line({P.Coordinate(cx), P.Coordinate(cy - g)}, {P.Coordinate(cx), P.Coordinate(cy + g)});
     }
 
-    long double InnerFactor(std::int32_t i, std::int32_t D) const {
+    // The class of main tick i: its inner radius as a fraction of the arc's, and its layer.
+    std::pair<long double, TLayer> TickClass(std::int32_t i, std::int32_t D) const {
         if (i % D != 0)
-            return Ticks.Subdivision;
+            return {Ticks.Subdivision, TLayer::TicksMinor};
         const std::int32_t d = i / D;
         if (d % 5 != 0)
-            return Ticks.WholeDegree;
+            return {Ticks.WholeDegree, TLayer::TicksDegree};
         if (d % 10 != 0)
-            return Ticks.FiveDegrees;
-        return Ticks.TenDegrees;
+            return {Ticks.FiveDegrees, TLayer::TicksFive};
+        return {Ticks.TenDegrees, TLayer::TicksTen};
     }
 
+    // The two ends of the reading range and, on the CD, its centre line.
     bool IsRadialLine(std::int32_t i, std::int32_t D) const {
-        return i == 0 || i == Round(2.0L * H * D) ||
-               (M.CDSextant && i == Round(D * (long double)H));
+        return i == 0 || i == Round(2.0L * HalfRange * D) ||
+               (M.CDSextant && i == Round(D * static_cast<long double>(HalfRange)));
     }
 
     QString MainLabel(std::int32_t d) const {
         if (M.CDSextant)
             return QString::number(d);
-        return QString::number(Round(2.0L * H - d));
+        return QString::number(Round(2.0L * HalfRange - d));
     }
 
     void DrawMainGraduation() {
-        const std::int32_t D = M.DivPerDegree;
-        const std::int32_t E = M.CDSextant ? 5 : 9;
-        double A = -(E + H);
-        std::int32_t i = -E * D;
+        const std::int32_t D = Graduation.Divisions;
+        std::int32_t i = -Graduation.Overrun * D;
+        double A = -(Graduation.Overrun + HalfRange);
         bool hasPrevious = false;
         TPoint previous{0, 0};
-        while (E + H >= A) {
-            const double Ri = Stored(InnerFactor(i, D) * static_cast<long double>(R));
+        while (P.HasMainTick(Graduation, A, i)) {
+            const auto [factor, layer] = TickClass(i, D);
+            const double Ri = Stored(factor * static_cast<long double>(Arc.Radius));
             const double a = DrawingAngle(A);
             const TDirection direction(a);
+            const TPoint outer = PolarPoint(direction, Arc.Radius);
             if (IsRadialLine(i, D)) {
-                C.MoveTo(Round(CX), Round(CY));
-                const TPoint end = PolarPoint(direction, R, CX, CY);
-                C.LineTo(end.X, end.Y);
+                C.SetLayer(TLayer::Radials);
+                Line({P.Coordinate(Arc.CentreX), P.Coordinate(Arc.CentreY)}, outer);
             }
-            const TPoint inner = PolarPoint(direction, Ri, CX, CY);
-            const TPoint outer = PolarPoint(direction, R, CX, CY);
-            C.MoveTo(inner.X, inner.Y);
-            C.LineTo(outer.X, outer.Y);
-            if (hasPrevious)
+            C.SetLayer(layer);
+            Line(PolarPoint(direction, Ri), outer);
+            if (hasPrevious) {
+                C.SetLayer(TLayer::Arc);
                 C.LineTo(previous.X, previous.Y);
+            }
             previous = outer;
             hasPrevious = true;
-            if (i % D == 0 && (i / D) % 10 == 0)
+            if (i % D == 0 && (i / D) % 10 == 0) {
+                C.SetLayer(TLayer::Labels);
                 DrawLabel(MainLabel(i / D), a, direction,
-                          Stored(static_cast<long double>(Ri) - TH));
-            A = Stored(A + 1.0L / D);
+                          Stored(static_cast<long double>(Ri) - TextHeight));
+            }
             ++i;
+            A = P.MainTickAngle(Graduation, A, i);
         }
     }
 
     void DrawLabel(const QString& text, double a, const TDirection& direction, double radius) {
-        const std::int32_t halfWidth = C.TextWidth(text) / 2;
-        const TPoint origin = LabelOrigin(direction, radius, CX, CY, halfWidth);
-        DrawRotatedText(C, Round(a), origin.X, origin.Y, text);
+        const double halfWidth = P.HalfTextWidth(C.TextWidth(text));
+        const TPoint origin = LabelOrigin(direction, radius, halfWidth);
+        DrawRotatedText(C, P.TextAngle(a), origin.X, origin.Y, text);
     }
 
     QString VernierLabel(std::int32_t j, std::int32_t N) const {
@@ -225,10 +200,9 @@ private:
     }
 
     void DrawVernier() {
-        const std::int32_t D = M.DivPerDegree;
-        const std::int32_t N = 60 / D;
+        const std::int32_t N = Graduation.VernierDivisions;
         C.SetFontSize(M.CDSextant ? 6 : 8);
-        double A = H;
+        double A = HalfRange;
         for (std::int32_t j = 0; j <= N; ++j) {
             QString label;
             long double factor = Ticks.VernierShort;
@@ -238,38 +212,42 @@ private:
             } else if (j % 5 == 0) {
                 factor = Ticks.VernierFive;
             }
-            const double Rv = Stored(factor * R);
+            const double Rv = Stored(factor * Arc.Radius);
             const double a = DrawingAngle(A);
             const TDirection direction(a);
-            const TPoint outer = PolarPoint(direction, Rv, CX, CY);
-            const TPoint onArc = PolarPoint(direction, R, CX, CY);
-            C.MoveTo(outer.X, outer.Y);
-            C.LineTo(onArc.X, onArc.Y);
-            if (!label.isEmpty())
+            C.SetLayer(TLayer::VernierTicks);
+            Line(PolarPoint(direction, Rv), PolarPoint(direction, Arc.Radius));
+            if (!label.isEmpty()) {
+                C.SetLayer(TLayer::VernierLabels);
                 DrawLabel(label, a, direction, Rv);
-            A = Stored(A - (static_cast<long double>(N - 1) / N) / D);
+            }
+            A = P.VernierTickAngle(Graduation, A, j + 1);
         }
     }
 
     void DrawDiscOutline() {
-        const long double cx = CX, cy = CY, r = R;
+        const long double cx = Arc.CentreX, cy = Arc.CentreY, r = Arc.Radius;
+        C.SetLayer(TLayer::Disc);
         C.SetBrushStyle(TBrushStyle::Clear);
-        C.Ellipse(Round(cx - r), Round(cy - r), Round(cx + r), Round(cy + r));
+        C.Ellipse(P.Coordinate(cx - r), P.Coordinate(cy - r), P.Coordinate(cx + r),
+                  P.Coordinate(cy + r));
     }
 
     void DrawCaption() {
         const QString address = QString::fromUtf8(Settings::CreditAddress);
+        const long double cx = Arc.CentreX, cy = Arc.CentreY, r = Arc.Radius;
+        C.SetLayer(TLayer::Caption);
         if (M.CDSextant) {
             C.SetFontSize(7);
             const QString text = QStringLiteral("Astrolune CD-Sextant - ") + address;
             const long double w = C.TextWidth(text);
-            C.TextOut(Round(CX - w / 2), Round(CY - 2.0L * R / 3), text);
+            C.TextOut(P.Coordinate(cx - w / 2), P.Coordinate(cy - 2.0L * r / 3), text);
             C.SetFontSize(8);
         } else {
             C.SetFontSize(8);
             const QString text = QStringLiteral("Astrolune Arc Scale - ") + address;
             const long double w = C.TextWidth(text);
-            C.TextOut(Round(CX - w / 2), Round(2.0L * R / 3 + CY), text);
+            C.TextOut(P.Coordinate(cx - w / 2), P.Coordinate(2.0L * r / 3 + cy), text);
         }
     }
 };
@@ -291,8 +269,7 @@ bool IsTrueTypeFont(const TFont& font) {
     return raw.isValid() && !raw.fontTable("glyf").isEmpty();
 }
 
-void DrawRotatedText(TCanvas& canvas, std::int32_t angle, std::int32_t x, std::int32_t y,
-                     const QString& text) {
+void DrawRotatedText(TCanvas& canvas, double angle, double x, double y, const QString& text) {
     canvas.RotatedTextOut(angle, x, y, text);
 }
 
@@ -307,7 +284,11 @@ void TSextantScaleMaker::SetFont(const TFont& font) {
 }
 
 void TSextantScaleMaker::DrawScale() {
+    DrawScale(TClassicPlacement(*this));
+}
+
+void TSextantScaleMaker::DrawScale(const TPlacement& placement) {
     if (Canvas == nullptr)
         throw EScaleError("No drawing surface to draw the scale on");
-    TScaleDrawing(*this, *Canvas).Draw();
+    TScaleDrawing(*this, placement, *Canvas).Draw();
 }

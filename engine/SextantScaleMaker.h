@@ -2,6 +2,7 @@
 
 #include "Canvas.h"
 #include "Font.h"
+#include "Placement.h"
 
 #include <cstdint>
 #include <stdexcept>
@@ -43,12 +44,14 @@ public:
     void SetCDSextant(bool value) { CDSextant = value; }
     // Takes every attribute of the font; refuses a face without TrueType outlines.
     void SetFont(const TFont& font);
-    // Draws the whole scale on Canvas from the current settings; throws EScaleError.
+    // Draws the whole scale on Canvas from the current settings, on the classic pixel grid of
+    // Width, Height, Margin, CenterRadius and PixelsPerCm; throws EScaleError.
     void DrawScale();
+    // The same drawing placed by another placement (the exact plane in millimetres).
+    void DrawScale(const TPlacement& placement);
 };
 
 double SinDeg(double x);
 double CosDeg(double x);
 bool IsTrueTypeFont(const TFont& font);
-void DrawRotatedText(TCanvas& canvas, std::int32_t angle, std::int32_t x, std::int32_t y,
-                     const QString& text);
+void DrawRotatedText(TCanvas& canvas, double angle, double x, double y, const QString& text);

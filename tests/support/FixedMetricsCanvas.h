@@ -12,18 +12,19 @@ public:
     int FontSize() const override { return Font_.Size; }
     void SetFontSize(int points) override { Font_.Size = points; }
     void SetPenColor(const QColor&) override {}
+    void SetPenWidth(double) override {}
     void SetBrushColor(const QColor&) override {}
     void SetBrushStyle(TBrushStyle) override {}
-    void Rectangle(int, int, int, int) override {}
-    void Ellipse(int, int, int, int) override {}
-    void MoveTo(int, int) override {}
-    void LineTo(int, int) override {}
-    void TextOut(int, int, const QString&) override {}
-    void RotatedTextOut(int, int, int, const QString&) override {}
-    int TextWidth(const QString& text) override {
+    void Rectangle(double, double, double, double) override {}
+    void Ellipse(double, double, double, double) override {}
+    void MoveTo(double, double) override {}
+    void LineTo(double, double) override {}
+    void TextOut(double, double, const QString&) override {}
+    void RotatedTextOut(double, double, double, const QString&) override {}
+    double TextWidth(const QString& text) override {
         return static_cast<int>(text.size()) * 5 * Font_.Size / 6;
     }
-    int TextHeight(const QString&) override { return 2 * Font_.Size; }
+    double TextHeight(const QString&) override { return 2 * Font_.Size; }
 
 private:
     TFont Font_;
