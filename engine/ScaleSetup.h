@@ -14,6 +14,9 @@ struct TScaleOptions {
 // Pixels per centimetre of a device with the given pixels per inch.
 std::int32_t PixelsPerCmFromDpi(double pixelsPerInch);
 
+// Writes the user's options into the maker (the made-to-measure drawing needs no more).
+void ApplyScaleOptions(TSextantScaleMaker& maker, const TScaleOptions& options);
+
 // Writes the options and the target's size, resolution and canvas into the maker, as every
 // drawing (preview, printed page, export) does just before DrawScale: the margin and the centre
 // clearance follow the smaller side of the area.

@@ -1,9 +1,12 @@
 #include "ExportDrawing.h"
 
+#include "ExactScale.h"
 #include "ExportError.h"
 #include "Rounding.h"
 #include "ScaleSetup.h"
 #include "SextantScaleMaker.h"
+
+#include <QPageLayout>
 
 void SetExportFont(TSextantScaleMaker& maker, const TExportOptions& options) {
     if (!options.FontFace && !options.FontSize)
@@ -28,6 +31,13 @@ void DrawExportScale(const TExportOptions& options, TCanvas& canvas) {
     maker.DrawScale();
 }
 
+void DrawExactExportScale(const TExportOptions& options, TCanvas& canvas) {
+    TSextantScaleMaker maker;
+    SetExportFont(maker, options);
+    ApplyScaleOptions(maker, options.Scale);
+    TExactScale(maker, options.ExactSettings, ExportPageFrame(options)).Draw(canvas);
+}
+
 QImage ExportImage(const TExportOptions& options, QSize size, QImage::Format format) {
     // A failed allocation gives a null image, not an exception.
     QImage image(size, format);
@@ -42,4 +52,19 @@ QImage ExportImage(const TExportOptions& options, QSize size, QImage::Format for
     image.setDotsPerMeterY(dotsPerMeter);
     image.fill(Qt::white);
     return image;
+}
+
+QMarginsF ExportPageMargins() {
+    // Qt's own margins of a PDF page, stated here so that the page does not take those of
+    // whichever system printer happens to be the default.
+    return QMarginsF(10, 10, 10, 10);
+}
+
+TPageFrame ExportPageFrame(const TExportOptions& options) {
+    const QPageLayout layout(QPageSize(options.Paper),
+                             options.OrientationIndex == 1 ? QPageLayout::Landscape
+                                                           : QPageLayout::Portrait,
+                             ExportPageMargins(), QPageLayout::Point);
+    return {layout.fullRect(QPageLayout::Millimeter).size(),
+            layout.paintRect(QPageLayout::Millimeter)};
 }

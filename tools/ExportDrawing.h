@@ -3,6 +3,7 @@
 #include "ExportOptions.h"
 
 #include <QImage>
+#include <QMarginsF>
 
 class TCanvas;
 class TSextantScaleMaker;
@@ -15,7 +16,19 @@ void SetExportFont(TSextantScaleMaker& maker, const TExportOptions& options);
 // EScaleError with the engine's message.
 void DrawExportScale(const TExportOptions& options, TCanvas& canvas);
 
+// Draws the made-to-measure scale the options describe on the canvas, in millimetres on the
+// page of ExportPageFrame. Throws EScaleError with the engine's message.
+void DrawExactExportScale(const TExportOptions& options, TCanvas& canvas);
+
 // A white image of the given size that carries the requested resolution, so that fonts get
 // their true size on it. Throws EExportError when it cannot be allocated.
 QImage ExportImage(const TExportOptions& options, QSize size,
                    QImage::Format format = QImage::Format_RGB32);
+
+struct TPageFrame;
+
+// The page a made-to-measure scale is drawn on: the paper in the chosen orientation with the
+// margins of the exported PDF page, so that every format puts the drawing where the PDF has it.
+TPageFrame ExportPageFrame(const TExportOptions& options);
+// The margins of the exported PDF page.
+QMarginsF ExportPageMargins();

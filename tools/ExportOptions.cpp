@@ -104,22 +104,71 @@ int OrientationIndexOf(const QString& text) {
         QStringLiteral("--orientation accepts portrait or landscape, not %1").arg(Quoted(text)));
 }
 
+const QStringList PixelGridOptions = {QStringLiteral("width"), QStringLiteral("height"),
+                                      QStringLiteral("margin"), QStringLiteral("center-radius")};
+
 // A pdf takes its size from the page, which leaves the image's options nothing to set; the
-// page's options mean nothing to an image.
-void RefuseOptionsThatDoNotApply(const QCommandLineParser& parser, TExportFormat format) {
+// page's options mean nothing to a classic image. Made to measure, every format is a page.
+void RefuseOptionsThatDoNotApply(const QCommandLineParser& parser, TExportFormat format,
+                                 bool exact) {
+    if (exact) {
+        for (const QString& name : PixelGridOptions)
+            if (parser.isSet(name))
+                throw EBadArgument(QStringLiteral("--%1 belongs to the classic pixel drawing and "
+                                                  "does not apply with --exact (the page and "
+                                                  "--radius-mm set the size)")
+                                       .arg(name));
+        return;
+    }
+    for (const QString& name : {QStringLiteral("line-width-mm")})
+        if (parser.isSet(name))
+            throw EBadArgument(QStringLiteral("--%1 applies only to the made-to-measure drawing "
+                                              "(--exact or --radius-mm)")
+                                   .arg(name));
     const bool pdf = format == TExportFormat::Pdf;
     const QStringList pageOptions = {QStringLiteral("paper"), QStringLiteral("orientation")};
-    const QStringList imageOptions = {QStringLiteral("width"), QStringLiteral("height"),
-                                      QStringLiteral("margin"), QStringLiteral("center-radius")};
-    for (const QString& name : pdf ? imageOptions : pageOptions) {
+    for (const QString& name : pdf ? PixelGridOptions : pageOptions) {
         if (!parser.isSet(name))
             continue;
         if (pdf)
             throw EBadArgument(QStringLiteral("--%1 does not apply to pdf: the page sets it "
                                               "(choose it with --paper and --orientation)")
                                    .arg(name));
-        throw EBadArgument(QStringLiteral("--%1 applies only to --format pdf").arg(name));
+        throw EBadArgument(
+            QStringLiteral("--%1 applies only to --format pdf or the made-to-measure drawing")
+                .arg(name));
     }
+}
+
+// A length in millimetres, as a decimal number within the limits.
+double Millimetres(const QCommandLineParser& parser, const QString& name, double low, double high) {
+    const QString text = parser.value(name);
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    if (!ok || !(value >= low && value <= high))
+        throw EBadArgument(QStringLiteral("--%1 accepts a length in millimetres from %2 to %3, "
+                                          "not %4")
+                               .arg(name)
+                               .arg(low)
+                               .arg(high)
+                               .arg(Quoted(text)));
+    return value;
+}
+
+void ReadExactSettings(const QCommandLineParser& parser, TExportOptions& options) {
+    const QString radius = QStringLiteral("radius-mm");
+    const QString lineWidth = QStringLiteral("line-width-mm");
+    if (parser.isSet(radius)) {
+        if (options.Scale.CDSextant)
+            throw EBadArgument(QStringLiteral("--radius-mm does not apply to the CD layout: it is "
+                                              "drawn at its real size"));
+        options.ExactSettings.RadiusMm = Millimetres(
+            parser, radius, TExactSettings::MinimumRadiusMm, TExactSettings::MaximumRadiusMm);
+    }
+    if (parser.isSet(lineWidth))
+        options.ExactSettings.LineWidthMm =
+            Millimetres(parser, lineWidth, TExactSettings::MinimumLineWidthMm,
+                        TExactSettings::MaximumLineWidthMm);
 }
 
 // A kind by name, or any 8-bit number as it stands, so that the engine's own check is reached.
@@ -181,11 +230,23 @@ void DeclareOptions(QCommandLineParser& parser) {
                         "not for pdf)."),
          QStringLiteral("G")},
         {QStringLiteral("paper"),
-         QStringLiteral("pdf: Qt's page size name, such as A4, Letter or A3 (default A4)."),
+         QStringLiteral("pdf and made to measure: Qt's page size name, such as A4, Letter or A3 "
+                        "(default A4)."),
          QStringLiteral("SIZE")},
         {QStringLiteral("orientation"),
-         QStringLiteral("pdf: portrait or landscape (default portrait)."),
+         QStringLiteral("pdf and made to measure: portrait or landscape (default portrait)."),
          QStringLiteral("portrait|landscape")},
+        {QStringLiteral("exact"),
+         QStringLiteral("Made to measure: the exact geometry in millimetres on the page, nothing "
+                        "rounded to a pixel (png at 600 dpi unless --dpi says otherwise).")},
+        {QStringLiteral("radius-mm"),
+         QStringLiteral("Made to measure: the arc radius in millimetres, 10-2000 (implies "
+                        "--exact; default: the largest that fits the page)."),
+         QStringLiteral("R")},
+        {QStringLiteral("line-width-mm"),
+         QStringLiteral("Made to measure: the width of every line in millimetres, 0.01-2 "
+                        "(default 0.1)."),
+         QStringLiteral("W")},
         {QStringLiteral("font"), QStringLiteral("TrueType face of the labels (default Arial)."),
          QStringLiteral("FACE")},
         {QStringLiteral("font-size"), QStringLiteral("Label size in points (default 6)."),
@@ -200,7 +261,9 @@ TExportOptions ReadOptions(const QCommandLineParser& parser) {
     TExportOptions options;
     if (parser.isSet(QStringLiteral("format")))
         options.Format = FormatOf(parser.value(QStringLiteral("format")));
-    RefuseOptionsThatDoNotApply(parser, options.Format);
+    options.Exact =
+        parser.isSet(QStringLiteral("exact")) || parser.isSet(QStringLiteral("radius-mm"));
+    RefuseOptionsThatDoNotApply(parser, options.Format, options.Exact);
     options.Output = parser.value(QStringLiteral("output"));
     if (parser.isSet(QStringLiteral("output")) && options.Output.isEmpty())
         throw EBadArgument(QStringLiteral("-o/--output needs a file name"));
@@ -219,6 +282,8 @@ TExportOptions ReadOptions(const QCommandLineParser& parser) {
     ReadWholeNumber(parser, QStringLiteral("height"), SizeLimits, options.Height);
     if (options.Format == TExportFormat::Pdf)
         options.Dpi = TExportOptions::PageDpi;
+    else if (options.Exact)
+        options.Dpi = TExportOptions::ExactImageDpi;
     ReadWholeNumber(parser, QStringLiteral("dpi"), DpiLimits, options.Dpi);
     if (parser.isSet(QStringLiteral("paper")))
         options.Paper = PaperOf(parser.value(QStringLiteral("paper")));
@@ -232,6 +297,8 @@ TExportOptions ReadOptions(const QCommandLineParser& parser) {
             throw EBadArgument(QStringLiteral("--font needs a face name"));
     }
     ReadWholeNumber(parser, QStringLiteral("font-size"), FontSizeLimits, options.FontSize);
+    if (options.Exact)
+        ReadExactSettings(parser, options);
     return options;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ExactScale.h"
 #include "ScaleSetup.h"
 
 #include <QPageSize>
@@ -15,6 +16,7 @@ struct TExportOptions {
     // Default resolutions: a screen's for the drawings, an ordinary laser printer's for a page.
     static constexpr int ImageDpi = 96;
     static constexpr int PageDpi = 1200;
+    static constexpr int ExactImageDpi = 600;
 
     TExportFormat Format = TExportFormat::Trace;
     QString Output; // empty: standard output (trace only)
@@ -22,8 +24,11 @@ struct TExportOptions {
     int Width = 551; // trace, png, svg: for pdf the page sets the size
     int Height = 429;
     int Dpi = ImageDpi;
-    QPageSize::PageSizeId Paper = QPageSize::A4; // pdf only
-    int OrientationIndex = 0;                    // pdf only: 0 portrait, 1 landscape
+    QPageSize::PageSizeId Paper = QPageSize::A4; // pdf, and every format made to measure
+    int OrientationIndex = 0;                    // 0 portrait, 1 landscape
+    // Made to measure: the exact geometry in millimetres on the page instead of the pixel grid.
+    bool Exact = false;
+    TExactSettings ExactSettings;
     std::optional<int> Margin;
     std::optional<int> CenterRadius;
     std::optional<QString> FontFace;

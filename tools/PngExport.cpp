@@ -1,5 +1,7 @@
 #include "PngExport.h"
 
+#include "ExactCanvas.h"
+#include "ExactScale.h"
 #include "ExportDrawing.h"
 #include "ExportError.h"
 #include "PainterCanvas.h"
@@ -7,13 +9,34 @@
 #include <QPainter>
 #include <QSaveFile>
 
-void ExportPng(const TExportOptions& options) {
+namespace {
+
+QImage ClassicImage(const TExportOptions& options) {
     QImage image = ExportImage(options, QSize(options.Width, options.Height));
-    {
-        QPainter painter(&image);
-        TPainterCanvas canvas(&painter);
-        DrawExportScale(options, canvas);
-    }
+    QPainter painter(&image);
+    TPainterCanvas canvas(&painter);
+    DrawExportScale(options, canvas);
+    return image;
+}
+
+// The whole page, antialiased in 8-bit grey: black ink on white paper.
+QImage ExactImage(const TExportOptions& options) {
+    const QSizeF paper = ExportPageFrame(options).Paper;
+    const double pixelsPerMm = options.Dpi / 25.4;
+    QImage image = ExportImage(
+        options, QSize(qRound(paper.width() * pixelsPerMm), qRound(paper.height() * pixelsPerMm)),
+        QImage::Format_Grayscale8);
+    QPainter painter(&image);
+    painter.scale(pixelsPerMm, pixelsPerMm);
+    TExactCanvas canvas(&painter);
+    DrawExactExportScale(options, canvas);
+    return image;
+}
+
+} // namespace
+
+void ExportPng(const TExportOptions& options) {
+    const QImage image = options.Exact ? ExactImage(options) : ClassicImage(options);
     QSaveFile file(options.Output);
     if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit())
         throw EExportError(

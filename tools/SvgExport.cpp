@@ -1,14 +1,40 @@
 #include "SvgExport.h"
 
+#include "ExactScale.h"
 #include "ExportDrawing.h"
 #include "ExportError.h"
 #include "PainterCanvas.h"
+#include "SvgCanvas.h"
 
 #include <QPainter>
 #include <QSaveFile>
 #include <QSvgGenerator>
+#include <QXmlStreamWriter>
+
+namespace {
+
+// Written element by element, since Qt's SVG generator cannot name groups.
+void ExportExactSvg(const TExportOptions& options) {
+    TSvgCanvas canvas;
+    DrawExactExportScale(options, canvas);
+    QSaveFile file(options.Output);
+    if (!file.open(QIODevice::WriteOnly))
+        throw EExportError(
+            QStringLiteral("Cannot write %1: %2").arg(options.Output, file.errorString()));
+    QXmlStreamWriter xml(&file);
+    canvas.Write(xml, ExportPageFrame(options).Paper);
+    if (xml.hasError() || !file.commit())
+        throw EExportError(
+            QStringLiteral("Cannot write %1: %2").arg(options.Output, file.errorString()));
+}
+
+} // namespace
 
 void ExportSvg(const TExportOptions& options) {
+    if (options.Exact) {
+        ExportExactSvg(options);
+        return;
+    }
     QSaveFile file(options.Output);
     if (!file.open(QIODevice::WriteOnly))
         throw EExportError(

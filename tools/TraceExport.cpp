@@ -1,5 +1,6 @@
 #include "TraceExport.h"
 
+#include "ExactCanvas.h"
 #include "ExportDrawing.h"
 #include "ExportError.h"
 #include "PainterCanvas.h"
@@ -19,6 +20,13 @@ namespace {
 // metrics in the trace are those of the real font on such a device. Metrics do not depend on
 // the image's size, so a single pixel serves and a large trace costs no memory.
 void DrawTrace(const TExportOptions& options, QTextStream& out) {
+    if (options.Exact) {
+        // The exact drawing's metrics belong to no device.
+        TExactCanvas metrics;
+        TRecordingCanvas recorder(metrics, out, TTraceUnits::Millimetres);
+        DrawExactExportScale(options, recorder);
+        return;
+    }
     QImage image = ExportImage(options, QSize(1, 1));
     QPainter painter(&image);
     TPainterCanvas canvas(&painter);

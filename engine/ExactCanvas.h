@@ -1,0 +1,75 @@
+#pragma once
+
+#include "Canvas.h"
+
+#include <QColor>
+#include <QPointF>
+#include <QRawFont>
+#include <QString>
+
+#include <map>
+
+class QPainter;
+
+// The exact drawing's TCanvas: real coordinates in millimetres, nothing rounded, lines of the
+// pen's width in millimetres and texts measured with the font's unhinted outlines at their
+// point size, so that every device (PDF, image, preview, a file of our own) places a label
+// alike. Without a painter it only measures; with one it draws through the painter, whose world
+// transform maps millimetres to the device.
+class TExactCanvas : public TCanvas {
+public:
+    static constexpr double MillimetresPerPoint = 25.4 / 72;
+
+    explicit TExactCanvas(QPainter* painter = nullptr);
+
+    void SetPainter(QPainter* painter);
+
+    void FontAssign(const TFont& font) override;
+    const TFont& Font() const override { return Font_; }
+    int FontSize() const override { return Font_.Size; }
+    void SetFontSize(int points) override { Font_.Size = points; }
+
+    void SetPenColor(const QColor& color) override { PenColor_ = color; }
+    void SetPenWidth(double width) override { PenWidth_ = width; }
+    void SetBrushColor(const QColor& color) override;
+    void SetBrushStyle(TBrushStyle style) override { BrushStyle_ = style; }
+
+    void Rectangle(double x1, double y1, double x2, double y2) override;
+    void Ellipse(double x1, double y1, double x2, double y2) override;
+    void MoveTo(double x, double y) override;
+    void LineTo(double x, double y) override;
+    void TextOut(double x, double y, const QString& text) override;
+    void RotatedTextOut(double angleDegrees, double x, double y, const QString& text) override;
+
+    double TextWidth(const QString& text) override;
+    double TextHeight(const QString& text) override;
+    // The distance from the top of a text cell to its baseline.
+    double TextAscent();
+
+protected:
+    // The drawing of each element, for a surface that writes them elsewhere.
+    virtual void DrawLine(const QPointF& from, const QPointF& to);
+    virtual void DrawRectangle(const QPointF& corner1, const QPointF& corner2);
+    virtual void DrawEllipse(const QPointF& corner1, const QPointF& corner2);
+    virtual void DrawText(double angleDegrees, const QPointF& origin, const QString& text);
+
+    // The face at the current point size, scaled to millimetres.
+    const QRawFont& RawFont();
+
+    QColor PenColor() const { return PenColor_; }
+    double PenWidth() const { return PenWidth_; }
+    bool BrushSolid() const { return BrushStyle_ == TBrushStyle::Solid; }
+    QColor BrushColor() const { return BrushColor_; }
+
+private:
+    QPainter* Painter_ = nullptr;
+    TFont Font_;
+    QColor PenColor_ = Qt::black;
+    double PenWidth_ = 0;
+    QColor BrushColor_ = Qt::white;
+    TBrushStyle BrushStyle_ = TBrushStyle::Solid;
+    QPointF Current_;
+    std::map<int, QRawFont> RawFonts_; // by point size, for the current face and style
+
+    void Text(double angleDegrees, double x, double y, const QString& text);
+};

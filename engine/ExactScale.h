@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QRectF>
+#include <QSizeF>
+
+#include <optional>
+
+class TCanvas;
+class TSextantScaleMaker;
+
+// A page in millimetres: the paper, and the area of it a printer can print on, in the paper's
+// coordinates (origin at its top-left corner).
+struct TPageFrame {
+    QSizeF Paper;
+    QRectF Printable;
+};
+
+// The choices of the made-to-measure drawing: the arc radius in millimetres (none: the largest
+// that fits the page) and the line width.
+struct TExactSettings {
+    static constexpr double MinimumRadiusMm = 10;
+    static constexpr double MaximumRadiusMm = 2000;
+    static constexpr double MinimumLineWidthMm = 0.01;
+    static constexpr double MaximumLineWidthMm = 2;
+    // What is kept free inside the printable area on every side.
+    static constexpr double SpareMm = 5;
+
+    std::optional<double> RadiusMm;
+    double LineWidthMm = 0.1;
+};
+
+// The made-to-measure scale of the maker's options laid out on a page: the arc radius given
+// (or the largest that fits) and the whole drawing centred on the printable area. Throws
+// EScaleError when the drawing does not fit, naming the size it needs.
+class TExactScale {
+public:
+    TExactScale(TSextantScaleMaker& maker, const TExactSettings& settings, const TPageFrame& page);
+
+    double Radius() const { return Radius_; }
+    double CentreX() const { return CentreX_; }
+    double CentreY() const { return CentreY_; }
+    // What the drawing covers on the page.
+    QRectF Bounds() const { return Bounds_; }
+    const TPageFrame& Page() const { return Page_; }
+
+    // Draws the scale on the canvas in page millimetres; the maker's canvas is left as it was.
+    void Draw(TCanvas& canvas) const;
+
+private:
+    TSextantScaleMaker& Maker_;
+    TExactSettings Settings_;
+    TPageFrame Page_;
+    double Radius_ = 0;
+    double CentreX_ = 0;
+    double CentreY_ = 0;
+    QRectF Bounds_;
+
+    // What the drawing covers at a radius, about a centre at the origin.
+    QRectF BoundsAt(double radius) const;
+    bool Fits(const QRectF& bounds) const;
+    double LargestFittingRadius() const;
+    [[noreturn]] void FailToFit(double radius, const QRectF& bounds) const;
+};
