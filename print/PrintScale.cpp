@@ -51,3 +51,19 @@ void PrintScale(TSextantScaleMaker& maker, const TScaleOptions& options, int ori
     }
     FinishJob(maker, printer, previewCanvas);
 }
+
+void PrintExactScale(TSextantScaleMaker& maker, const TScaleOptions& options,
+                     const TExactSettings& settings, int orientationIndex, TPrinter& printer,
+                     TCanvas* previewCanvas) {
+    ApplyOrientationChoice(printer, orientationIndex);
+    ApplyScaleOptions(maker, options);
+    const TExactScale scale(maker, settings, printer.PageFrame());
+    printer.BeginDoc();
+    try {
+        scale.Draw(printer.ExactCanvas());
+    } catch (...) {
+        FinishJob(maker, printer, previewCanvas);
+        throw;
+    }
+    FinishJob(maker, printer, previewCanvas);
+}

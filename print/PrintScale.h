@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ExactScale.h"
 #include "ScaleSetup.h"
 
 class TCanvas;
@@ -13,3 +14,10 @@ class TSextantScaleMaker;
 // EPrinterError.
 void PrintScale(TSextantScaleMaker& maker, const TScaleOptions& options, int orientationIndex,
                 TPrinter& printer, TCanvas* previewCanvas);
+
+// Prints the made-to-measure scale on one page of the printer at true size, laid out on the
+// page's printable area as the settings say. The layout is made before the job starts, so a
+// scale that does not fit fails (EScaleError) with no page printed.
+void PrintExactScale(TSextantScaleMaker& maker, const TScaleOptions& options,
+                     const TExactSettings& settings, int orientationIndex, TPrinter& printer,
+                     TCanvas* previewCanvas);

@@ -20,12 +20,14 @@ void TPrinter::BeginDoc() {
     FPrinting = true;
     // Every job starts on a fresh surface: black pen, solid white brush.
     FCanvas = TPainterCanvas(&FPainter);
+    FExactCanvas = TExactCanvas(&FPainter);
 }
 
 void TPrinter::EndDoc() {
     if (!FPrinting)
         return;
     FCanvas.SetPainter(nullptr);
+    FExactCanvas.SetPainter(nullptr);
     FPainter.end();
     FPrinting = false;
 }
@@ -44,6 +46,33 @@ int TPrinter::PageWidth() const {
 
 int TPrinter::PageHeight() const {
     return Device().height();
+}
+
+namespace {
+constexpr double MillimetresPerInch = 25.4;
+constexpr double MillimetresPerPoint = 25.4 / 72;
+
+QRectF InMillimetres(const QRectF& points) {
+    return QRectF(points.topLeft() * MillimetresPerPoint, points.size() * MillimetresPerPoint);
+}
+} // namespace
+
+// A device of its own knows no margins: the whole of it is printable.
+TPageFrame TPrinter::PageFrame() const {
+    const QSizeF size(PageWidth() * MillimetresPerInch / HorizontalResolution(),
+                      PageHeight() * MillimetresPerInch / VerticalResolution());
+    return {size, QRectF(QPointF(0, 0), size)};
+}
+
+// The device's origin is the top-left corner of the printable area.
+TCanvas& TPrinter::ExactCanvas() {
+    const QPointF origin = PageFrame().Printable.topLeft();
+    QTransform toDevice;
+    toDevice.scale(HorizontalResolution() / MillimetresPerInch,
+                   VerticalResolution() / MillimetresPerInch);
+    toDevice.translate(-origin.x(), -origin.y());
+    FPainter.setWorldTransform(toDevice);
+    return FExactCanvas;
 }
 
 std::string TPrinter::StartFailedMessage() const {
@@ -83,6 +112,12 @@ void TSystemPrinter::PrepareJob() {
         throw EPrinterError(NoPrinterMessage);
     // The job carries no document name.
     FPrinter->setDocName(QString());
+}
+
+TPageFrame TSystemPrinter::PageFrame() const {
+    const QPageLayout layout = FPrinter->pageLayout();
+    return {layout.fullRect(QPageLayout::Point).size() * MillimetresPerPoint,
+            InMillimetres(layout.paintRect(QPageLayout::Point))};
 }
 
 std::string TSystemPrinter::StartFailedMessage() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ExactCanvas.h"
+#include "ExactScale.h"
 #include "PainterCanvas.h"
 
 #include <QPainter>
@@ -47,6 +49,12 @@ public:
     // The page's drawing surface; drawing reaches the page only between BeginDoc and EndDoc.
     virtual TCanvas& Canvas() { return FCanvas; }
 
+    // The page in millimetres: the paper and its printable area, in the paper's coordinates.
+    virtual TPageFrame PageFrame() const;
+    // The exact drawing's surface on the page, in millimetres of the paper; only between
+    // BeginDoc and EndDoc.
+    virtual TCanvas& ExactCanvas();
+
 protected:
     TPrinter() = default;
 
@@ -62,6 +70,7 @@ protected:
 private:
     QPainter FPainter;
     TPainterCanvas FCanvas;
+    TExactCanvas FExactCanvas;
     bool FPrinting = false;
 };
 
@@ -88,6 +97,7 @@ protected:
     void SetDeviceOrientation(TPrinterOrientation orientation) override;
     void PrepareJob() override;
     std::string StartFailedMessage() const override;
+    TPageFrame PageFrame() const override;
 
 private:
     std::unique_ptr<QPrinter> FPrinter;

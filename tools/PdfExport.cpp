@@ -3,6 +3,7 @@
 #include "ExportDrawing.h"
 #include "ExportError.h"
 #include "FileReplacement.h"
+#include "PdfViewerPreferences.h"
 #include "PrintScale.h"
 #include "Printer.h"
 #include "SextantScaleMaker.h"
@@ -13,17 +14,13 @@
 
 namespace {
 
-// Qt's own margins of a PDF page, stated here so that the page does not take those of
-// whichever system printer happens to be the default.
-const QMarginsF PdfMargins(10, 10, 10, 10);
-
 void SetUpPdfPrinter(QPrinter& printer, const TExportOptions& options, const QString& path) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
     printer.setResolution(options.Dpi);
     // The print command turns the page to the chosen orientation.
-    printer.setPageLayout(QPageLayout(QPageSize(options.Paper), QPageLayout::Portrait, PdfMargins,
-                                      QPageLayout::Point));
+    printer.setPageLayout(QPageLayout(QPageSize(options.Paper), QPageLayout::Portrait,
+                                      ExportPageMargins(), QPageLayout::Point));
 }
 
 } // namespace
@@ -36,7 +33,11 @@ void ExportPdf(const TExportOptions& options) {
     SetExportFont(maker, options);
     try {
         // No preview to point the maker back at.
-        PrintScale(maker, options.Scale, options.OrientationIndex, printer, nullptr);
+        if (options.Exact)
+            PrintExactScale(maker, options.Scale, options.ExactSettings, options.OrientationIndex,
+                            printer, nullptr);
+        else
+            PrintScale(maker, options.Scale, options.OrientationIndex, printer, nullptr);
     } catch (const EPrinterError& error) {
         // The printer's own message speaks of the window's buttons.
         throw EExportError(
@@ -46,5 +47,10 @@ void ExportPdf(const TExportOptions& options) {
     if (printer.QtPrinter().printerState() == QPrinter::Error)
         throw EExportError(
             QStringLiteral("Cannot write %1: the PDF printer failed").arg(options.Output));
+    try {
+        AskForActualSizePrinting(file.TemporaryPath());
+    } catch (const EPrinterError& error) {
+        throw EExportError(QString::fromUtf8(error.what()));
+    }
     file.Commit();
 }
