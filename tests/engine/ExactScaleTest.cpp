@@ -1,0 +1,272 @@
+#include "ExactScale.h"
+#include "ExactPlacement.h"
+#include "FixedMetricsCanvas.h"
+#include "RecordingCanvas.h"
+#include "ScaleSetup.h"
+#include "SextantScaleMaker.h"
+
+#include <QLineF>
+#include <QRegularExpression>
+#include <QTextStream>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <ostream>
+#include <vector>
+
+namespace {
+
+constexpr double Tolerance = 1e-9;
+
+// Keeps every line, circle and text of a drawing with the part it belongs to; its text metrics
+// are the fixed ones scaled by a factor, so that a drawing scaled by that factor scales whole.
+class TLayerRecorder : public FixedMetricsCanvas {
+public:
+    struct TLine {
+        TLayer Layer;
+        QPointF From, To;
+    };
+    struct TText {
+        TLayer Layer;
+        double Angle;
+        QPointF Origin;
+        QString Text;
+    };
+
+    explicit TLayerRecorder(double metricsScale = 1) : MetricsScale(metricsScale) {}
+
+    std::vector<TLine> Lines;
+    std::vector<std::pair<TLayer, QRectF>> Ellipses;
+    std::vector<TText> Texts;
+
+    void SetLayer(TLayer layer) override { Layer = layer; }
+    void MoveTo(double x, double y) override { Current = {x, y}; }
+    void LineTo(double x, double y) override {
+        Lines.push_back({Layer, Current, {x, y}});
+        Current = {x, y};
+    }
+    void Ellipse(double x1, double y1, double x2, double y2) override {
+        Ellipses.push_back({Layer, QRectF(QPointF(x1, y1), QPointF(x2, y2))});
+    }
+    void TextOut(double x, double y, const QString& text) override {
+        Texts.push_back({Layer, 0, {x, y}, text});
+    }
+    void RotatedTextOut(double angle, double x, double y, const QString& text) override {
+        Texts.push_back({Layer, angle, {x, y}, text});
+    }
+    double TextWidth(const QString& text) override {
+        return MetricsScale * FixedMetricsCanvas::TextWidth(text);
+    }
+    double TextHeight(const QString& text) override {
+        return MetricsScale * FixedMetricsCanvas::TextHeight(text);
+    }
+
+    std::vector<TLine> LinesOf(std::initializer_list<TLayer> layers) const {
+        std::vector<TLine> found;
+        for (const TLine& line : Lines)
+            for (const TLayer layer : layers)
+                if (line.Layer == layer)
+                    found.push_back(line);
+        return found;
+    }
+
+private:
+    double MetricsScale;
+    TLayer Layer = TLayer::Background;
+    QPointF Current;
+};
+
+struct TSetting {
+    TInstrumentType Instrument;
+    bool Mirror;
+    int Divisions;
+    bool Vernier = true;
+
+    friend std::ostream& operator<<(std::ostream& out, const TSetting& s) {
+        return out << "instrument " << int(s.Instrument) << (s.Mirror ? " mirror" : "") << " D "
+                   << s.Divisions << (s.Vernier ? " vernier" : "");
+    }
+};
+
+TScaleOptions OptionsOf(const TSetting& setting, bool cd = false) {
+    TScaleOptions options;
+    options.InstrumentType = setting.Instrument;
+    options.MirrorSextant = setting.Mirror;
+    options.DivPerDegree = setting.Divisions;
+    options.PaintVernier = setting.Vernier;
+    options.CDSextant = cd;
+    return options;
+}
+
+double HalfArcOf(TInstrumentType instrument) {
+    const double halfArcs[] = {30, 45, 22.5};
+    return halfArcs[instrument];
+}
+
+// The drawing angle of a point about the centre: 0 straight down, positive to the right.
+double AngleAbout(const QPointF& centre, const QPointF& point) {
+    return std::atan2(point.x() - centre.x(), point.y() - centre.y()) * 180 / M_PI;
+}
+
+TLayerRecorder DrawnExactly(const TScaleOptions& options, double radius, QPointF centre,
+                            double metricsScale = 1) {
+    TSextantScaleMaker maker;
+    ApplyScaleOptions(maker, options);
+    TLayerRecorder recorder(metricsScale);
+    maker.Canvas = &recorder;
+    maker.DrawScale(TExactPlacement(radius, centre.x(), centre.y(), options.CDSextant));
+    return recorder;
+}
+
+class ExactGeometry : public ::testing::TestWithParam<TSetting> {};
+
+// Rounding cannot fake this: ten times the radius and ten times the text puts every point ten
+// times as far from the centre, at the same angle.
+TEST_P(ExactGeometry, TenTimesTheLengthsGiveTenTimesEveryCoordinate) {
+    const TScaleOptions options = OptionsOf(GetParam());
+    const TLayerRecorder small = DrawnExactly(options, 37.5, {0, 0});
+    const TLayerRecorder large = DrawnExactly(options, 375, {0, 0}, 10);
+    ASSERT_EQ(small.Lines.size(), large.Lines.size());
+    ASSERT_EQ(small.Texts.size(), large.Texts.size());
+    for (std::size_t k = 0; k < small.Lines.size(); ++k) {
+        EXPECT_NEAR(large.Lines[k].From.x(), 10 * small.Lines[k].From.x(), 1e-9 * 375) << k;
+        EXPECT_NEAR(large.Lines[k].From.y(), 10 * small.Lines[k].From.y(), 1e-9 * 375) << k;
+        EXPECT_NEAR(large.Lines[k].To.x(), 10 * small.Lines[k].To.x(), 1e-9 * 375) << k;
+        EXPECT_NEAR(large.Lines[k].To.y(), 10 * small.Lines[k].To.y(), 1e-9 * 375) << k;
+    }
+    for (std::size_t k = 0; k < small.Texts.size(); ++k) {
+        EXPECT_NEAR(large.Texts[k].Origin.x(), 10 * small.Texts[k].Origin.x(), 1e-9 * 375);
+        EXPECT_NEAR(large.Texts[k].Origin.y(), 10 * small.Texts[k].Origin.y(), 1e-9 * 375);
+        EXPECT_DOUBLE_EQ(large.Texts[k].Angle, small.Texts[k].Angle);
+    }
+}
+
+// Main tick k at -(E + H) + k/D, vernier tick j at H - j (N - 1)/(N D), the last tick of the
+// overrun included whatever D is; every label turned by its tick's exact angle.
+TEST_P(ExactGeometry, TickAnglesFollowTheirIndex) {
+    const TSetting setting = GetParam();
+    const QPointF centre(80, -40);
+    const TLayerRecorder drawing = DrawnExactly(OptionsOf(setting), 160, centre);
+    const int D = setting.Divisions, E = 9, N = 60 / D;
+    const double H = HalfArcOf(setting.Instrument) * (setting.Mirror ? 2 : 1);
+    const auto drawingAngle = [&](double reading) {
+        return setting.Mirror ? reading / 2 : reading;
+    };
+
+    const auto ticks = drawing.LinesOf(
+        {TLayer::TicksMinor, TLayer::TicksDegree, TLayer::TicksFive, TLayer::TicksTen});
+    ASSERT_EQ(ticks.size(), std::size_t(std::lround(2 * (E + H) * D) + 1));
+    for (std::size_t k = 0; k < ticks.size(); ++k) {
+        const double expected = drawingAngle(-(E + H) + double(k) / D);
+        EXPECT_NEAR(AngleAbout(centre, ticks[k].From), expected, Tolerance) << "main tick " << k;
+        EXPECT_NEAR(AngleAbout(centre, ticks[k].To), expected, Tolerance) << "main tick " << k;
+        EXPECT_NEAR(QLineF(centre, ticks[k].To).length(), 160, Tolerance);
+    }
+    const auto vernier = drawing.LinesOf({TLayer::VernierTicks});
+    ASSERT_EQ(vernier.size(), setting.Vernier ? std::size_t(N + 1) : 0u);
+    for (std::size_t j = 0; j < vernier.size(); ++j)
+        EXPECT_NEAR(AngleAbout(centre, vernier[j].To),
+                    drawingAngle(H - double(j) * (N - 1) / (double(N) * D)), Tolerance)
+            << "vernier tick " << j;
+    const auto arc = drawing.LinesOf({TLayer::Arc});
+    EXPECT_EQ(arc.size(), ticks.size() - 1) << "one chord between each two ticks";
+    // Each main label turned by the exact angle of its ten-degree tick, not a whole degree.
+    const auto tens = drawing.LinesOf({TLayer::TicksTen});
+    for (const auto& text : drawing.Texts) {
+        if (text.Layer != TLayer::Labels)
+            continue;
+        double nearest = 360;
+        for (const auto& tick : tens)
+            nearest = std::min(nearest, std::abs(text.Angle - AngleAbout(centre, tick.To)));
+        EXPECT_LT(nearest, Tolerance) << "label " << text.Text.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, ExactGeometry,
+                         ::testing::Values(TSetting{0, true, 3}, TSetting{1, false, 3},
+                                           TSetting{2, true, 3}, TSetting{2, false, 2},
+                                           TSetting{0, false, 1}, TSetting{1, true, 4},
+                                           TSetting{0, true, 6, false}));
+
+TEST(ExactGeometry, CdLayoutKeepsItsRealSize) {
+    const QPointF centre(105, 148.5);
+    const TLayerRecorder drawing =
+        DrawnExactly(OptionsOf({0, true, 1}, true), TExactPlacement::DiscRadiusMm, centre);
+    ASSERT_EQ(drawing.Ellipses.size(), 2u);
+    const QRectF mark = drawing.Ellipses.front().second;
+    const QRectF disc = drawing.Ellipses.back().second;
+    EXPECT_EQ(drawing.Ellipses.back().first, TLayer::Disc);
+    EXPECT_NEAR(disc.width(), 120, Tolerance);
+    EXPECT_NEAR(disc.height(), 120, Tolerance);
+    EXPECT_NEAR(mark.width(), 27, Tolerance);
+    EXPECT_NEAR(disc.center().x(), centre.x(), Tolerance);
+    EXPECT_NEAR(mark.center().y(), centre.y(), Tolerance);
+    for (const auto& tick : drawing.LinesOf({TLayer::TicksTen}))
+        EXPECT_NEAR(QLineF(centre, tick.To).length(), 60, Tolerance);
+}
+
+// Ink on white only: the exact drawing sets one line width and never fills.
+TEST(ExactGeometry, DrawsNoFilledShapeAndOneLineWidth) {
+    TSextantScaleMaker maker;
+    FixedMetricsCanvas metrics;
+    QString trace;
+    QTextStream out(&trace);
+    TRecordingCanvas recorder(metrics, out, TTraceUnits::Millimetres);
+    maker.Canvas = &recorder;
+    maker.DrawScale(TExactPlacement(100, 105, 20, false, 0.25));
+    out.flush();
+    EXPECT_FALSE(trace.contains("Brush.Color")) << "a brush colour makes the brush solid";
+    EXPECT_FALSE(trace.contains("Rectangle"));
+    EXPECT_EQ(trace.count("Pen.Width"), 1);
+    EXPECT_TRUE(trace.contains("Pen.Width 0.250000\n"));
+    EXPECT_TRUE(trace.indexOf("Brush.Style clear") < trace.indexOf("Ellipse"));
+    EXPECT_TRUE(
+        QRegularExpression("\nMoveTo -?\\d+\\.\\d{6} -?\\d+\\.\\d{6}\n").match(trace).hasMatch());
+}
+
+const TPageFrame A4{QSizeF(210, 297), QRectF(3.5, 3.5, 203, 290)};
+
+// The largest radius whose whole drawing keeps 5 mm free inside the printable area, centred.
+TEST(ExactLayout, FitToPageFillsThePrintableAreaLessTheSpare) {
+    for (const TSetting& setting :
+         {TSetting{0, true, 3}, TSetting{1, false, 2}, TSetting{2, true, 1}}) {
+        TSextantScaleMaker maker;
+        ApplyScaleOptions(maker, OptionsOf(setting));
+        const TExactScale scale(maker, {}, A4);
+        const QRectF room = A4.Printable.adjusted(5, 5, -5, -5);
+        const QRectF bounds = scale.Bounds();
+        EXPECT_GE(bounds.left(), room.left() - 1e-6) << setting;
+        EXPECT_LE(bounds.right(), room.right() + 1e-6) << setting;
+        EXPECT_GE(bounds.top(), room.top() - 1e-6) << setting;
+        EXPECT_LE(bounds.bottom(), room.bottom() + 1e-6) << setting;
+        EXPECT_TRUE(std::abs(bounds.width() - room.width()) < 1e-4 ||
+                    std::abs(bounds.height() - room.height()) < 1e-4)
+            << setting << ": a larger radius would still fit";
+        EXPECT_NEAR(bounds.center().x(), A4.Printable.center().x(), 1e-9);
+        EXPECT_NEAR(bounds.center().y(), A4.Printable.center().y(), 1e-9);
+    }
+}
+
+TEST(ExactLayout, RadiusThatDoesNotFitNamesTheSizeItNeeds) {
+    TSextantScaleMaker maker;
+    ApplyScaleOptions(maker, OptionsOf({0, true, 3}));
+    TExactSettings settings;
+    settings.RadiusMm = 400;
+    try {
+        TExactScale(maker, settings, A4);
+        FAIL() << "a 400 mm sextant does not fit A4";
+    } catch (const EScaleError& e) {
+        const QString message = QString::fromUtf8(e.what());
+        EXPECT_TRUE(message.contains("radius 400.0 mm needs")) << message.toStdString();
+        EXPECT_TRUE(message.contains("203.0 x 290.0 mm")) << message.toStdString();
+        EXPECT_TRUE(message.contains("larger paper, landscape or a smaller radius"));
+    }
+    settings.RadiusMm = 100;
+    const TExactScale fits(maker, settings, A4);
+    EXPECT_EQ(fits.Radius(), 100);
+    EXPECT_EQ(maker.Canvas, nullptr) << "laying out leaves the maker's canvas alone";
+}
+
+} // namespace
