@@ -52,10 +52,17 @@ namespace {
 constexpr double MillimetresPerInch = 25.4;
 constexpr double MillimetresPerPoint = 25.4 / 72;
 
-QRectF InMillimetres(const QRectF& points) {
-    return QRectF(points.topLeft() * MillimetresPerPoint, points.size() * MillimetresPerPoint);
-}
 } // namespace
+
+// The paper in the units its size is defined in (A4 is 210 x 297 mm, not Qt's 595 x 842 pt),
+// the margins exactly as they were given.
+TPageFrame PageFrameOf(const QPageLayout& layout) {
+    const QSizeF paper = layout.fullRect(QPageLayout::Millimeter).size();
+    const QMarginsF margins = layout.margins(QPageLayout::Point) * MillimetresPerPoint;
+    return {paper,
+            QRectF(margins.left(), margins.top(), paper.width() - margins.left() - margins.right(),
+                   paper.height() - margins.top() - margins.bottom())};
+}
 
 // A device of its own knows no margins: the whole of it is printable.
 TPageFrame TPrinter::PageFrame() const {
@@ -115,9 +122,7 @@ void TSystemPrinter::PrepareJob() {
 }
 
 TPageFrame TSystemPrinter::PageFrame() const {
-    const QPageLayout layout = FPrinter->pageLayout();
-    return {layout.fullRect(QPageLayout::Point).size() * MillimetresPerPoint,
-            InMillimetres(layout.paintRect(QPageLayout::Point))};
+    return PageFrameOf(FPrinter->pageLayout());
 }
 
 std::string TSystemPrinter::StartFailedMessage() const {

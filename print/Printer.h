@@ -4,6 +4,7 @@
 #include "ExactScale.h"
 #include "PainterCanvas.h"
 
+#include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
 
@@ -14,6 +15,9 @@
 class QPaintDevice;
 
 enum class TPrinterOrientation { Portrait, Landscape };
+
+// The page of a page layout in millimetres.
+TPageFrame PageFrameOf(const QPageLayout& layout);
 
 // A printer that cannot do what was asked (no printer to print on, a job already running).
 class EPrinterError : public std::runtime_error {

@@ -2,6 +2,7 @@
 
 #include "ExactScale.h"
 #include "ExportError.h"
+#include "Printer.h"
 #include "Rounding.h"
 #include "ScaleSetup.h"
 #include "SextantScaleMaker.h"
@@ -65,6 +66,5 @@ TPageFrame ExportPageFrame(const TExportOptions& options) {
                              options.OrientationIndex == 1 ? QPageLayout::Landscape
                                                            : QPageLayout::Portrait,
                              ExportPageMargins(), QPageLayout::Point);
-    return {layout.fullRect(QPageLayout::Millimeter).size(),
-            layout.paintRect(QPageLayout::Millimeter)};
+    return PageFrameOf(layout);
 }

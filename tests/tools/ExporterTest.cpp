@@ -1,4 +1,5 @@
 #include "BitmapFont.h"
+#include "ExporterRun.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,55 +17,6 @@
 #include <sys/resource.h>
 
 namespace {
-
-struct TRun {
-    int ExitCode = -1; // -1: the exporter crashed or hung, as Err then says
-    QString Out;
-    QString Err;
-    QStringList Lines() const { return Out.split(QLatin1Char('\n'), Qt::SkipEmptyParts); }
-};
-
-// How the exporter is started, beyond its arguments.
-struct TRunSetup {
-    QProcessEnvironment Environment = QProcessEnvironment::systemEnvironment();
-    rlim_t AddressSpace = 0;    // bytes of address space allowed; 0 for no limit
-    QString StandardOutputFile; // empty: captured
-};
-
-TRun RunExporter(const QStringList& arguments, const TRunSetup& setup = {}) {
-    QProcess process;
-    QProcessEnvironment env = setup.Environment;
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    process.setProcessEnvironment(env);
-    if (!setup.StandardOutputFile.isEmpty())
-        process.setStandardOutputFile(setup.StandardOutputFile);
-    if (setup.AddressSpace != 0)
-        process.setChildProcessModifier([limit = setup.AddressSpace] {
-            const rlimit space{limit, limit};
-            setrlimit(RLIMIT_AS, &space);
-        });
-    process.start(QStringLiteral(GRADUATOR_EXPORTER), arguments);
-    TRun run;
-    if (!process.waitForFinished(60000)) {
-        process.kill();
-        process.waitForFinished();
-        run.Err = QStringLiteral("the exporter hung");
-        return run;
-    }
-    run.Out = QString::fromUtf8(process.readAllStandardOutput());
-    run.Err = QString::fromUtf8(process.readAllStandardError());
-    if (process.exitStatus() != QProcess::NormalExit) {
-        run.Err.prepend(QStringLiteral("the exporter crashed: "));
-        return run;
-    }
-    run.ExitCode = process.exitCode();
-    return run;
-}
-
-QByteArray Contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 struct TBadArgument {
     QStringList Arguments;
@@ -387,17 +339,6 @@ TEST(Exporter, SvgHasPhysicalSize) {
     EXPECT_NEAR(match.captured(1).toDouble(), 101.6, 0.05); // 4 inches
     EXPECT_NEAR(match.captured(2).toDouble(), 50.8, 0.05);
     EXPECT_TRUE(svg.contains("viewBox=\"0 0 1200 600\""));
-}
-
-// The first page's size in points, from its MediaBox (Qt writes page objects uncompressed).
-QSizeF MediaBox(const QString& pdf) {
-    const auto match = QRegularExpression("/MediaBox \\[\\s*([-\\d.]+)\\s+([-\\d.]+)\\s+([-\\d.]+)"
-                                          "\\s+([-\\d.]+)\\s*\\]")
-                           .match(QString::fromLatin1(Contents(pdf)));
-    if (!match.hasMatch())
-        return {};
-    return {match.captured(3).toDouble() - match.captured(1).toDouble(),
-            match.captured(4).toDouble() - match.captured(2).toDouble()};
 }
 
 struct TPaperCase {

@@ -1,0 +1,234 @@
+#include "ExporterRun.h"
+#include "PrintMeasure.h"
+
+#include <QImage>
+#include <QLineF>
+#include <QMap>
+#include <QPageSize>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+// The numbers of the trace lines that start with the call's name.
+QList<QList<double>> Calls(const QString& trace, const QString& name) {
+    QList<QList<double>> calls;
+    for (const QString& line : trace.split('\n')) {
+        QStringList words = line.split(' ');
+        if (words.value(0) != name)
+            continue;
+        QList<double> numbers;
+        for (int k = 1; k < words.size(); ++k)
+            numbers.append(words[k].toDouble());
+        calls.append(numbers);
+    }
+    return calls;
+}
+
+// Options that belong to the pixel grid, or that the CD's real size leaves nothing to set, are
+// refused before anything is drawn.
+TEST(ExactExport, RefusesWhatDoesNotApply) {
+    const QList<QStringList> cases = {
+        {"--exact", "--width", "300"},
+        {"--radius-mm", "100", "--margin", "2"},
+        {"--exact", "--center-radius", "5"},
+        {"--radius-mm", "9"},
+        {"--radius-mm", "2001"},
+        {"--radius-mm", "ten"},
+        {"--exact", "--line-width-mm", "0.001"},
+        {"--line-width-mm", "0.2"},
+        {"--exact", "--cd", "on", "--radius-mm", "100"},
+    };
+    for (const QStringList& arguments : cases) {
+        const TRun run = RunExporter(arguments);
+        EXPECT_EQ(run.ExitCode, 2) << qPrintable(arguments.join(' ') + ": " + run.Err);
+        EXPECT_TRUE(run.Out.isEmpty()) << qPrintable(arguments.join(' '));
+    }
+}
+
+TEST(ExactExport, TooLargeForThePaperSaysWhatItNeeds) {
+    QTemporaryDir dir;
+    const TRun run = RunExporter({"--format", "pdf", "--radius-mm", "400", "--instrument",
+                                  "sextant", "-o", dir.filePath("big.pdf")});
+    EXPECT_EQ(run.ExitCode, 1);
+    EXPECT_TRUE(run.Err.contains("needs")) << qPrintable(run.Err);
+    EXPECT_TRUE(run.Err.contains("printable area")) << qPrintable(run.Err);
+    EXPECT_TRUE(run.Err.contains("landscape")) << qPrintable(run.Err);
+    EXPECT_FALSE(QFile::exists(dir.filePath("big.pdf")));
+}
+
+// Millimetres with six places, one line width, every point on the paper, and the radius given.
+TEST(ExactExport, TraceIsInMillimetresOnThePage) {
+    const TRun run = RunExporter(
+        {"--exact", "--radius-mm", "160", "--instrument", "sextant", "--line-width-mm", "0.15"});
+    ASSERT_EQ(run.ExitCode, 0) << qPrintable(run.Err);
+    EXPECT_TRUE(run.Out.contains("\nPen.Width 0.150000\n"));
+    EXPECT_TRUE(
+        QRegularExpression("\nTextWidth \"10\" = \\d+\\.\\d{6}\n").match(run.Out).hasMatch());
+    const auto moves = Calls(run.Out, "MoveTo");
+    const auto lines = Calls(run.Out, "LineTo");
+    ASSERT_FALSE(lines.isEmpty());
+    for (const auto& point : moves + lines) {
+        EXPECT_GT(point[0], 0);
+        EXPECT_LT(point[0], 210);
+        EXPECT_GT(point[1], 0);
+        EXPECT_LT(point[1], 297);
+    }
+    // The centre mark's cross is drawn first; the radial lines of both ends are the radius long.
+    const QPointF centre(moves[1][0], moves[0][1]);
+    const QRegularExpression radial("MoveTo ([-\\d.]+) ([-\\d.]+)\nLineTo ([-\\d.]+) ([-\\d.]+)\n");
+    int radials = 0;
+    for (auto it = radial.globalMatch(run.Out); it.hasNext();) {
+        const auto m = it.next();
+        const QPointF from(m.captured(1).toDouble(), m.captured(2).toDouble());
+        if (QLineF(from, centre).length() > 1e-5)
+            continue;
+        const QPointF to(m.captured(3).toDouble(), m.captured(4).toDouble());
+        if (QLineF(centre, to).length() > 1) {
+            ++radials;
+            EXPECT_NEAR(QLineF(centre, to).length(), 160, 2e-6);
+        }
+    }
+    EXPECT_EQ(radials, 2);
+}
+
+struct TSvgReading {
+    QString Width, Height, ViewBox;
+    QMap<QString, int> Elements; // by layer id
+    QStringList Problems;
+    QList<QLineF> Radials;
+};
+
+// Reads the SVG back with an XML parser: layers, units, fills and transforms.
+TSvgReading ReadSvg(const QString& path) {
+    TSvgReading reading;
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    QXmlStreamReader xml(&file);
+    QString layer;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const auto attributes = xml.attributes();
+        const QString name = xml.name().toString();
+        if (name == "svg") {
+            reading.Width = attributes.value("width").toString();
+            reading.Height = attributes.value("height").toString();
+            reading.ViewBox = attributes.value("viewBox").toString();
+        } else if (name == "g") {
+            layer = attributes.value("id").toString();
+            if (attributes.value("http://www.inkscape.org/namespaces/inkscape", "groupmode") !=
+                QLatin1String("layer"))
+                reading.Problems << "group " + layer + " is not an Inkscape layer";
+            if (attributes.value("fill") != QLatin1String("none"))
+                reading.Problems << "group " + layer + " is filled";
+        } else if (name != "title") {
+            ++reading.Elements[layer];
+            if (name != "text" && attributes.hasAttribute("transform"))
+                reading.Problems << name + " in " + layer + " has a transform";
+            if (name != "text" && attributes.hasAttribute("fill"))
+                reading.Problems << name + " in " + layer + " has a fill";
+            if (layer == "radials")
+                reading.Radials << QLineF(
+                    attributes.value("x1").toDouble(), attributes.value("y1").toDouble(),
+                    attributes.value("x2").toDouble(), attributes.value("y2").toDouble());
+        }
+    }
+    if (xml.hasError())
+        reading.Problems << xml.errorString();
+    return reading;
+}
+
+TEST(ExactExport, SvgIsInMillimetresWithNamedLayersAndNoFills) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("s.svg");
+    const TRun run = RunExporter(
+        {"--format", "svg", "--radius-mm", "160", "--instrument", "sextant", "-o", path});
+    ASSERT_EQ(run.ExitCode, 0) << qPrintable(run.Err);
+    const TSvgReading svg = ReadSvg(path);
+    EXPECT_TRUE(svg.Problems.isEmpty()) << qPrintable(svg.Problems.join('\n'));
+    EXPECT_EQ(svg.Width, "210mm");
+    EXPECT_EQ(svg.Height, "297mm");
+    EXPECT_EQ(svg.ViewBox, "0 0 210 297");
+    for (const char* id : {"centre", "radials", "arc", "ticks-minor", "ticks-degree", "ticks-5",
+                           "ticks-10", "labels", "vernier-ticks", "vernier-labels", "caption"})
+        EXPECT_GT(svg.Elements.value(id), 0) << id;
+    EXPECT_FALSE(svg.Elements.contains("disc"));
+    EXPECT_FALSE(svg.Elements.contains("background"));
+    // Mirror sextant, 3 divisions: 2·(9 + 60)·3 + 1 main ticks, 20 vernier divisions.
+    const int mainTicks = svg.Elements.value("ticks-minor") + svg.Elements.value("ticks-degree") +
+                          svg.Elements.value("ticks-5") + svg.Elements.value("ticks-10");
+    EXPECT_EQ(mainTicks, 415);
+    EXPECT_EQ(svg.Elements.value("arc"), 414);
+    EXPECT_EQ(svg.Elements.value("vernier-ticks"), 21);
+    ASSERT_EQ(svg.Radials.size(), 2);
+    for (const QLineF& radial : svg.Radials)
+        EXPECT_NEAR(radial.length(), 160, 2e-6);
+}
+
+TEST(ExactExport, CdSvgHasItsDisc) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("cd.svg");
+    const TRun run = RunExporter({"--format", "svg", "--exact", "--cd", "on", "-o", path});
+    ASSERT_EQ(run.ExitCode, 0) << qPrintable(run.Err);
+    const QString svg = QString::fromUtf8(Contents(path));
+    EXPECT_TRUE(QRegularExpression("<g id=\"disc\"[^>]*>\\s*<circle [^>]*r=\"60\"/>")
+                    .match(svg)
+                    .hasMatch());
+}
+
+// Vector, true size, fonts embedded, actual-size printing asked for (read with qpdf and
+// poppler); a 1200 dpi raster shows the CD disc 120 mm across, where the exact trace says.
+TEST(ExactExport, PdfPrintsTrueSize) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("cd.pdf");
+    const QStringList options = {"--exact", "--cd", "on", "--div", "1", "--paper", "A5"};
+    const TRun run = RunExporter(QStringList{"--format", "pdf", "-o", path} + options);
+    ASSERT_EQ(run.ExitCode, 0) << qPrintable(run.Err);
+    EXPECT_TRUE(OutputOf("qpdf", {"--json", path}).contains("\"/PrintScaling\": \"/None\""));
+    const QString fonts = OutputOf("pdffonts", {path});
+    EXPECT_TRUE(QRegularExpression("TrueType\\s+\\S+\\s+yes").match(fonts).hasMatch())
+        << qPrintable(fonts);
+    const QSizeF a5 = QPageSize(QPageSize::A5).size(QPageSize::Point);
+    EXPECT_NEAR(MediaBox(path).width(), a5.width(), 0.01);
+
+    QString error;
+    const QImage page = RasterisePdf(path, 1200, &error);
+    ASSERT_FALSE(page.isNull()) << error.toStdString();
+    const QRect ink = InkBounds(page, 160);
+    const double pixelsPerMm = 1200 / 25.4;
+    // The ink reaches half the 0.1 mm line beyond the disc's 120 mm on either side.
+    EXPECT_NEAR(ink.width(), 120.1 * pixelsPerMm, 2) << "the disc is 120 mm across";
+
+    const TRun trace = RunExporter(options);
+    const QList<double> disc = Calls(trace.Out, "Ellipse").last();
+    EXPECT_NEAR(disc[2] - disc[0], 120, 1e-6);
+    EXPECT_NEAR(ink.center().x() / pixelsPerMm, (disc[0] + disc[2]) / 2, 0.1);
+    EXPECT_NEAR(ink.left() / pixelsPerMm + 0.05, disc[0], 0.05);
+}
+
+TEST(ExactExport, PngIsAGreyPageAtItsResolution) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("e.png");
+    const TRun run = RunExporter({"--format", "png", "--exact", "--paper", "A5", "-o", path});
+    ASSERT_EQ(run.ExitCode, 0) << qPrintable(run.Err);
+    const QImage image(path);
+    EXPECT_EQ(image.format(), QImage::Format_Grayscale8);
+    EXPECT_EQ(image.size(), QSize(3496, 4961)); // A5 at 600 dpi
+    EXPECT_EQ(image.dotsPerMeterX(), 23622);
+    EXPECT_FALSE(image.allGray() && image.pixelColor(0, 0) != QColor(Qt::white));
+    int grey = 0;
+    for (int x = 0; x < image.width(); ++x)
+        for (const int y : {image.height() / 2, image.height() * 3 / 4}) {
+            const int level = qGray(image.pixel(x, y));
+            grey += level > 0 && level < 255;
+        }
+    EXPECT_GT(grey, 0) << "antialiased lines have grey edges";
+}
+
+} // namespace

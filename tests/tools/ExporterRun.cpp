@@ -1,0 +1,61 @@
+#include "ExporterRun.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+
+TRun RunExporter(const QStringList& arguments, const TRunSetup& setup) {
+    QProcess process;
+    QProcessEnvironment env = setup.Environment;
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process.setProcessEnvironment(env);
+    if (!setup.StandardOutputFile.isEmpty())
+        process.setStandardOutputFile(setup.StandardOutputFile);
+    if (setup.AddressSpace != 0)
+        process.setChildProcessModifier([limit = setup.AddressSpace] {
+            const rlimit space{limit, limit};
+            setrlimit(RLIMIT_AS, &space);
+        });
+    process.start(QStringLiteral(GRADUATOR_EXPORTER), arguments);
+    TRun run;
+    if (!process.waitForFinished(60000)) {
+        process.kill();
+        process.waitForFinished();
+        run.Err = QStringLiteral("the exporter hung");
+        return run;
+    }
+    run.Out = QString::fromUtf8(process.readAllStandardOutput());
+    run.Err = QString::fromUtf8(process.readAllStandardError());
+    if (process.exitStatus() != QProcess::NormalExit) {
+        run.Err.prepend(QStringLiteral("the exporter crashed: "));
+        return run;
+    }
+    run.ExitCode = process.exitCode();
+    return run;
+}
+
+QByteArray Contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString OutputOf(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000)) {
+        process.kill();
+        process.waitForFinished();
+        return {};
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QSizeF MediaBox(const QString& pdf) {
+    const auto match = QRegularExpression("/MediaBox \\[\\s*([-\\d.]+)\\s+([-\\d.]+)\\s+([-\\d.]+)"
+                                          "\\s+([-\\d.]+)\\s*\\]")
+                           .match(QString::fromLatin1(Contents(pdf)));
+    if (!match.hasMatch())
+        return {};
+    return {match.captured(3).toDouble() - match.captured(1).toDouble(),
+            match.captured(4).toDouble() - match.captured(2).toDouble()};
+}
