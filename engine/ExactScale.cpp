@@ -6,6 +6,8 @@
 
 #include <QScopeGuard>
 
+#include <algorithm>
+
 namespace {
 
 QString Millimetres(double value) {
@@ -55,18 +57,45 @@ bool TExactScale::Fits(const QRectF& bounds) const {
            bounds.height() <= Page_.Printable.height() - spare;
 }
 
-// The drawing grows with the radius (only its texts keep their size), so the largest radius
-// that fits is found by halving the interval between one that fits and one that does not.
+// The room left on the tighter side of the printable area at a radius: it shrinks as the radius
+// grows, and in pieces that are straight (only the texts keep their size).
+double TExactScale::RoomAt(double radius) const {
+    const QRectF bounds = BoundsAt(radius);
+    const double spare = 2 * TExactSettings::SpareMm;
+    return std::min(Page_.Printable.width() - spare - bounds.width(),
+                    Page_.Printable.height() - spare - bounds.height());
+}
+
+// The largest radius that fits: where the room runs out, found by false position (Illinois),
+// which meets a root of straight pieces in a few drawings.
 double TExactScale::LargestFittingRadius() const {
     double fits = TExactSettings::MinimumRadiusMm;
     double tooLarge = TExactSettings::MaximumRadiusMm;
-    if (!Fits(BoundsAt(fits)))
+    double roomFits = RoomAt(fits);
+    if (roomFits < 0)
         FailToFit(fits, BoundsAt(fits));
-    if (Fits(BoundsAt(tooLarge)))
+    double roomTooLarge = RoomAt(tooLarge);
+    if (roomTooLarge >= 0)
         return tooLarge;
-    while (tooLarge - fits > 1e-7) {
-        const double middle = (fits + tooLarge) / 2;
-        (Fits(BoundsAt(middle)) ? fits : tooLarge) = middle;
+    int lastMoved = 0; // +1 the end that fits, -1 the end that does not
+    for (int step = 0; step < 200 && tooLarge - fits > 1e-9; ++step) {
+        const double radius = fits + roomFits * (tooLarge - fits) / (roomFits - roomTooLarge);
+        const double room = RoomAt(radius);
+        if (room >= 0) {
+            fits = radius;
+            roomFits = room;
+            if (room < 1e-9)
+                break;
+            if (lastMoved == 1)
+                roomTooLarge /= 2;
+            lastMoved = 1;
+        } else {
+            tooLarge = radius;
+            roomTooLarge = room;
+            if (lastMoved == -1)
+                roomFits /= 2;
+            lastMoved = -1;
+        }
     }
     return fits;
 }

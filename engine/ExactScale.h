@@ -58,6 +58,7 @@ private:
     // What the drawing covers at a radius, about a centre at the origin.
     QRectF BoundsAt(double radius) const;
     bool Fits(const QRectF& bounds) const;
+    double RoomAt(double radius) const;
     double LargestFittingRadius() const;
     [[noreturn]] void FailToFit(double radius, const QRectF& bounds) const;
 };
