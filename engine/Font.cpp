@@ -1,5 +1,9 @@
 #include "Font.h"
 
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QRawFont>
+
 bool TFont::operator==(const TFont& other) const {
     return Name == other.Name && Size == other.Size && Bold == other.Bold &&
            Italic == other.Italic && Underline == other.Underline && StrikeOut == other.StrikeOut &&
@@ -26,4 +30,31 @@ TFont TFont::fromQFont(const QFont& font, const QColor& color) {
     result.StrikeOut = font.strikeOut();
     result.Color = color;
     return result;
+}
+
+QString RenderedFamily(const TFont& font) {
+    // Not QRawFont's name: without any face Qt draws with a stand-in that has none to read.
+    return QFontInfo(font.toQFont()).family();
+}
+
+bool IsTrueTypeFamily(const QString& family) {
+    // At a default size and style: the face decides, not the size or style chosen with it.
+    const QRawFont raw = QRawFont::fromFont(QFont(family));
+    return raw.isValid() && !raw.fontTable("glyf").isEmpty();
+}
+
+QStringList TrueTypeFamilies() {
+    QStringList families;
+    for (const QString& family : QFontDatabase::families()) {
+        if (!QFontDatabase::isPrivateFamily(family) && IsTrueTypeFamily(family))
+            families.append(family);
+    }
+    return families;
+}
+
+QString MissingFontsMessage() {
+    if (!TrueTypeFamilies().isEmpty())
+        return {};
+    return QStringLiteral("No TrueType font is installed, so no label of the scale can be drawn: "
+                          "install one, such as the Debian package fonts-liberation2");
 }

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 // A font description as the scale uses it: face, whole points, style, colour and character
 // set. The size is in points, so the same font has the same physical size on every device.
@@ -23,3 +24,17 @@ struct TFont {
     QFont toQFont() const;
     static TFont fromQFont(const QFont& font, const QColor& color);
 };
+
+// The family the text of this font is really drawn in: fontconfig quietly stands another face
+// in for one that is not installed.
+QString RenderedFamily(const TFont& font);
+
+// Whether the face a family name resolves to has TrueType outlines.
+bool IsTrueTypeFamily(const QString& family);
+
+// The installed families with TrueType outlines, in the font database's order.
+QStringList TrueTypeFamilies();
+
+// What to tell the user when no TrueType face is installed, so that every label would be an
+// empty box; empty when one is.
+QString MissingFontsMessage();

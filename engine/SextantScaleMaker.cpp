@@ -4,9 +4,6 @@
 #include "Rounding.h"
 #include "Settings.h"
 
-#include <QByteArray>
-#include <QRawFont>
-
 #include <utility>
 
 namespace {
@@ -263,10 +260,7 @@ double CosDeg(double x) {
 }
 
 bool IsTrueTypeFont(const TFont& font) {
-    // Judged by the face alone, at a default size and style: a face counts when the font it
-    // resolves to has TrueType outlines.
-    const QRawFont raw = QRawFont::fromFont(QFont(font.Name));
-    return raw.isValid() && !raw.fontTable("glyf").isEmpty();
+    return IsTrueTypeFamily(font.Name);
 }
 
 void DrawRotatedText(TCanvas& canvas, double angle, double x, double y, const QString& text) {

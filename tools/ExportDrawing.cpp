@@ -8,8 +8,28 @@
 #include "SextantScaleMaker.h"
 
 #include <QPageLayout>
+#include <QTextStream>
+
+namespace {
+
+// Names the face that really draws the labels when the one asked for is not installed; the
+// drawing still records the face as set.
+void WarnOfStandInFace(const TFont& font) {
+    const QString drawn = RenderedFamily(font);
+    if (drawn.compare(font.Name, Qt::CaseInsensitive) == 0)
+        return;
+    QTextStream(stderr) << QStringLiteral("graduator-export: warning: the face \"%1\" is not "
+                                          "installed; the labels are drawn in \"%2\"\n")
+                               .arg(font.Name, drawn);
+}
+
+} // namespace
 
 void SetExportFont(TSextantScaleMaker& maker, const TExportOptions& options) {
+    // Checked first, so that a missing font is not taken for a face of the wrong kind.
+    const QString missingFonts = MissingFontsMessage();
+    if (!missingFonts.isEmpty())
+        throw EExportError(missingFonts);
     if (!options.FontFace && !options.FontSize)
         return;
     TFont font = maker.Font;
@@ -18,6 +38,8 @@ void SetExportFont(TSextantScaleMaker& maker, const TExportOptions& options) {
     if (options.FontSize)
         font.Size = *options.FontSize;
     maker.SetFont(font);
+    if (options.FontFace)
+        WarnOfStandInFace(font);
 }
 
 void DrawExportScale(const TExportOptions& options, TCanvas& canvas) {

@@ -9,6 +9,7 @@ class TCanvas;
 class TSextantScaleMaker;
 
 // Gives the maker the face and size the options ask for; the maker's own font otherwise.
+// Fails when no TrueType face is installed; warns when the face asked for is drawn in another.
 void SetExportFont(TSextantScaleMaker& maker, const TExportOptions& options);
 
 // Draws the scale the options describe on the canvas, set up exactly as the preview sets up

@@ -1,5 +1,6 @@
 #include "fGraduator.h"
 
+#include "FontDialog.h"
 #include "PaintBox.h"
 #include "PrintScale.h"
 #include "Printer.h"
@@ -11,7 +12,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontDialog>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QIcon>
@@ -21,6 +21,7 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QTextStream>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -89,6 +90,10 @@ TFormGraduator::TFormGraduator(QWidget* parent)
     white.setColor(QPalette::Window, Qt::white);
     PaintBox1->setPalette(white);
     PaintBox1->OnPaint = [this](QPainter& painter) { PaintBox1Paint(painter); };
+    LMissingFonts = new QLabel(PaintBox1);
+    LMissingFonts->setWordWrap(true);
+    LMissingFonts->setGeometry(8, 8, 535, 60);
+    LMissingFonts->hide();
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -153,8 +158,7 @@ void TFormGraduator::CreateCommandControls() {
     BFont->setFocusPolicy(Qt::NoFocus);
     BFont->setGeometry(160, 13, 73, 19);
 
-    FontDialog1 = new QFontDialog(this);
-    FontDialog1->setOption(QFontDialog::ScalableFonts);
+    FontDialog1 = new TFontDialog(this);
 
     BPrint = new QPushButton(QIcon(QStringLiteral(":/graduator/print-glyph.xpm")),
                              QStringLiteral("Print scale"), PanelMenu);
@@ -240,6 +244,17 @@ void TFormGraduator::FormCreate() {
     Printer_ = std::make_unique<TSystemPrinter>();
     ScaleMaker->Canvas = &PreviewCanvas_;
     ComboTipoInstrumento->setCurrentIndex(2);
+    ShowMissingFonts();
+}
+
+void TFormGraduator::ShowMissingFonts() {
+    const QString message = MissingFontsMessage();
+    if (message.isEmpty())
+        return;
+    // The window's own text may be empty boxes too, so the message also goes to the terminal.
+    QTextStream(stderr) << QStringLiteral("graduator: ") << message << QLatin1Char('\n');
+    LMissingFonts->setText(message);
+    LMissingFonts->show();
 }
 
 TScaleOptions TFormGraduator::Options() const {
@@ -284,14 +299,17 @@ void TFormGraduator::SetFontChooser(TFontChooser chooser) {
 }
 
 std::optional<TFont> TFormGraduator::ChooseFontWithDialog(const TFont& current) {
-    FontDialog1->setCurrentFont(current.toQFont());
+    FontDialog1->SetFont(current);
     if (FontDialog1->exec() != QDialog::Accepted)
         return std::nullopt;
-    // Qt's font dialog offers no colour, so the scale keeps the one it has.
-    return TFont::fromQFont(FontDialog1->selectedFont(), current.Color);
+    return FontDialog1->Font();
 }
 
 void TFormGraduator::BFontClick() {
+    // An empty chooser would end in "Use only true type fonts", which misleads.
+    const QString missingFonts = MissingFontsMessage();
+    if (!missingFonts.isEmpty())
+        throw EScaleError(missingFonts.toStdString());
     const std::optional<TFont> chosen = FontChooser_(ScaleMaker->Font);
     if (!chosen)
         return;

@@ -13,12 +13,12 @@
 
 class QCheckBox;
 class QComboBox;
-class QFontDialog;
 class QFrame;
 class QLabel;
 class QPainter;
 class QPushButton;
 class QToolButton;
+class TFontDialog;
 class TPaintBox;
 class TRadioGroup;
 class TSpinEdit;
@@ -47,7 +47,7 @@ public:
     QLabel* LCopyright;
     TURLLabel* URLLabel1;
     QToolButton* BFont;
-    QFontDialog* FontDialog1;
+    TFontDialog* FontDialog1;
     QLabel* Label2;
     QCheckBox* CBPaintVernier;
     TSpinEdit* EdDivGrau;
@@ -61,6 +61,8 @@ public:
     QLabel* Label5;
     QCheckBox* CB_CDSextant;
     QLabel* LTermsOfUse;
+    // Over the preview, shown only when no TrueType face is installed.
+    QLabel* LMissingFonts;
 
     // The options as the controls hold them now.
     TScaleOptions Options() const;
@@ -94,6 +96,7 @@ private:
     void ConnectHandlers();
     void SetTabOrder();
     void RepaintPreview();
+    void ShowMissingFonts();
     std::optional<TFont> ChooseFontWithDialog(const TFont& current);
 
     TPainterCanvas PreviewCanvas_;

@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFont>
+#include <QFontInfo>
 #include <QImage>
 #include <QPageSize>
 #include <QProcess>
@@ -194,6 +196,56 @@ TEST(Exporter, RefusesAFaceWithoutTrueTypeOutlines) {
     EXPECT_FALSE(QFile::exists(png));
     // The set-up itself leaves TrueType faces alone.
     EXPECT_EQ(RunExporter({"--font", "Liberation Sans"}, withBitmapFace).ExitCode, 0);
+}
+
+// A fontconfig set-up with one empty font folder: a system without fonts.
+TRunSetup WithoutFonts(const QTemporaryDir& dir) {
+    const QString folder = QDir(dir.path()).absolutePath();
+    EXPECT_TRUE(QDir(folder).mkpath("fonts"));
+    QFile config(dir.filePath("fonts.conf"));
+    EXPECT_TRUE(config.open(QIODevice::WriteOnly));
+    config.write(QStringLiteral("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM "
+                                "\"urn:fontconfig:fonts.dtd\">\n<fontconfig>\n"
+                                "<dir>%1/fonts</dir>\n<cachedir>%1/cache</cachedir>\n"
+                                "</fontconfig>\n")
+                     .arg(folder)
+                     .toUtf8());
+    config.close();
+    TRunSetup setup;
+    setup.Environment.insert(QStringLiteral("FONTCONFIG_FILE"), config.fileName());
+    return setup;
+}
+
+TEST(Exporter, WithoutFontsNamesThePackageThatBringsOne) {
+    QTemporaryDir dir;
+    const TRunSetup withoutFonts = WithoutFonts(dir);
+    const QString png = dir.filePath("scale.png");
+    const QStringList runs[] = {{}, {"--font", "Arial", "--format", "png", "-o", png}};
+    for (const QStringList& arguments : runs) {
+        const TRun run = RunExporter(arguments, withoutFonts);
+        EXPECT_EQ(run.ExitCode, 1) << qPrintable(arguments.join(' '));
+        EXPECT_TRUE(run.Err.contains("No TrueType font is installed")) << qPrintable(run.Err);
+        EXPECT_TRUE(run.Err.contains("fonts-liberation2")) << qPrintable(run.Err);
+        EXPECT_FALSE(run.Err.contains("Use only true type fonts")) << qPrintable(run.Err);
+        EXPECT_TRUE(run.Out.isEmpty()) << qPrintable(run.Out);
+    }
+    EXPECT_FALSE(QFile::exists(png));
+}
+
+TEST(Exporter, WarnsWhichFaceStandsInForOneNotInstalled) {
+    const TRun standIn = RunExporter({"--font", "No Such Face"});
+    EXPECT_EQ(standIn.ExitCode, 0) << qPrintable(standIn.Err);
+    const QString drawn = QFontInfo(QFont(QStringLiteral("No Such Face"))).family();
+    ASSERT_NE(drawn, QStringLiteral("No Such Face"));
+    EXPECT_TRUE(standIn.Err.contains(QStringLiteral("\"No Such Face\" is not installed")))
+        << qPrintable(standIn.Err);
+    EXPECT_TRUE(standIn.Err.contains(QStringLiteral("drawn in \"%1\"").arg(drawn)))
+        << qPrintable(standIn.Err);
+    EXPECT_EQ(standIn.Lines().value(0), "Font.Assign \"No Such Face\" 6");
+
+    const TRun installed = RunExporter({"--font", "liberation serif"});
+    EXPECT_EQ(installed.ExitCode, 0);
+    EXPECT_FALSE(installed.Err.contains("not installed")) << qPrintable(installed.Err);
 }
 
 struct TFileFormat {

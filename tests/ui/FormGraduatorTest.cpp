@@ -11,7 +11,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
-#include <QFontDialog>
 #include <QLabel>
 #include <QPageLayout>
 #include <QPainter>
@@ -348,29 +347,6 @@ TEST_F(FormGraduatorTest, NonTrueTypeFontIsRefusedWithoutRepaint) {
     Settle();
     EXPECT_EQ(form.Maker().Font, TFont());
     EXPECT_EQ(paints.Count, 0);
-}
-
-TEST_F(FormGraduatorTest, FontDialogOpensOnTheScaleFontAndKeepsItsColour) {
-    QFont seen;
-    QTimer::singleShot(0, &form, [&] {
-        seen = form.FontDialog1->currentFont();
-        form.FontDialog1->setCurrentFont(QFont("Liberation Serif", 12));
-        form.FontDialog1->accept();
-    });
-    form.BFontClick();
-    EXPECT_EQ(seen.pointSize(), 6);
-    EXPECT_TRUE(form.FontDialog1->testOption(QFontDialog::ScalableFonts));
-    EXPECT_EQ(form.Maker().Font.Name, "Liberation Serif");
-    EXPECT_EQ(form.Maker().Font.Size, 12);
-    EXPECT_EQ(form.Maker().Font.Color, TFont().Color);
-
-    QTimer::singleShot(0, &form, [&] {
-        form.FontDialog1->setCurrentFont(QFont("Liberation Sans", 20));
-        form.FontDialog1->reject();
-    });
-    form.BFontClick();
-    EXPECT_EQ(form.Maker().Font.Name, "Liberation Serif");
-    EXPECT_EQ(form.Maker().Font.Size, 12);
 }
 
 TEST_F(FormGraduatorTest, PrintScalePrintsOnePageInTheChosenOrientation) {
