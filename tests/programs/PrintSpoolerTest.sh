@@ -3,8 +3,8 @@
 # backend of ours that files it in a folder. The CD layout printed through the program's own
 # print path must come out with the disc 12 cm across; a queue that rejects jobs and one whose
 # policy refuses them must end the print command in a failure saying so. Exits 77 (skipped)
-# where CUPS cannot run here. Everything lives in a private temporary folder; the daemon dies
-# with this script, however it dies.
+# where CUPS cannot run here. Everything lives in a private temporary folder; the daemon and
+# the folder go with this script, however it ends.
 #   PrintSpoolerTest.sh PATH/TO/PrintSpoolerCheck
 set -uo pipefail
 check=$1
@@ -33,9 +33,11 @@ ppd=/usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd
 work=$(mktemp -d "${TMPDIR:-/tmp}/graduator-cups.XXXXXX")
 keeper_pid=
 cleanup() {
-    if [ -n "$keeper_pid" ]; then
-        kill -TERM "$keeper_pid" 2>/dev/null
-        wait "$keeper_pid" 2>/dev/null
+    if [ -n "$keeper_pid" ] && kill -TERM "$keeper_pid" 2>/dev/null; then
+        for _ in $(seq 50); do
+            kill -0 "$keeper_pid" 2>/dev/null || break
+            sleep 0.1
+        done
     fi
     rm -rf "$work"
 }
@@ -100,18 +102,26 @@ DataDir /usr/share/cups
 SystemGroup root
 CONF
 
-# The daemon runs in the foreground under a keeper in a session of its own. Both get TERM when
-# their parent dies (even by SIGKILL): the keeper's parent is this script, the daemon's the
-# keeper, which then waits for the daemon and removes the folder.
-setsid setpriv --pdeathsig TERM -- bash -c '
-    work=$1
-    shift
-    trap "kill -TERM \$daemon 2>/dev/null; wait \$daemon; rm -rf \"\$work\"; exit 0" TERM INT HUP
+# The daemon runs in the foreground under a keeper in a session of its own, detached from this
+# script so that a test runner killing the script's process tree (as a ctest timeout does)
+# leaves the keeper to clean up: once this script is gone, however it went, the keeper stops
+# the daemon and removes the folder. Should the keeper itself be killed, the daemon gets TERM.
+keeper_pid=$( (setsid bash -c '
+    script=$1 work=$2
+    shift 2
     setpriv --pdeathsig TERM -- "$@" &
     daemon=$!
-    wait $daemon' keeper "$work" \
-    cupsd -f -c "$work/etc/cupsd.conf" -s "$work/etc/cups-files.conf" </dev/null &
-keeper_pid=$!
+    stop() {
+        kill -TERM $daemon 2>/dev/null
+        wait $daemon
+        rm -rf "$work"
+        exit 0
+    }
+    trap stop TERM INT HUP
+    while kill -0 "$script" 2>/dev/null && kill -0 $daemon 2>/dev/null; do sleep 0.2; done
+    stop' keeper $$ "$work" \
+    cupsd -f -c "$work/etc/cupsd.conf" -s "$work/etc/cups-files.conf" \
+    </dev/null >/dev/null 2>&1 & echo $!) )
 
 export CUPS_SERVER=$work/cups.sock
 for _ in $(seq 50); do
@@ -120,6 +130,14 @@ for _ in $(seq 50); do
     sleep 0.2
 done
 lpstat -r >/dev/null 2>&1 || skip "cupsd did not answer on $CUPS_SERVER"
+
+# For the check that a run killed outright leaves nothing behind: tell it where the folder,
+# the keeper and the daemon are, then wait to be killed (as this same process, so that the
+# wait dies with it).
+if [ -n "${GRADUATOR_SPOOLER_HOLD:-}" ]; then
+    echo "$work $keeper_pid $(pgrep -P "$keeper_pid" cupsd)" >"$GRADUATOR_SPOOLER_HOLD"
+    exec sleep 300
+fi
 
 add_queue() { # NAME [lpadmin options]
     local name=$1
