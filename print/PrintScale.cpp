@@ -36,17 +36,26 @@ void FinishJob(TSextantScaleMaker& maker, TPrinter& printer, TCanvas* previewCan
     printer.EndDoc();
 }
 
+// A failing page still ends the job normally, with whatever was drawn; the page's failure is
+// the one the user is told of, even if the job then fails too.
+void FinishJobAfterFailedPage(TSextantScaleMaker& maker, TPrinter& printer,
+                              TCanvas* previewCanvas) {
+    try {
+        FinishJob(maker, printer, previewCanvas);
+    } catch (const EPrinterError&) {
+    }
+}
+
 } // namespace
 
 void PrintScale(TSextantScaleMaker& maker, const TScaleOptions& options, int orientationIndex,
                 TPrinter& printer, TCanvas* previewCanvas) {
     ApplyOrientationChoice(printer, orientationIndex);
     printer.BeginDoc();
-    // A failing page still ends the job normally, with whatever was drawn.
     try {
         DrawPage(maker, options, printer);
     } catch (...) {
-        FinishJob(maker, printer, previewCanvas);
+        FinishJobAfterFailedPage(maker, printer, previewCanvas);
         throw;
     }
     FinishJob(maker, printer, previewCanvas);
@@ -62,7 +71,7 @@ void PrintExactScale(TSextantScaleMaker& maker, const TScaleOptions& options,
     try {
         scale.Draw(printer.ExactCanvas());
     } catch (...) {
-        FinishJob(maker, printer, previewCanvas);
+        FinishJobAfterFailedPage(maker, printer, previewCanvas);
         throw;
     }
     FinishJob(maker, printer, previewCanvas);

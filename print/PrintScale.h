@@ -11,7 +11,7 @@ class TSextantScaleMaker;
 // choice (0 portrait, 1 landscape, anything else keeps the printer's). The page is drawn by
 // the same DrawScale as the preview, sized to the page and resolution; whatever happens the
 // job is ended and the maker is pointed back at previewCanvas. Throws EScaleError or
-// EPrinterError.
+// EPrinterError (also when the spooler refuses the job or it fails).
 void PrintScale(TSextantScaleMaker& maker, const TScaleOptions& options, int orientationIndex,
                 TPrinter& printer, TCanvas* previewCanvas);
 

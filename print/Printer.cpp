@@ -1,5 +1,7 @@
 #include "Printer.h"
 
+#include "CupsQueue.h"
+
 #include <QPageLayout>
 #include <QPaintDevice>
 
@@ -28,8 +30,9 @@ void TPrinter::EndDoc() {
         return;
     FCanvas.SetPainter(nullptr);
     FExactCanvas.SetPainter(nullptr);
-    FPainter.end();
+    const bool deviceEnded = FPainter.end();
     FPrinting = false;
+    CheckJobOutcome(deviceEnded);
 }
 
 int TPrinter::HorizontalResolution() const {
@@ -90,8 +93,11 @@ TSystemPrinter::TSystemPrinter(QPrinter::PrinterMode mode)
     : FPrinter(std::make_unique<QPrinter>(mode)) {}
 
 TSystemPrinter::~TSystemPrinter() {
-    // The job must end while the QPrinter still exists.
-    EndDoc();
+    // The job must end while the QPrinter still exists; a failure found now has no one to tell.
+    try {
+        EndDoc();
+    } catch (const EPrinterError&) {
+    }
 }
 
 TPrinterOrientation TSystemPrinter::DeviceOrientation() const {
@@ -119,6 +125,12 @@ void TSystemPrinter::PrepareJob() {
         throw EPrinterError(NoPrinterMessage);
     // The job carries no document name.
     FPrinter->setDocName(QString());
+    if (!PrintsToSpooler())
+        return;
+    const TCupsQueue queue(FPrinter->printerName().toStdString());
+    if (!queue.AcceptsJobs())
+        throw EPrinterError(MessageForQueue(NotAcceptingJobsMessage));
+    FJobIdBefore = queue.LatestOwnJobId();
 }
 
 TPageFrame TSystemPrinter::PageFrame() const {
@@ -132,4 +144,28 @@ std::string TSystemPrinter::StartFailedMessage() const {
     return ("Printing could not start on " + target +
             "\r\nClick \"choose Printer..\" and choose another printer or file")
         .toStdString();
+}
+
+bool TSystemPrinter::PrintsToSpooler() const {
+    return FPrinter->outputFormat() == QPrinter::NativeFormat;
+}
+
+std::string TSystemPrinter::MessageForQueue(const char* message) const {
+    return QString::fromUtf8(message).arg(FPrinter->printerName()).toStdString();
+}
+
+void TSystemPrinter::CheckJobOutcome(bool deviceEnded) {
+    if (!PrintsToSpooler())
+        return;
+    // Qt's print engine hands the page to CUPS as it ends and drops the answer, but the answer
+    // is still CUPS's last one on this thread: read it before asking anything else.
+    const std::string refusal = TCupsQueue::LastRequestFailure();
+    if (!refusal.empty())
+        throw EPrinterError(MessageForQueue(JobRefusedMessage) + ":\r\n" + refusal);
+    if (!deviceEnded)
+        throw EPrinterError(MessageForQueue(JobRefusedMessage));
+    const TCupsQueue queue(FPrinter->printerName().toStdString());
+    const int jobId = queue.LatestOwnJobId();
+    if (jobId > FJobIdBefore && queue.JobFailed(jobId))
+        throw EPrinterError(MessageForQueue(JobFailedMessage));
 }

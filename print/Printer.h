@@ -19,7 +19,8 @@ enum class TPrinterOrientation { Portrait, Landscape };
 // The page of a page layout in millimetres.
 TPageFrame PageFrameOf(const QPageLayout& layout);
 
-// A printer that cannot do what was asked (no printer to print on, a job already running).
+// A printer that cannot do what was asked (no printer to print on, a job already running, a
+// job the spooler refused or that failed).
 class EPrinterError : public std::runtime_error {
 public:
     explicit EPrinterError(const std::string& message) : std::runtime_error(message) {}
@@ -40,6 +41,8 @@ public:
     void SetOrientation(TPrinterOrientation orientation);
 
     void BeginDoc();
+    // Ends the running job, then throws EPrinterError if it did not come out; the job is over
+    // either way.
     void EndDoc();
     bool Printing() const { return FPrinting; }
 
@@ -70,6 +73,9 @@ protected:
     virtual void PrepareJob() {}
     // Message for a device that refused to start the job.
     virtual std::string StartFailedMessage() const;
+    // Called once the painter has let go of the device (deviceEnded is what QPainter::end
+    // said); throws EPrinterError when the job did not come out.
+    virtual void CheckJobOutcome(bool /*deviceEnded*/) {}
 
 private:
     QPainter FPainter;
@@ -81,6 +87,10 @@ private:
 // The system's printers (through CUPS) or a PDF file, as chosen in Qt's print dialog.
 class TSystemPrinter : public TPrinter {
 public:
+    static constexpr const char* NotAcceptingJobsMessage =
+        "The printer \"%1\" is not accepting jobs";
+    static constexpr const char* JobRefusedMessage = "The printer \"%1\" refused the job";
+    static constexpr const char* JobFailedMessage = "The job on the printer \"%1\" failed";
     static constexpr const char* NoPrinterMessage =
         "There is no printer to print on\r\n"
         "Click \"choose Printer..\" and choose a printer, or choose \"Print to File\" there "
@@ -102,7 +112,13 @@ protected:
     void PrepareJob() override;
     std::string StartFailedMessage() const override;
     TPageFrame PageFrame() const override;
+    void CheckJobOutcome(bool deviceEnded) override;
 
 private:
+    bool PrintsToSpooler() const;
+    std::string MessageForQueue(const char* message) const;
+
     std::unique_ptr<QPrinter> FPrinter;
+    // This user's latest job on the queue before the running job was sent.
+    int FJobIdBefore = 0;
 };

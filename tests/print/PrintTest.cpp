@@ -201,6 +201,48 @@ TEST(PrinterTest, JobInProgressRefusesOrientationAndASecondJob) {
     EXPECT_EQ(printer.Orientation(), TPrinterOrientation::Landscape);
 }
 
+// An image printer whose spooler turns each job away once it has been sent.
+class TRefusingPrinter : public TImagePrinter {
+public:
+    static constexpr const char* Refusal = "The printer \"test\" refused the job";
+    TRefusingPrinter() : TImagePrinter(600, 600, 2400, 3400) {}
+    ~TRefusingPrinter() override {
+        try {
+            EndDoc();
+        } catch (const EPrinterError&) {
+        }
+    }
+
+protected:
+    void CheckJobOutcome(bool deviceEnded) override {
+        EXPECT_TRUE(deviceEnded);
+        throw EPrinterError(Refusal);
+    }
+};
+
+TEST_F(PrintScaleTest, RefusedJobFailsTheCommandAndTheNextJobCanStart) {
+    TRefusingPrinter printer;
+    try {
+        PrintScale(Maker, CdLayout(), 0, printer, &Preview);
+        FAIL() << "the refused job was reported as printed";
+    } catch (const EPrinterError& error) {
+        EXPECT_STREQ(error.what(), TRefusingPrinter::Refusal);
+    }
+    EXPECT_FALSE(printer.Printing());
+    EXPECT_EQ(Maker.Canvas, &Preview);
+    EXPECT_NO_THROW(printer.BeginDoc()) << "a refused job leaves no job running";
+}
+
+// The drawing's own failure says what the user can mend; the refusal that follows adds nothing.
+TEST_F(PrintScaleTest, FailingDrawingOnARefusingPrinterReportsTheDrawing) {
+    TRefusingPrinter printer;
+    TScaleOptions options;
+    options.InstrumentType = 3;
+    EXPECT_THROW(PrintScale(Maker, options, 0, printer, &Preview), EScaleError);
+    EXPECT_FALSE(printer.Printing());
+    EXPECT_EQ(Maker.Canvas, &Preview);
+}
+
 // The state Qt falls back to when there is no system printer: a PDF printer with no file.
 TEST_F(PrintScaleTest, NoUsablePrinterFailsBeforeAnythingHappens) {
     TSystemPrinter printer;

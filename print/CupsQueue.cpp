@@ -1,0 +1,55 @@
+#include "CupsQueue.h"
+
+#include <cups/cups.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// Every job of this user on the queue, finished ones included; the caller frees them.
+int OwnJobs(const std::string& queue, cups_job_t** jobs) {
+    return cupsGetJobs2(CUPS_HTTP_DEFAULT, jobs, queue.c_str(), 1, CUPS_WHICHJOBS_ALL);
+}
+
+} // namespace
+
+bool TCupsQueue::AcceptsJobs() const {
+    cups_dest_t* destination = cupsGetNamedDest(CUPS_HTTP_DEFAULT, FName.c_str(), nullptr);
+    if (destination == nullptr)
+        return true;
+    const char* accepting =
+        cupsGetOption("printer-is-accepting-jobs", destination->num_options, destination->options);
+    const bool refuses = accepting != nullptr && std::strcmp(accepting, "false") == 0;
+    cupsFreeDests(1, destination);
+    return !refuses;
+}
+
+int TCupsQueue::LatestOwnJobId() const {
+    cups_job_t* jobs = nullptr;
+    const int count = OwnJobs(FName, &jobs);
+    int latest = 0;
+    for (int index = 0; index < count; ++index)
+        latest = std::max(latest, jobs[index].id);
+    cupsFreeJobs(count, jobs);
+    return latest;
+}
+
+bool TCupsQueue::JobFailed(int jobId) const {
+    cups_job_t* jobs = nullptr;
+    const int count = OwnJobs(FName, &jobs);
+    bool failed = false;
+    for (int index = 0; index < count; ++index)
+        if (jobs[index].id == jobId)
+            failed =
+                jobs[index].state == IPP_JSTATE_ABORTED || jobs[index].state == IPP_JSTATE_CANCELED;
+    cupsFreeJobs(count, jobs);
+    return failed;
+}
+
+std::string TCupsQueue::LastRequestFailure() {
+    if (cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE)
+        return std::string();
+    const char* reason = cupsLastErrorString();
+    return reason != nullptr && *reason != '\0' ? reason : ippErrorString(cupsLastError());
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+// A CUPS queue as the print command asks about it, on the server Qt's print engine talks to:
+// whether it takes new jobs, and how a job this user sent it is doing.
+class TCupsQueue {
+public:
+    explicit TCupsQueue(std::string name) : FName(std::move(name)) {}
+
+    // False only when the server says the queue refuses new jobs; a queue that cannot be asked
+    // is left for the job itself to fail.
+    bool AcceptsJobs() const;
+    // The highest id among this user's jobs on the queue, finished ones included; 0 for none.
+    int LatestOwnJobId() const;
+    // True when the job was aborted or cancelled; a job that cannot be found has not failed.
+    bool JobFailed(int jobId) const;
+
+    // The reason the last request to CUPS on this thread failed; empty when it succeeded.
+    static std::string LastRequestFailure();
+
+private:
+    std::string FName;
+};
