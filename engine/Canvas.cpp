@@ -28,6 +28,8 @@ const char* LayerId(TLayer layer) {
         return "disc";
     case TLayer::Caption:
         return "caption";
+    case TLayer::CheckRuler:
+        return "check-ruler";
     }
     return "drawing";
 }

@@ -23,6 +23,7 @@ enum class TLayer {
     VernierLabels,
     Disc,
     Caption,
+    CheckRuler,
 };
 
 // The id a layered file gives the part ("ticks-5", "vernier-labels").

@@ -32,9 +32,20 @@ TExactScale::TExactScale(TSextantScaleMaker& maker, const TExactSettings& settin
     CentreX_ = shift.x();
     CentreY_ = shift.y();
     Bounds_ = bounds.translated(shift);
+    if (settings.CheckRuler) {
+        TBoundsCanvas drawing;
+        DrawScale(drawing);
+        Ruler_ = TCheckRuler::Place(drawing, page, maker.Font, settings.CheckRulerNote);
+    }
 }
 
 void TExactScale::Draw(TCanvas& canvas) const {
+    DrawScale(canvas);
+    if (Ruler_)
+        Ruler_->Draw(canvas);
+}
+
+void TExactScale::DrawScale(TCanvas& canvas) const {
     TCanvas* const kept = Maker_.Canvas;
     const auto restore = qScopeGuard([&] { Maker_.Canvas = kept; });
     Maker_.Canvas = &canvas;

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "CheckRuler.h"
+
 #include <QRectF>
 #include <QSizeF>
+
+#include <QString>
 
 #include <optional>
 
@@ -27,6 +31,9 @@ struct TExactSettings {
 
     std::optional<double> RadiusMm;
     double LineWidthMm = 0.1;
+    // The check ruler in the corner with the most room, and what its label adds.
+    bool CheckRuler = true;
+    QString CheckRulerNote;
 };
 
 // The made-to-measure scale of the maker's options laid out on a page: the arc radius given
@@ -43,8 +50,11 @@ public:
     QRectF Bounds() const { return Bounds_; }
     const TPageFrame& Page() const { return Page_; }
 
-    // Draws the scale on the canvas in page millimetres; the maker's canvas is left as it was.
+    // Draws the scale, and the check ruler where it has one, on the canvas in page
+    // millimetres; the maker's canvas is left as it was.
     void Draw(TCanvas& canvas) const;
+    // Where the check ruler stands; none when it was not asked for or found no room.
+    const std::optional<TCheckRuler>& CheckRuler() const { return Ruler_; }
 
 private:
     TSextantScaleMaker& Maker_;
@@ -54,7 +64,9 @@ private:
     double CentreX_ = 0;
     double CentreY_ = 0;
     QRectF Bounds_;
+    std::optional<TCheckRuler> Ruler_;
 
+    void DrawScale(TCanvas& canvas) const;
     // What the drawing covers at a radius, about a centre at the origin.
     QRectF BoundsAt(double radius) const;
     bool Fits(const QRectF& bounds) const;

@@ -120,7 +120,7 @@ void RefuseOptionsThatDoNotApply(const QCommandLineParser& parser, TExportFormat
                                        .arg(name));
         return;
     }
-    for (const QString& name : {QStringLiteral("line-width-mm")})
+    for (const QString& name : {QStringLiteral("line-width-mm"), QStringLiteral("check-ruler")})
         if (parser.isSet(name))
             throw EBadArgument(QStringLiteral("--%1 applies only to the made-to-measure drawing "
                                               "(--exact or --radius-mm)")
@@ -165,6 +165,7 @@ void ReadExactSettings(const QCommandLineParser& parser, TExportOptions& options
         options.ExactSettings.RadiusMm = Millimetres(
             parser, radius, TExactSettings::MinimumRadiusMm, TExactSettings::MaximumRadiusMm);
     }
+    ReadSwitch(parser, QStringLiteral("check-ruler"), options.ExactSettings.CheckRuler);
     if (parser.isSet(lineWidth))
         options.ExactSettings.LineWidthMm =
             Millimetres(parser, lineWidth, TExactSettings::MinimumLineWidthMm,
@@ -243,6 +244,10 @@ void DeclareOptions(QCommandLineParser& parser) {
          QStringLiteral("Made to measure: the arc radius in millimetres, 10-2000 (implies "
                         "--exact; default: the largest that fits the page)."),
          QStringLiteral("R")},
+        {QStringLiteral("check-ruler"),
+         QStringLiteral("Made to measure: a 100 mm check ruler in the page's freest corner, on "
+                        "or off (default on)."),
+         QStringLiteral("on|off")},
         {QStringLiteral("line-width-mm"),
          QStringLiteral("Made to measure: the width of every line in millimetres, 0.01-2 "
                         "(default 0.1)."),

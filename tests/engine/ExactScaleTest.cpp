@@ -270,3 +270,56 @@ TEST(ExactLayout, RadiusThatDoesNotFitNamesTheSizeItNeeds) {
 }
 
 } // namespace
+
+namespace {
+
+// The check ruler: two bars of exactly 100 mm meeting at their zero, in a corner of the room,
+// and no line of the scale running through either bar.
+TEST(CheckRuler, StandsClearOfTheScaleWithBarsOfAHundredMillimetres) {
+    for (const TSetting& setting : {TSetting{0, true, 3}, TSetting{1, false, 2}}) {
+        TSextantScaleMaker maker;
+        ApplyScaleOptions(maker, OptionsOf(setting));
+        const TExactScale scale(maker, {}, A4);
+        ASSERT_TRUE(scale.CheckRuler()) << setting;
+        EXPECT_EQ(scale.CheckRuler()->Length(), 100);
+
+        TLayerRecorder drawing;
+        scale.Draw(drawing);
+        const auto bars = drawing.LinesOf({TLayer::CheckRuler});
+        ASSERT_GE(bars.size(), 2u);
+        EXPECT_NEAR(QLineF(bars[0].From, bars[0].To).length(), 100, 1e-9);
+        EXPECT_EQ(bars[0].From.y(), bars[0].To.y()) << "the first bar is horizontal";
+        const auto vertical = std::find_if(bars.begin() + 1, bars.end(), [](const auto& line) {
+            return QLineF(line.From, line.To).length() > 99;
+        });
+        ASSERT_NE(vertical, bars.end());
+        EXPECT_NEAR(vertical->To.y() - vertical->From.y(), 100, 1e-9);
+        EXPECT_EQ(vertical->From, bars[0].From) << "the bars meet at their zero";
+
+        const auto [horizontalBar, verticalBar] = scale.CheckRuler()->BarExtents(maker.Font);
+        for (const auto& line : drawing.Lines) {
+            if (line.Layer == TLayer::CheckRuler)
+                continue;
+            for (double t = 0; t <= 1; t += 1.0 / 2000) {
+                const QPointF point = line.From + t * (line.To - line.From);
+                EXPECT_FALSE(horizontalBar.contains(point) || verticalBar.contains(point))
+                    << setting << ": the scale runs through the ruler";
+            }
+        }
+    }
+}
+
+TEST(CheckRuler, ShortRulerWhereTheFullOneHasNoRoomAndNoneWhenOff) {
+    TSextantScaleMaker maker;
+    ApplyScaleOptions(maker, OptionsOf({0, true, 3}));
+    const TPageFrame a6{QSizeF(105, 148), QRectF(3.5, 3.5, 98, 141)};
+    TExactSettings settings;
+    settings.RadiusMm = 40;
+    const TExactScale small(maker, settings, a6);
+    ASSERT_TRUE(small.CheckRuler());
+    EXPECT_EQ(small.CheckRuler()->Length(), 50);
+    settings.CheckRuler = false;
+    EXPECT_FALSE(TExactScale(maker, settings, a6).CheckRuler());
+}
+
+} // namespace

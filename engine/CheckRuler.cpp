@@ -1,0 +1,131 @@
+#include "CheckRuler.h"
+
+#include "BoundsCanvas.h"
+#include "Canvas.h"
+#include "ExactScale.h"
+
+#include <utility>
+
+namespace {
+
+// Tick lengths in millimetres: every millimetre, every five, every ten.
+double TickLength(int millimetre) {
+    if (millimetre % 10 == 0)
+        return 4;
+    if (millimetre % 5 == 0)
+        return 3;
+    return 2;
+}
+
+constexpr double LabelGapMm = 0.5;
+
+} // namespace
+
+TCheckRuler::TCheckRuler(QPointF origin, double length, QString note)
+    : Origin_(origin), Length_(length), Note_(std::move(note)) {}
+
+QString TCheckRuler::EndLabel() const {
+    QString label = QString::number(Length_) + QStringLiteral(" mm");
+    if (!Note_.isEmpty())
+        label += QStringLiteral(" — ") + Note_;
+    return label;
+}
+
+void TCheckRuler::Draw(TCanvas& canvas) const {
+    canvas.SetLayer(TLayer::CheckRuler);
+    DrawHorizontalBar(canvas);
+    DrawVerticalBar(canvas);
+}
+
+// Along the top, ticks downwards and the labels centred under the ten-millimetre ticks.
+void TCheckRuler::DrawHorizontalBar(TCanvas& canvas) const {
+    const double x0 = Origin_.x(), y0 = Origin_.y();
+    const int length = static_cast<int>(Length_);
+    canvas.MoveTo(x0, y0);
+    canvas.LineTo(x0 + Length_, y0);
+    for (int mm = 0; mm <= length; ++mm) {
+        canvas.MoveTo(x0 + mm, y0);
+        canvas.LineTo(x0 + mm, y0 + TickLength(mm));
+        if (mm % 10 != 0)
+            continue;
+        const QString label = mm == length ? EndLabel() : QString::number(mm);
+        // The end label starts at its tick, so that the number stays under it.
+        const double x = mm == length ? x0 + mm - canvas.TextWidth(QString::number(mm)) / 2
+                                      : x0 + mm - canvas.TextWidth(label) / 2;
+        canvas.TextOut(x, y0 + TickLength(mm) + LabelGapMm, label);
+    }
+}
+
+// Down the left side, ticks to the right and the labels beside the ten-millimetre ticks.
+void TCheckRuler::DrawVerticalBar(TCanvas& canvas) const {
+    const double x0 = Origin_.x(), y0 = Origin_.y();
+    const int length = static_cast<int>(Length_);
+    canvas.MoveTo(x0, y0);
+    canvas.LineTo(x0, y0 + Length_);
+    for (int mm = 1; mm <= length; ++mm) {
+        canvas.MoveTo(x0, y0 + mm);
+        canvas.LineTo(x0 + TickLength(mm), y0 + mm);
+        if (mm % 10 != 0)
+            continue;
+        const QString label = mm == length ? EndLabel() : QString::number(mm);
+        canvas.TextOut(x0 + TickLength(mm) + LabelGapMm, y0 + mm - canvas.TextHeight(label) / 2,
+                       label);
+    }
+}
+
+QRectF TCheckRuler::Extent(const TFont& font) const {
+    const auto [horizontal, vertical] = BarExtents(font);
+    return horizontal.united(vertical);
+}
+
+// Each bar with its labels: the L they make leaves its inside free for the scale.
+std::pair<QRectF, QRectF> TCheckRuler::BarExtents(const TFont& font) const {
+    TBoundsCanvas horizontal, vertical;
+    horizontal.FontAssign(font);
+    vertical.FontAssign(font);
+    DrawHorizontalBar(horizontal);
+    DrawVerticalBar(vertical);
+    return {horizontal.Bounds(), vertical.Bounds()};
+}
+
+std::optional<TCheckRuler> TCheckRuler::Place(const TBoundsCanvas& drawing, const TPageFrame& page,
+                                              const TFont& font, const QString& note) {
+    const QRectF room = page.Printable.adjusted(TExactSettings::SpareMm, TExactSettings::SpareMm,
+                                                -TExactSettings::SpareMm, -TExactSettings::SpareMm);
+    for (const double length : {FullLengthMm, ShortLengthMm}) {
+        const TCheckRuler atOrigin({0, 0}, length, note);
+        const QRectF extent = atOrigin.Extent(font);
+        const auto [horizontal, vertical] = atOrigin.BarExtents(font);
+        // The ruler's extent pushed into each corner of the room.
+        const QPointF corners[] = {
+            room.topLeft() - extent.topLeft(),
+            QPointF(room.right() - extent.right(), room.top() - extent.top()),
+            QPointF(room.left() - extent.left(), room.bottom() - extent.bottom()),
+            room.bottomRight() - extent.bottomRight(),
+        };
+        std::optional<TCheckRuler> best;
+        double bestClearance = 0;
+        for (const QPointF& origin : corners) {
+            const QRectF placed = extent.translated(origin);
+            if (!room.contains(placed))
+                continue;
+            // The corner with the most room: the widest band around the bars still clear.
+            const auto clear = [&](double band) {
+                for (const QRectF& bar : {horizontal, vertical})
+                    if (drawing.Touches(bar.translated(origin).adjusted(-band, -band, band, band)))
+                        return false;
+                return true;
+            };
+            double clearance = 0;
+            for (double band = ClearanceMm; band <= 64 && clear(band); band *= 2)
+                clearance = band;
+            if (clearance > bestClearance) {
+                bestClearance = clearance;
+                best.emplace(origin, length, note);
+            }
+        }
+        if (best)
+            return best;
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "Font.h"
+
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+
+#include <optional>
+#include <utility>
+
+class TBoundsCanvas;
+class TCanvas;
+struct TPageFrame;
+
+// A ruler printed beside the scale to check the printed size with a steel rule: a horizontal
+// and a vertical bar of 100 mm (50 mm where the page has no room for 100) meeting at their
+// zero, ticked every millimetre, longer every 5 and 10 mm, labelled "0" ... "100 mm".
+class TCheckRuler {
+public:
+    static constexpr double FullLengthMm = 100;
+    static constexpr double ShortLengthMm = 50;
+    // What stays free between the ruler and the scale.
+    static constexpr double ClearanceMm = 2;
+
+    // note follows the last label of each bar (the calibration in force, say).
+    TCheckRuler(QPointF origin, double length, QString note);
+
+    QPointF Origin() const { return Origin_; }
+    double Length() const { return Length_; }
+
+    // Draws the ruler in the canvas's current font, pen and line width.
+    void Draw(TCanvas& canvas) const;
+    // What the ruler covers, drawn in that font.
+    QRectF Extent(const TFont& font) const;
+    // What each bar covers with its labels: the horizontal one, then the vertical one.
+    std::pair<QRectF, QRectF> BarExtents(const TFont& font) const;
+
+    // The ruler in the corner of the printable area (less the spare) with the most room that
+    // keeps it clear of the drawing; none when no corner has room even for the short ruler.
+    static std::optional<TCheckRuler> Place(const TBoundsCanvas& drawing, const TPageFrame& page,
+                                            const TFont& font, const QString& note);
+
+private:
+    QPointF Origin_;
+    double Length_;
+    QString Note_;
+
+    QString EndLabel() const;
+    void DrawHorizontalBar(TCanvas& canvas) const;
+    void DrawVerticalBar(TCanvas& canvas) const;
+};
