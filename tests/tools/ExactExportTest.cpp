@@ -187,7 +187,8 @@ TEST(ExactExport, CdSvgHasItsDisc) {
 TEST(ExactExport, PdfPrintsTrueSize) {
     QTemporaryDir dir;
     const QString path = dir.filePath("cd.pdf");
-    const QStringList options = {"--exact", "--cd", "on", "--div", "1", "--paper", "A5"};
+    const QStringList options = {"--exact", "--cd",          "on", "--div", "1", "--paper",
+                                 "A5",      "--check-ruler", "off"};
     const TRun run = RunExporter(QStringList{"--format", "pdf", "-o", path} + options);
     ASSERT_EQ(run.ExitCode, 0) << qPrintable(run.Err);
     EXPECT_TRUE(OutputOf("qpdf", {"--json", path}).contains("\"/PrintScaling\": \"/None\""));
