@@ -100,6 +100,27 @@ TEST(Exporter, HelpAndVersion) {
         << qPrintable(version.Out);
 }
 
+// Started from a desktop's terminal and then run where there is no display (a cron job, an
+// ssh session): the inherited platform must not matter, nor Qt's own -platform option.
+TEST(Exporter, NeedsNoDisplayWhateverThePlatformAsked) {
+    QTemporaryDir dir;
+    TRunSetup noDisplay;
+    noDisplay.Environment.remove(QStringLiteral("DISPLAY"));
+    noDisplay.Environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    noDisplay.Environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    const TRun trace = RunExporter({}, noDisplay);
+    EXPECT_EQ(trace.ExitCode, 0) << qPrintable(trace.Err);
+    EXPECT_FALSE(trace.Out.isEmpty());
+    const QString png = dir.filePath("scale.png");
+    const TRun image = RunExporter({"--format", "png", "-o", png}, noDisplay);
+    EXPECT_EQ(image.ExitCode, 0) << qPrintable(image.Err);
+    EXPECT_FALSE(QImage(png).isNull());
+
+    const TRun option = RunExporter({"-platform", "xcb"}, noDisplay);
+    EXPECT_EQ(option.ExitCode, 2) << qPrintable(option.Err);
+    EXPECT_TRUE(option.Err.contains("Unknown option")) << qPrintable(option.Err);
+}
+
 TEST(Exporter, TraceOfTheStartUpOptions) {
     const TRun run = RunExporter({});
     ASSERT_EQ(run.ExitCode, 0) << qPrintable(run.Err);
