@@ -71,6 +71,8 @@ int main(int argc, char** argv) {
     case TCommandLine::TAction::Run:
         break;
     }
+    for (const QString& warning : command.Warnings)
+        Print(stderr, QStringLiteral("graduator-export: warning: %1\n").arg(warning));
     try {
         Export(command.Options);
     } catch (const std::bad_alloc&) {

@@ -72,6 +72,15 @@ TEST(Exporter, RefusesBadArgumentsNamingTheOption) {
         {{"--format", "pdf", "-o", "x.pdf", "--height", "800"}, "--height"},
         {{"--format", "pdf", "-o", "x.pdf", "--margin", "10"}, "--margin"},
         {{"--format", "pdf", "-o", "x.pdf", "--center-radius", "10"}, "--center-radius"},
+        // Settings that leave nothing sensible to draw.
+        {{"--margin", "300"}, "--margin 300 leaves no room to draw on 551 x 429 pixels"},
+        {{"--margin", "100000"}, "--margin 100000 leaves no room"},
+        {{"--width", "40", "--height", "900", "--margin", "20"}, "less than 20"},
+        {{"--margin", "300", "--cd", "on"}, "--margin 300"},
+        {{"--center-radius", "100000"}, "--center-radius 100000 leaves no room for the arc"},
+        {{"--margin", "200"}, "The default centre radius, 43"},
+        {{"--dpi", "1", "--cd", "on"}, "--dpi 1 leaves no room to draw a CD sextant"},
+        {{"--format", "pdf", "-o", "x.pdf", "--dpi", "1", "--cd", "on"}, "--dpi 1"},
         {{"--bogus"}, "bogus"},
         {{"-x"}, "x"},
         {{"--div"}, "--div"},
@@ -86,6 +95,54 @@ TEST(Exporter, RefusesBadArgumentsNamingTheOption) {
         EXPECT_TRUE(run.Err.contains(QLatin1String(c.Named))) << qPrintable(run.Err);
     }
     EXPECT_FALSE(QFile::exists("x.png") || QFile::exists("x.pdf"));
+}
+
+// Just inside the limits above, something is still drawn.
+TEST(Exporter, SettingsAtTheEdgeOfTheRoomStillDraw) {
+    const QStringList edges[] = {
+        {"--margin", "214", "--center-radius", "0"}, // one row inside the margins
+        {"--center-radius", "386"},
+        {"--width", "1", "--height", "1"},
+        {"--dpi", "2", "--cd", "on"},
+        {"--margin", "214", "--cd", "on"}, // the disc ignores the centre radius
+    };
+    for (const QStringList& arguments : edges) {
+        SCOPED_TRACE(qPrintable(arguments.join(' ')));
+        const TRun run = RunExporter(arguments);
+        EXPECT_EQ(run.ExitCode, 0) << qPrintable(run.Err);
+        EXPECT_TRUE(run.Out.contains("LineTo"));
+    }
+}
+
+// A vernier of 60 div D lines reads to one minute only when D divides 60; others are drawn all
+// the same, with a warning. Without a vernier there is nothing to warn of.
+TEST(Exporter, DivisionsThatDoNotDivideSixtyDrawWithAWarning) {
+    const std::pair<const char*, const char*> warned[] = {{"7", "1.07 minutes"},
+                                                          {"8", "1.07 minutes"},
+                                                          {"9", "1.11 minutes"},
+                                                          {"11", "1.09 minutes"},
+                                                          {"59", "1.02 minutes"}};
+    for (const auto& [divisions, reading] : warned) {
+        SCOPED_TRACE(divisions);
+        const TRun run = RunExporter({"--div", divisions});
+        EXPECT_EQ(run.ExitCode, 0) << qPrintable(run.Err);
+        EXPECT_TRUE(run.Out.contains("LineTo"));
+        EXPECT_TRUE(run.Err.contains(QStringLiteral("warning: --div %1 does not divide 60: the "
+                                                    "vernier reads to %2")
+                                         .arg(divisions, reading)))
+            << qPrintable(run.Err);
+    }
+    const QStringList quiet[] = {{"--div", "1"},
+                                 {"--div", "4"},
+                                 {"--div", "12"},
+                                 {"--div", "60"},
+                                 {"--div", "7", "--vernier", "off"}};
+    for (const QStringList& arguments : quiet) {
+        SCOPED_TRACE(qPrintable(arguments.join(' ')));
+        const TRun run = RunExporter(arguments);
+        EXPECT_EQ(run.ExitCode, 0);
+        EXPECT_FALSE(run.Err.contains("warning")) << qPrintable(run.Err);
+    }
 }
 
 TEST(Exporter, HelpAndVersion) {
