@@ -1,6 +1,7 @@
 #include "ExportOptions.h"
 #include "PdfExport.h"
 #include "PngExport.h"
+#include "RuntimeFolder.h"
 #include "SvgExport.h"
 #include "TraceExport.h"
 
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
     // Qt's own -platform option may send it looking for one. Qt sees only the program's name;
     // every argument is the exporter's.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    ProvideRuntimeFolder();
     int qtArgumentCount = 1;
     QGuiApplication app(qtArgumentCount, argv);
     QCoreApplication::setApplicationName(QStringLiteral("graduator-export"));

@@ -386,6 +386,26 @@ TEST_P(ExporterFile, FailureLeavesNoFileAndKeepsAnExistingOne) {
     EXPECT_EQ(Files().size(), 1);
 }
 
+// As from su, sudo or cron, where no login session named a runtime folder: nothing on standard
+// error, and the runtime folder Qt falls back to is the user's alone.
+TEST_P(ExporterFile, SuccessIsQuietWithoutARuntimeFolder) {
+    QTemporaryDir temporary;
+    TRunSetup noSession;
+    noSession.Environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    noSession.Environment.insert(QStringLiteral("TMPDIR"), temporary.path());
+    const TRun run = RunExporter(QStringList{"--format", GetParam().Name, "-o", Path()}, noSession);
+    EXPECT_EQ(run.ExitCode, 0);
+    EXPECT_EQ(run.Err, QString());
+    EXPECT_GT(QFileInfo(Path()).size(), 0);
+    const QStringList made = QDir(temporary.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_EQ(made.size(), 1);
+    EXPECT_TRUE(made[0].startsWith("runtime-")) << qPrintable(made[0]);
+    const QFile::Permissions access = QFileInfo(temporary.filePath(made[0])).permissions();
+    EXPECT_TRUE(access.testFlags(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    EXPECT_FALSE(access & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                           QFile::ReadOther | QFile::WriteOther | QFile::ExeOther));
+}
+
 TEST_P(ExporterFile, PathThatCannotBeWrittenIsAWritingFailure) {
     const QString missingFolder = Dir.filePath("missing/scale.out");
     for (const QString& path : {Dir.path(), missingFolder}) {
