@@ -306,6 +306,18 @@ TEST_F(FormGraduatorTest, TypedDivisionsOutsideTheRangeDrawAsTheNearestBound) {
     }
 }
 
+// "3." reads as 1: once the focus leaves the field, it shows the 1 that is drawn.
+TEST_F(FormGraduatorTest, DivisionsFieldShowsWhatIsDrawnOnceTheFocusLeaves) {
+    form.EdDivGrau->setFocus();
+    form.EdDivGrau->clear();
+    QTest::keyClicks(form.EdDivGrau, "3.");
+    form.CBPaintVernier->setFocus();
+    Settle();
+    PaintOnce();
+    EXPECT_EQ(form.Maker().DivPerDegree, 1);
+    EXPECT_EQ(form.EdDivGrau->text(), "1");
+}
+
 TEST_F(FormGraduatorTest, FontChoiceReachesTheScaleAndRepaints) {
     TFont offered;
     TFont chosen;
