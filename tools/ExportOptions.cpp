@@ -1,8 +1,12 @@
 #include "ExportOptions.h"
 
+#include "Rounding.h"
 #include <QCommandLineParser>
+
 #include <QCoreApplication>
 
+#include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 
 namespace {
@@ -259,6 +263,62 @@ void DeclareOptions(QCommandLineParser& parser) {
     });
 }
 
+// The margin and centre clearance the drawing will use: as given, or the preview's.
+int MarginOf(const TExportOptions& options) {
+    return options.Margin.value_or(Round(std::min(options.Width, options.Height) * 0.05L));
+}
+
+int CenterRadiusOf(const TExportOptions& options) {
+    return options.CenterRadius.value_or(Round(std::min(options.Width, options.Height) * 0.1L));
+}
+
+// The drawing takes any numbers, but margins wider than the area turn the scale upside down,
+// a centre mark taller than the inner area leaves the arc a negative radius, and a CD disc is
+// sized in whole pixels per centimetre: settings like these are refused rather than drawn.
+void CheckRoomToDraw(const TExportOptions& options) {
+    if (options.Scale.CDSextant && PixelsPerCmFromDpi(options.Dpi) < 1)
+        throw EBadArgument(QStringLiteral("--dpi %1 leaves no room to draw a CD sextant: it "
+                                          "needs at least 2 pixels per inch")
+                               .arg(options.Dpi));
+    if (options.Format == TExportFormat::Pdf)
+        return; // the page sets the rest
+    const int margin = MarginOf(options);
+    const int smaller = std::min(options.Width, options.Height);
+    if (2 * std::int64_t{margin} >= smaller)
+        throw EBadArgument(QStringLiteral("--margin %1 leaves no room to draw on %2 x %3 pixels: "
+                                          "it must be less than %4")
+                               .arg(margin)
+                               .arg(options.Width)
+                               .arg(options.Height)
+                               .arg((smaller + 1) / 2));
+    const int innerHeight = options.Height - 2 * margin;
+    const int centerRadius = CenterRadiusOf(options);
+    if (options.Scale.CDSextant || centerRadius < innerHeight)
+        return;
+    const QString named =
+        options.CenterRadius
+            ? QStringLiteral("--center-radius %1").arg(centerRadius)
+            : QStringLiteral("The default centre radius, %1 (10% of the smaller side),")
+                  .arg(centerRadius);
+    throw EBadArgument(QStringLiteral("%1 leaves no room for the arc: it must be less than the "
+                                      "%2 pixels of height inside the margins (choose a smaller "
+                                      "--center-radius or --margin)")
+                           .arg(named)
+                           .arg(innerHeight));
+}
+
+// The vernier has 60 div D lines, so it reads to one minute only when D divides 60.
+QStringList DivisionWarnings(const TScaleOptions& scale) {
+    const int divisions = scale.DivPerDegree;
+    if (!scale.PaintVernier || 60 % divisions == 0)
+        return {};
+    const double minutes = 60.0 / (divisions * (60 / divisions));
+    return {QStringLiteral("--div %1 does not divide 60: the vernier reads to %2 minutes, not "
+                           "to one minute")
+                .arg(divisions)
+                .arg(minutes, 0, 'f', 2)};
+}
+
 TExportOptions ReadOptions(const QCommandLineParser& parser) {
     if (!parser.positionalArguments().isEmpty())
         throw EBadArgument(QStringLiteral("unexpected argument %1; every setting is an option")
@@ -302,8 +362,11 @@ TExportOptions ReadOptions(const QCommandLineParser& parser) {
             throw EBadArgument(QStringLiteral("--font needs a face name"));
     }
     ReadWholeNumber(parser, QStringLiteral("font-size"), FontSizeLimits, options.FontSize);
+    // Made to measure, the page and the millimetres set the room instead of the pixel grid.
     if (options.Exact)
         ReadExactSettings(parser, options);
+    else
+        CheckRoomToDraw(options);
     return options;
 }
 
@@ -331,6 +394,7 @@ TCommandLine ParseExportCommandLine(const QStringList& arguments) {
     }
     try {
         result.Options = ReadOptions(parser);
+        result.Warnings = DivisionWarnings(result.Options.Scale);
     } catch (const EBadArgument& e) {
         result.Action = TCommandLine::TAction::BadArgument;
         result.Text = QString::fromStdString(e.what());

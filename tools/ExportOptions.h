@@ -42,6 +42,8 @@ struct TCommandLine {
     TAction Action = TAction::Run;
     TExportOptions Options;
     QString Text;
+    // Settings that run but draw something the user may not expect.
+    QStringList Warnings;
 };
 
 // Reads the arguments (program name first, as QCoreApplication::arguments gives them).

@@ -1,6 +1,7 @@
 #include "ExportOptions.h"
 #include "PdfExport.h"
 #include "PngExport.h"
+#include "RuntimeFolder.h"
 #include "SvgExport.h"
 #include "TraceExport.h"
 
@@ -37,17 +38,28 @@ void Print(FILE* stream, const QString& text) {
     out << text;
 }
 
+// The command line as the user gave it, Qt's own options included.
+QStringList ArgumentsOf(int argc, char** argv) {
+    QStringList arguments;
+    for (int k = 0; k < argc; ++k)
+        arguments << QString::fromLocal8Bit(argv[k]);
+    return arguments;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    // A headless tool: it needs fonts, never a display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    // A headless tool: it needs fonts, never a display, so neither an inherited platform nor
+    // Qt's own -platform option may send it looking for one. Qt sees only the program's name;
+    // every argument is the exporter's.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    ProvideRuntimeFolder();
+    int qtArgumentCount = 1;
+    QGuiApplication app(qtArgumentCount, argv);
     QCoreApplication::setApplicationName(QStringLiteral("graduator-export"));
     QCoreApplication::setApplicationVersion(QStringLiteral(GRADUATOR_VERSION));
 
-    const TCommandLine command = ParseExportCommandLine(QCoreApplication::arguments());
+    const TCommandLine command = ParseExportCommandLine(ArgumentsOf(argc, argv));
     switch (command.Action) {
     case TCommandLine::TAction::Help:
     case TCommandLine::TAction::Version:
@@ -61,6 +73,8 @@ int main(int argc, char** argv) {
     case TCommandLine::TAction::Run:
         break;
     }
+    for (const QString& warning : command.Warnings)
+        Print(stderr, QStringLiteral("graduator-export: warning: %1\n").arg(warning));
     try {
         Export(command.Options);
     } catch (const std::bad_alloc&) {

@@ -65,14 +65,14 @@ void TSpinEdit::keyPressEvent(QKeyEvent* event) {
 }
 
 void TSpinEdit::focusOutEvent(QFocusEvent* event) {
-    const int typed = TypedValue();
-    const int held = std::clamp(typed, minimum(), maximum());
-    if (held != typed) {
-        setValue(held);
-        NoteText(); // the value may not have moved, only its text
-    }
-    // QAbstractSpinBox's own focus-out would rewrite a non-number as its value; only the line
-    // edit and the widget need to hear of the focus loss.
+    // Whatever was typed ("9", "3.", "-", "+2"), the field is left showing the number drawn.
+    const int held = std::clamp(TypedValue(), minimum(), maximum());
+    setValue(held); // may rewrite the text unannounced when the value does not move
+    if (lineEdit()->text() != textFromValue(held))
+        lineEdit()->setText(textFromValue(held));
+    NoteText();
+    // QAbstractSpinBox's own focus-out would read the text over again; only the line edit and
+    // the widget need to hear of the focus loss.
     static_cast<QObject*>(lineEdit())->event(event);
     QWidget::focusOutEvent(event);
     emit editingFinished();

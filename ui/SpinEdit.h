@@ -8,10 +8,10 @@
 // characters and only holds the value to its range when the field loses the focus.
 //
 // Accepted keys: digits, '+', '-', the decimal separator and control keys other than Enter;
-// any other key beeps and is dropped. A text that is not a whole number reads as the minimum
-// and stays as typed. A typed number outside the range reads as the nearest bound at once
-// (value() never leaves the range, so whatever is drawn from it stays in range too), and that
-// bound replaces the text when the focus goes.
+// any other key beeps and is dropped. A text that is not a whole number reads as the minimum.
+// A typed number outside the range reads as the nearest bound at once (value() never leaves
+// the range, so whatever is drawn from it stays in range too). When the focus goes, the text
+// becomes the number it reads as, so the field shows what is drawn.
 class TSpinEdit : public QSpinBox {
     Q_OBJECT
 public:

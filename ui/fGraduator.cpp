@@ -6,6 +6,7 @@
 #include "Printer.h"
 #include "PrinterDialogs.h"
 #include "RadioGroup.h"
+#include "Rounding.h"
 #include "Settings.h"
 #include "SpinEdit.h"
 #include "URLLabel.h"
@@ -15,6 +16,7 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -24,6 +26,9 @@
 #include <QTextStream>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QtMath>
+
+#include <algorithm>
 
 namespace {
 
@@ -43,6 +48,20 @@ QFont DesignFont(int points = 8, bool bold = false) {
 double ScreenPixelsPerInch() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen != nullptr ? screen->logicalDotsPerInch() : 96.0;
+}
+
+// The design's place for the window where the whole window fits on the screen there; else as
+// near it as that screen allows, from the screen's top left corner for a window larger than it.
+QPoint PlaceOnScreen(QPoint designed, QSize size) {
+    const QScreen* screen = QGuiApplication::screenAt(designed);
+    if (screen == nullptr)
+        screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return designed;
+    const QRect area = screen->availableGeometry();
+    const int x = std::max(area.left(), std::min(designed.x(), area.right() + 1 - size.width()));
+    const int y = std::max(area.top(), std::min(designed.y(), area.bottom() + 1 - size.height()));
+    return {x, y};
 }
 
 QIcon WindowIcon() {
@@ -76,13 +95,14 @@ QFrame* MakeBevel(QWidget* parent, const QRect& geometry) {
 } // namespace
 
 TFormGraduator::TFormGraduator(QWidget* parent)
-    : QWidget(parent), PixelsPerCm_(PixelsPerCmFromDpi(ScreenPixelsPerInch())),
+    : QWidget(parent), ScreenPixelsPerInch_(ScreenPixelsPerInch()),
+      PixelsPerCm_(PixelsPerCmFromDpi(ScreenPixelsPerInch_)),
       FontChooser_([this](const TFont& current) { return ChooseFontWithDialog(current); }) {
     setWindowTitle(QStringLiteral("Graduator"));
     setWindowIcon(WindowIcon());
     setFont(DesignFont());
-    move(272, 179);
     resize(551, 575);
+    move(PlaceOnScreen(QPoint(272, 179), size()));
 
     CreatePanel();
     PaintBox1 = new TPaintBox(this);
@@ -270,10 +290,33 @@ TScaleOptions TFormGraduator::Options() const {
 }
 
 void TFormGraduator::PaintBox1Paint(QPainter& painter) {
+    const qreal ratio = painter.device()->devicePixelRatio();
+    if (ratio == 1) {
+        DrawPreview(painter, PaintBox1->size(), PixelsPerCm_);
+        return;
+    }
+    // A HiDPI screen: the same drawing on the device's own pixels, as on a box ratio times as
+    // large at ratio times the screen's resolution, then shown at the box's size. Drawn on
+    // logical pixels instead, every line would be scaled up into steps.
+    const QSize devicePixels(qCeil(PaintBox1->width() * ratio), qCeil(PaintBox1->height() * ratio));
+    const long double pixelsPerInch = ScreenPixelsPerInch_ * ratio;
+    QImage image(devicePixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent); // the box's erase colour shows through outside the drawing
+    image.setDotsPerMeterX(Round(pixelsPerInch / 0.0254L));
+    image.setDotsPerMeterY(Round(pixelsPerInch / 0.0254L));
+    {
+        QPainter imagePainter(&image);
+        DrawPreview(imagePainter, devicePixels, PixelsPerCmFromDpi(pixelsPerInch));
+    }
+    image.setDevicePixelRatio(ratio);
+    painter.drawImage(QPointF(0, 0), image);
+}
+
+void TFormGraduator::DrawPreview(QPainter& painter, QSize size, std::int32_t pixelsPerCm) {
     PreviewCanvas_.SetPainter(&painter);
     const auto detach = qScopeGuard([this] { PreviewCanvas_.SetPainter(nullptr); });
-    PrepareScaleMaker(*ScaleMaker, Options(), &PreviewSurface(), PaintBox1->width(),
-                      PaintBox1->height(), PixelsPerCm_);
+    PrepareScaleMaker(*ScaleMaker, Options(), &PreviewSurface(), size.width(), size.height(),
+                      pixelsPerCm);
     ScaleMaker->DrawScale();
 }
 

@@ -97,11 +97,13 @@ private:
     void SetTabOrder();
     void RepaintPreview();
     void ShowMissingFonts();
+    void DrawPreview(QPainter& painter, QSize size, std::int32_t pixelsPerCm);
     std::optional<TFont> ChooseFontWithDialog(const TFont& current);
 
     TPainterCanvas PreviewCanvas_;
     std::unique_ptr<TSextantScaleMaker> ScaleMaker;
     std::unique_ptr<TSystemPrinter> Printer_;
+    double ScreenPixelsPerInch_;
     std::int32_t PixelsPerCm_;
     TFontChooser FontChooser_;
 };

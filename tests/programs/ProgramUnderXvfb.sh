@@ -11,7 +11,11 @@ if [ "${1:-}" = "--inside" ]; then
     graduator=$1 exporter=$2 work=$3
     panel=146
 
-    QT_QPA_PLATFORM=xcb "$graduator" &
+    # As from su, sudo or cron: no runtime folder named. Both programs must stay quiet.
+    unset XDG_RUNTIME_DIR
+    export TMPDIR="$work/tmp"
+    rm -rf "$TMPDIR" && mkdir -p "$TMPDIR"
+    QT_QPA_PLATFORM=xcb "$graduator" 2>"$work/graduator.err" &
     pid=$!
     trap 'kill "$pid" 2>/dev/null || true' EXIT
 
@@ -26,7 +30,7 @@ if [ "${1:-}" = "--inside" ]; then
 
     export_png() {
         "$exporter" --format png -o "$1" --width "$WIDTH" --height "$((HEIGHT - panel))" \
-            --dpi 96 "${@:2}"
+            --dpi 96 "${@:2}" 2>>"$work/exporter.err"
     }
 
     export_png "$work/export-startup.png"
@@ -41,6 +45,21 @@ if [ "${1:-}" = "--inside" ]; then
         exit 1
     fi
     shows_same_ink cd "$work/export-cd.png"
+
+    # "Printer setup..": 373, 59, 81 x 17 in the panel; the page set-up dialog, then Escape.
+    xdotool mousemove --window "$wid" 413 67 click 1
+    dialog=$(timeout 30 xdotool search --sync --name '^Page Setup$' | head -1)
+    xdotool windowfocus --sync "$dialog" key Escape
+    timeout 30 bash -c "while xdotool search --name '^Page Setup$' >/dev/null; do sleep 0.2; done"
+
+    kill "$pid" && wait "$pid" || true
+    for log in graduator exporter; do
+        if [ -s "$work/$log.err" ]; then
+            echo "the $log wrote to standard error:" >&2
+            cat "$work/$log.err" >&2
+            exit 1
+        fi
+    done
     exit 0
 fi
 

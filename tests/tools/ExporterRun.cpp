@@ -6,9 +6,8 @@
 
 TRun RunExporter(const QStringList& arguments, const TRunSetup& setup) {
     QProcess process;
-    QProcessEnvironment env = setup.Environment;
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    process.setProcessEnvironment(env);
+    // The exporter chooses its platform itself.
+    process.setProcessEnvironment(setup.Environment);
     if (!setup.StandardOutputFile.isEmpty())
         process.setStandardOutputFile(setup.StandardOutputFile);
     if (setup.AddressSpace != 0)

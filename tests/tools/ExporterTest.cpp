@@ -72,6 +72,15 @@ TEST(Exporter, RefusesBadArgumentsNamingTheOption) {
         {{"--format", "pdf", "-o", "x.pdf", "--height", "800"}, "--height"},
         {{"--format", "pdf", "-o", "x.pdf", "--margin", "10"}, "--margin"},
         {{"--format", "pdf", "-o", "x.pdf", "--center-radius", "10"}, "--center-radius"},
+        // Settings that leave nothing sensible to draw.
+        {{"--margin", "300"}, "--margin 300 leaves no room to draw on 551 x 429 pixels"},
+        {{"--margin", "100000"}, "--margin 100000 leaves no room"},
+        {{"--width", "40", "--height", "900", "--margin", "20"}, "less than 20"},
+        {{"--margin", "300", "--cd", "on"}, "--margin 300"},
+        {{"--center-radius", "100000"}, "--center-radius 100000 leaves no room for the arc"},
+        {{"--margin", "200"}, "The default centre radius, 43"},
+        {{"--dpi", "1", "--cd", "on"}, "--dpi 1 leaves no room to draw a CD sextant"},
+        {{"--format", "pdf", "-o", "x.pdf", "--dpi", "1", "--cd", "on"}, "--dpi 1"},
         {{"--bogus"}, "bogus"},
         {{"-x"}, "x"},
         {{"--div"}, "--div"},
@@ -88,6 +97,54 @@ TEST(Exporter, RefusesBadArgumentsNamingTheOption) {
     EXPECT_FALSE(QFile::exists("x.png") || QFile::exists("x.pdf"));
 }
 
+// Just inside the limits above, something is still drawn.
+TEST(Exporter, SettingsAtTheEdgeOfTheRoomStillDraw) {
+    const QStringList edges[] = {
+        {"--margin", "214", "--center-radius", "0"}, // one row inside the margins
+        {"--center-radius", "386"},
+        {"--width", "1", "--height", "1"},
+        {"--dpi", "2", "--cd", "on"},
+        {"--margin", "214", "--cd", "on"}, // the disc ignores the centre radius
+    };
+    for (const QStringList& arguments : edges) {
+        SCOPED_TRACE(qPrintable(arguments.join(' ')));
+        const TRun run = RunExporter(arguments);
+        EXPECT_EQ(run.ExitCode, 0) << qPrintable(run.Err);
+        EXPECT_TRUE(run.Out.contains("LineTo"));
+    }
+}
+
+// A vernier of 60 div D lines reads to one minute only when D divides 60; others are drawn all
+// the same, with a warning. Without a vernier there is nothing to warn of.
+TEST(Exporter, DivisionsThatDoNotDivideSixtyDrawWithAWarning) {
+    const std::pair<const char*, const char*> warned[] = {{"7", "1.07 minutes"},
+                                                          {"8", "1.07 minutes"},
+                                                          {"9", "1.11 minutes"},
+                                                          {"11", "1.09 minutes"},
+                                                          {"59", "1.02 minutes"}};
+    for (const auto& [divisions, reading] : warned) {
+        SCOPED_TRACE(divisions);
+        const TRun run = RunExporter({"--div", divisions});
+        EXPECT_EQ(run.ExitCode, 0) << qPrintable(run.Err);
+        EXPECT_TRUE(run.Out.contains("LineTo"));
+        EXPECT_TRUE(run.Err.contains(QStringLiteral("warning: --div %1 does not divide 60: the "
+                                                    "vernier reads to %2")
+                                         .arg(divisions, reading)))
+            << qPrintable(run.Err);
+    }
+    const QStringList quiet[] = {{"--div", "1"},
+                                 {"--div", "4"},
+                                 {"--div", "12"},
+                                 {"--div", "60"},
+                                 {"--div", "7", "--vernier", "off"}};
+    for (const QStringList& arguments : quiet) {
+        SCOPED_TRACE(qPrintable(arguments.join(' ')));
+        const TRun run = RunExporter(arguments);
+        EXPECT_EQ(run.ExitCode, 0);
+        EXPECT_FALSE(run.Err.contains("warning")) << qPrintable(run.Err);
+    }
+}
+
 TEST(Exporter, HelpAndVersion) {
     const TRun help = RunExporter({"--help"});
     EXPECT_EQ(help.ExitCode, 0);
@@ -98,6 +155,27 @@ TEST(Exporter, HelpAndVersion) {
     EXPECT_EQ(version.ExitCode, 0);
     EXPECT_TRUE(version.Out.contains(QRegularExpression("^graduator-export \\d+\\.\\d+")))
         << qPrintable(version.Out);
+}
+
+// Started from a desktop's terminal and then run where there is no display (a cron job, an
+// ssh session): the inherited platform must not matter, nor Qt's own -platform option.
+TEST(Exporter, NeedsNoDisplayWhateverThePlatformAsked) {
+    QTemporaryDir dir;
+    TRunSetup noDisplay;
+    noDisplay.Environment.remove(QStringLiteral("DISPLAY"));
+    noDisplay.Environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    noDisplay.Environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    const TRun trace = RunExporter({}, noDisplay);
+    EXPECT_EQ(trace.ExitCode, 0) << qPrintable(trace.Err);
+    EXPECT_FALSE(trace.Out.isEmpty());
+    const QString png = dir.filePath("scale.png");
+    const TRun image = RunExporter({"--format", "png", "-o", png}, noDisplay);
+    EXPECT_EQ(image.ExitCode, 0) << qPrintable(image.Err);
+    EXPECT_FALSE(QImage(png).isNull());
+
+    const TRun option = RunExporter({"-platform", "xcb"}, noDisplay);
+    EXPECT_EQ(option.ExitCode, 2) << qPrintable(option.Err);
+    EXPECT_TRUE(option.Err.contains("Unknown option")) << qPrintable(option.Err);
 }
 
 TEST(Exporter, TraceOfTheStartUpOptions) {
@@ -306,6 +384,26 @@ TEST_P(ExporterFile, FailureLeavesNoFileAndKeepsAnExistingOne) {
     EXPECT_EQ(written.ExitCode, 0) << qPrintable(written.Err);
     EXPECT_GT(QFileInfo(Path()).size(), 0);
     EXPECT_EQ(Files().size(), 1);
+}
+
+// As from su, sudo or cron, where no login session named a runtime folder: nothing on standard
+// error, and the runtime folder Qt falls back to is the user's alone.
+TEST_P(ExporterFile, SuccessIsQuietWithoutARuntimeFolder) {
+    QTemporaryDir temporary;
+    TRunSetup noSession;
+    noSession.Environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    noSession.Environment.insert(QStringLiteral("TMPDIR"), temporary.path());
+    const TRun run = RunExporter(QStringList{"--format", GetParam().Name, "-o", Path()}, noSession);
+    EXPECT_EQ(run.ExitCode, 0);
+    EXPECT_EQ(run.Err, QString());
+    EXPECT_GT(QFileInfo(Path()).size(), 0);
+    const QStringList made = QDir(temporary.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_EQ(made.size(), 1);
+    EXPECT_TRUE(made[0].startsWith("runtime-")) << qPrintable(made[0]);
+    const QFile::Permissions access = QFileInfo(temporary.filePath(made[0])).permissions();
+    EXPECT_TRUE(access.testFlags(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    EXPECT_FALSE(access & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                           QFile::ReadOther | QFile::WriteOther | QFile::ExeOther));
 }
 
 TEST_P(ExporterFile, PathThatCannotBeWrittenIsAWritingFailure) {

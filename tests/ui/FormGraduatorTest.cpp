@@ -15,8 +15,10 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -24,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 
 namespace {
@@ -55,11 +58,12 @@ struct TEngineDrawing {
 
 // What the engine itself draws for these options on a fresh image of the preview's size and
 // resolution, erased first in the colour the window erases with.
-TEngineDrawing DrawWithEngine(const TScaleOptions& options, QSize size, const QColor& erase) {
+TEngineDrawing DrawWithEngine(const TScaleOptions& options, QSize size, const QColor& erase,
+                              int pixelsPerInch = 96) {
     TEngineDrawing result;
     result.Image = QImage(size, QImage::Format_ARGB32_Premultiplied);
-    result.Image.setDotsPerMeterX(3780); // 96 pixels per inch
-    result.Image.setDotsPerMeterY(3780);
+    result.Image.setDotsPerMeterX(qRound(pixelsPerInch / 0.0254)); // 3780 at 96 pixels per inch
+    result.Image.setDotsPerMeterY(qRound(pixelsPerInch / 0.0254));
     result.Image.fill(erase);
     QPainter painter(&result.Image);
     TPainterCanvas canvas(&painter);
@@ -67,7 +71,7 @@ TEngineDrawing DrawWithEngine(const TScaleOptions& options, QSize size, const QC
     TRecordingCanvas recorder(canvas, stream);
     TSextantScaleMaker maker;
     PrepareScaleMaker(maker, options, &recorder, size.width(), size.height(),
-                      PixelsPerCmFromDpi(96));
+                      PixelsPerCmFromDpi(pixelsPerInch));
     maker.DrawScale();
     return result;
 }
@@ -306,6 +310,18 @@ TEST_F(FormGraduatorTest, TypedDivisionsOutsideTheRangeDrawAsTheNearestBound) {
     }
 }
 
+// "3." reads as 1: once the focus leaves the field, it shows the 1 that is drawn.
+TEST_F(FormGraduatorTest, DivisionsFieldShowsWhatIsDrawnOnceTheFocusLeaves) {
+    form.EdDivGrau->setFocus();
+    form.EdDivGrau->clear();
+    QTest::keyClicks(form.EdDivGrau, "3.");
+    form.CBPaintVernier->setFocus();
+    Settle();
+    PaintOnce();
+    EXPECT_EQ(form.Maker().DivPerDegree, 1);
+    EXPECT_EQ(form.EdDivGrau->text(), "1");
+}
+
 TEST_F(FormGraduatorTest, FontChoiceReachesTheScaleAndRepaints) {
     TFont offered;
     TFont chosen;
@@ -371,4 +387,120 @@ TEST_F(FormGraduatorTest, CreditLinkOpensTheCreditAddressAndUnderlinesOnlyUnderT
     EXPECT_TRUE(form.URLLabel1->MouseOverUnderline());
     EXPECT_FALSE(form.URLLabel1->font().underline());
     EXPECT_EQ(form.URLLabel1->cursor().shape(), Qt::PointingHandCursor);
+}
+
+// Checks that need a screen of their own run in a child process of this program, on an
+// offscreen screen set up for them; in the ordinary run they are skipped.
+constexpr const char* ChildCheckVariable = "GRADUATOR_WINDOW_CHILD_CHECK";
+
+struct TChildRun {
+    bool Passed = false;
+    QString Out;
+};
+
+TChildRun RunChildCheck(const char* test, const QString& screenConfig, const char* scaleFactor) {
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(ChildCheckVariable, "1");
+    env.insert("QT_QPA_PLATFORM", "offscreen:configfile=" + screenConfig);
+    if (scaleFactor != nullptr)
+        env.insert("QT_SCALE_FACTOR", scaleFactor);
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=WindowChildCheck.") + test});
+    TChildRun run;
+    if (!child.waitForFinished(60000)) {
+        child.kill();
+        child.waitForFinished();
+        run.Out = "the child check hung";
+        return run;
+    }
+    run.Out = QString::fromUtf8(child.readAll());
+    run.Passed = child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0 &&
+                 run.Out.contains("[  PASSED  ] 1 test");
+    return run;
+}
+
+QString WriteScreenConfig(const QTemporaryDir& dir, const QRect& geometry) {
+    const QString path = dir.filePath(
+        QStringLiteral("screen-%1x%2.json").arg(geometry.width()).arg(geometry.height()));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QStringLiteral("{\"screens\": [{\"name\": \"test\", \"x\": %1, \"y\": %2, "
+                              "\"width\": %3, \"height\": %4, \"logicalDpi\": 96}]}")
+                   .arg(geometry.x())
+                   .arg(geometry.y())
+                   .arg(geometry.width())
+                   .arg(geometry.height())
+                   .toUtf8());
+    return path;
+}
+
+class WindowChildCheck : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (qEnvironmentVariableIsEmpty(ChildCheckVariable))
+            GTEST_SKIP() << "run by the window's screen tests in a child process";
+    }
+};
+
+TEST_F(WindowChildCheck, ReportsThePosition) {
+    TFormGraduator form;
+    std::printf("position %d %d\n", form.pos().x(), form.pos().y());
+}
+
+// The preview drawn on the device's pixels is the engine's drawing of a box ratio times as
+// large at ratio times the resolution, pixel for pixel.
+TEST_F(WindowChildCheck, PreviewIsDrawnOnTheDevicesPixels) {
+    TFormGraduator form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    Settle();
+    const qreal ratio = form.PaintBox1->devicePixelRatioF();
+    ASSERT_EQ(ratio, 2);
+    const QImage shown = form.PaintBox1->grab().toImage();
+    ASSERT_EQ(shown.size(), form.PaintBox1->size() * 2);
+    const QImage drawn =
+        DrawWithEngine(form.Options(), shown.size(), form.palette().color(QPalette::Button), 192)
+            .Image;
+    EXPECT_TRUE(shown.convertToFormat(QImage::Format_RGB32) ==
+                drawn.convertToFormat(QImage::Format_RGB32));
+}
+
+struct TPlacementCase {
+    QRect Screen;
+    QPoint Position;
+};
+
+TEST(WindowPlacement, DesignPositionWhereTheWindowFitsElseOnTheScreen) {
+    const TPlacementCase cases[] = {
+        {{0, 0, 1920, 1080}, {272, 179}},    // fits: the design's place
+        {{0, 0, 823, 754}, {272, 179}},      // just fits
+        {{0, 0, 800, 800}, {249, 179}},      // too narrow: moved left only
+        {{0, 0, 640, 480}, {89, 0}},         // too low as well: from the top
+        {{0, 0, 500, 400}, {0, 0}},          // smaller than the window: its top left corner
+        {{1920, 0, 1024, 768}, {1920, 179}}, // a screen away from the origin
+    };
+    QTemporaryDir dir;
+    for (const TPlacementCase& c : cases) {
+        SCOPED_TRACE(qPrintable(QStringLiteral("%1x%2+%3+%4")
+                                    .arg(c.Screen.width())
+                                    .arg(c.Screen.height())
+                                    .arg(c.Screen.x())
+                                    .arg(c.Screen.y())));
+        const TChildRun run =
+            RunChildCheck("ReportsThePosition", WriteScreenConfig(dir, c.Screen), nullptr);
+        ASSERT_TRUE(run.Passed) << qPrintable(run.Out);
+        EXPECT_TRUE(run.Out.contains(
+            QStringLiteral("position %1 %2\n").arg(c.Position.x()).arg(c.Position.y())))
+            << qPrintable(run.Out);
+    }
+}
+
+TEST(WindowOnHiDpiScreen, PreviewIsDrawnOnTheDevicesPixels) {
+    QTemporaryDir dir;
+    const TChildRun run = RunChildCheck("PreviewIsDrawnOnTheDevicesPixels",
+                                        WriteScreenConfig(dir, {0, 0, 1920, 1080}), "2");
+    EXPECT_TRUE(run.Passed) << qPrintable(run.Out);
 }

@@ -1,6 +1,6 @@
+#include "PrinterDialogs.h"
 #include "PrintScale.h"
 #include "Printer.h"
-#include "PrinterDialogs.h"
 
 #include "PainterCanvas.h"
 #include "SextantScaleMaker.h"
@@ -14,6 +14,7 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -115,6 +116,37 @@ TEST_F(PrinterDialogTest, PageSetupOkAdoptsTheSettingsUntilTheNextPrint) {
     PrintScale(Maker, CdLayout(), 0, Printer, &Preview);
     EXPECT_EQ(Printer.Orientation(), TPrinterOrientation::Portrait)
         << "the window's orientation choice wins at the print";
+}
+
+// Every message Qt logs while one lives, in place of standard error.
+class TLogCapture {
+public:
+    TLogCapture() : Previous_(qInstallMessageHandler(&Capture)) { Messages().clear(); }
+    ~TLogCapture() { qInstallMessageHandler(Previous_); }
+    static QStringList& Messages() {
+        static QStringList messages;
+        return messages;
+    }
+
+private:
+    static void Capture(QtMsgType, const QMessageLogContext&, const QString& text) {
+        Messages() << text;
+    }
+    QtMessageHandler Previous_;
+};
+
+TEST_F(PrinterDialogTest, PageSetupOnAPdfPrinterLogsNothing) {
+    const TLogCapture log;
+    EXPECT_TRUE(ChooseLandscape(true));
+    EXPECT_EQ(Printer.Orientation(), TPrinterOrientation::Landscape);
+    // The offscreen platform speaks of what it cannot do; the window on a real display is
+    // checked for a silent standard error under Xvfb.
+    const QStringList fromTheDialogs =
+        TLogCapture::Messages().filter(QRegularExpression("^Q[A-Za-z]*Dialog"));
+    EXPECT_TRUE(fromTheDialogs.isEmpty()) << qPrintable(fromTheDialogs.join('\n'));
+    // Only the dialog's making is quiet: the log's own handler is back afterwards.
+    qWarning("after the dialog");
+    EXPECT_EQ(TLogCapture::Messages().last(), "after the dialog");
 }
 
 } // namespace

@@ -67,24 +67,30 @@ TEST_F(SpinEditTest, EnterIsRefusedWhileOtherControlKeysWork) {
     EXPECT_EQ(beeps, 2);
 }
 
-TEST_F(SpinEditTest, LosingTheFocusWritesTheNearestBoundBack) {
+// Once the focus goes, the field shows the number that is drawn.
+TEST_F(SpinEditTest, LosingTheFocusShowsTheNumberRead) {
     const std::pair<const char*, const char*> cases[] = {
         {"9", "4"},
         {"0", "1"},
         {"-5", "1"},
         {"12", "4"},
         {"2", "2"},
-        // Not a number: it reads as 1, which is in range, so the text stays.
-        {"-", "-"},
-        {"", ""},
-        {"1.", "1."},
+        {"+3", "3"},
+        {"03", "3"},
+        // Not a whole number: it reads as 1, and says so.
+        {"3.", "1"},
+        {"1.", "1"},
+        {"-", "1"},
+        {"+", "1"},
+        {"", "1"},
     };
-    for (const auto& [typed, kept] : cases) {
+    for (const auto& [typed, shown] : cases) {
         Retype(typed);
+        const int read = edit.value();
         LoseFocus();
-        EXPECT_EQ(edit.text(), kept) << typed;
-        EXPECT_GE(edit.value(), 1);
-        EXPECT_LE(edit.value(), 4);
+        EXPECT_EQ(edit.text(), shown) << typed;
+        EXPECT_EQ(edit.value(), read) << typed;
+        EXPECT_EQ(edit.text(), QString::number(edit.value())) << typed;
     }
 }
 
