@@ -48,8 +48,7 @@ void PaintCornerNote(QPainter& painter, const QString& text) {
 
 void PaintFailure(QPainter& painter, const QRect& box, const QString& failure) {
     painter.setPen(QColor(0x80, 0, 0));
-    painter.drawText(box.adjusted(20, 30, -20, -20), Qt::AlignCenter | Qt::TextWordWrap,
-                     failure);
+    painter.drawText(box.adjusted(20, 30, -20, -20), Qt::AlignCenter | Qt::TextWordWrap, failure);
 }
 
 } // namespace
@@ -71,9 +70,9 @@ void TPagePreview::Paint(QPainter& painter, TSextantScaleMaker& maker, const TSu
 
     const QRect box = painter.viewport();
     if (Layout_) {
-        PaintCornerNote(painter, QStringLiteral("R %1 mm \u2014 %2")
-                                     .arg(QString::number(Layout_->Radius(), 'f', 1),
-                                          subject.PageName));
+        PaintCornerNote(painter,
+                        QStringLiteral("R %1 mm \u2014 %2")
+                            .arg(QString::number(Layout_->Radius(), 'f', 1), subject.PageName));
     } else {
         PaintCornerNote(painter, subject.PageName);
         PaintFailure(painter, box, Failure_);

@@ -6,8 +6,8 @@
 #include "PrintScale.h"
 #include "Printer.h"
 #include "PrinterDialogs.h"
-#include "RadiusDialog.h"
 #include "RadioGroup.h"
+#include "RadiusDialog.h"
 #include "Settings.h"
 #include "SpinEdit.h"
 #include "URLLabel.h"
@@ -85,9 +85,9 @@ QFrame* MakeBevel(QWidget* parent, const QRect& geometry) {
 // As the printer measures its page, so that the preview lays the scale out as the print will.
 TPageFrame PageFrameOf(const QPageLayout& layout) {
     const QRectF printable = layout.paintRect(QPageLayout::Point);
-    return {layout.fullRect(QPageLayout::Point).size() * MillimetresPerPoint,
-            QRectF(printable.topLeft() * MillimetresPerPoint,
-                   printable.size() * MillimetresPerPoint)};
+    return {
+        layout.fullRect(QPageLayout::Point).size() * MillimetresPerPoint,
+        QRectF(printable.topLeft() * MillimetresPerPoint, printable.size() * MillimetresPerPoint)};
 }
 
 QAction* AddCheckableAction(QMenu* menu, QActionGroup* group, const QString& text) {

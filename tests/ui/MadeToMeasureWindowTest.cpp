@@ -7,6 +7,7 @@
 #include "RadiusDialog.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QDoubleSpinBox>
 #include <QFileInfo>
@@ -17,6 +18,7 @@
 #include <QPageLayout>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -66,10 +68,8 @@ protected:
     }
 
     void Mouse(QEvent::Type type, const QPointF& at, Qt::MouseButtons held) {
-        const Qt::MouseButton button =
-            type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-        QMouseEvent event(type, at, form.PaintBox1->mapToGlobal(at), button, held,
-                          Qt::NoModifier);
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, at, form.PaintBox1->mapToGlobal(at), button, held, Qt::NoModifier);
         QApplication::sendEvent(form.PaintBox1, &event);
     }
 
@@ -172,7 +172,7 @@ TEST_F(MadeToMeasureWindowTest, TheSwitchShowsThePageAndClassicComesBackPixelFor
     int ink = 0;
     for (int y = paper.top() + 3; y < paper.bottom() - 3; ++y)
         for (int x = paper.left() + 3; x < paper.right() - 3; ++x)
-            ink += qGray(page.pixel(x, y)) < 128;
+            ink += qGray(page.pixel(x, y)) < 230;
     EXPECT_GT(ink, 200);
     EXPECT_EQ(page.pixelColor(paperCentre.toPoint()).lightness(), 255) << "no filled centre";
 

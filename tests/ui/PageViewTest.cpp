@@ -35,7 +35,7 @@ TEST(PageViewTest, FitsThePageWholeAndCentredWhicheverSideRules) {
     };
     const TCase cases[] = {
         {{551, 429}, A4, false},
-        {{551, 429}, A4.transposed(), false},
+        {{551, 429}, A4.transposed(), true},
         {{300, 900}, A4, true},
         {{2000, 100}, A4.transposed(), false},
     };
@@ -46,8 +46,8 @@ TEST(PageViewTest, FitsThePageWholeAndCentredWhicheverSideRules) {
         const QRectF shown = PageInBox(view, c.Page);
         EXPECT_TRUE(QRectF(QPointF(0, 0), c.Box).contains(shown));
         ExpectNear(shown.center(), QPointF(c.Box.width(), c.Box.height()) / 2, "centre");
-        const double ruling = c.WidthRules ? shown.width() / c.Box.width()
-                                           : shown.height() / c.Box.height();
+        const double ruling =
+            c.WidthRules ? shown.width() / c.Box.width() : shown.height() / c.Box.height();
         EXPECT_NEAR(ruling, TPageView::FitShare, 1e-12);
         EXPECT_NEAR(shown.width() / shown.height(), c.Page.width() / c.Page.height(), 1e-12);
     }
