@@ -59,4 +59,5 @@ if [ ! -x "$exporter" ]; then
     exit 77
 fi
 mkdir -p "$work"
-exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" --inside "$graduator" "$exporter" "$work"
+# Tall enough for the whole window at the design's place.
+exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" --inside "$graduator" "$exporter" "$work"
