@@ -36,7 +36,6 @@ namespace {
 constexpr int PanelHeight = 146;
 // The window of the design, below the menu bar.
 constexpr QSize DesignSize(551, 575);
-constexpr double MillimetresPerPoint = 25.4 / 72;
 
 // The design's font. The face the design names is rarely installed off Windows, so a face of
 // close metrics stands in for it; the captions were laid out for those widths.
@@ -80,14 +79,6 @@ QFrame* MakeBevel(QWidget* parent, const QRect& geometry) {
     bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
     bevel->setGeometry(geometry);
     return bevel;
-}
-
-// As the printer measures its page, so that the preview lays the scale out as the print will.
-TPageFrame PageFrameOf(const QPageLayout& layout) {
-    const QRectF printable = layout.paintRect(QPageLayout::Point);
-    return {
-        layout.fullRect(QPageLayout::Point).size() * MillimetresPerPoint,
-        QRectF(printable.topLeft() * MillimetresPerPoint, printable.size() * MillimetresPerPoint)};
 }
 
 QAction* AddCheckableAction(QMenu* menu, QActionGroup* group, const QString& text) {
