@@ -1,23 +1,29 @@
 #include "fGraduator.h"
 
 #include "FontDialog.h"
+#include "PageViewInput.h"
 #include "PaintBox.h"
 #include "PrintScale.h"
 #include "Printer.h"
 #include "PrinterDialogs.h"
 #include "RadioGroup.h"
 #include "Rounding.h"
+#include "RadiusDialog.h"
 #include "Settings.h"
 #include "SpinEdit.h"
 #include "URLLabel.h"
 
+#include <QActionGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
+#include <QInputDialog>
 #include <QLabel>
+#include <QMenuBar>
+#include <QPageLayout>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -33,6 +39,8 @@
 namespace {
 
 constexpr int PanelHeight = 146;
+// The window of the design, below the menu bar.
+constexpr QSize DesignSize(551, 575);
 
 // The design's font. The face the design names is rarely installed off Windows, so a face of
 // close metrics stands in for it; the captions were laid out for those widths.
@@ -92,6 +100,13 @@ QFrame* MakeBevel(QWidget* parent, const QRect& geometry) {
     return bevel;
 }
 
+QAction* AddCheckableAction(QMenu* menu, QActionGroup* group, const QString& text) {
+    QAction* action = menu->addAction(text);
+    action->setCheckable(true);
+    group->addAction(action);
+    return action;
+}
+
 } // namespace
 
 TFormGraduator::TFormGraduator(QWidget* parent)
@@ -101,9 +116,10 @@ TFormGraduator::TFormGraduator(QWidget* parent)
     setWindowTitle(QStringLiteral("Graduator"));
     setWindowIcon(WindowIcon());
     setFont(DesignFont());
-    resize(551, 575);
-    move(PlaceOnScreen(QPoint(272, 179), size()));
 
+    CreateMenuBar();
+    resize(DesignSize + QSize(0, MenuBar->sizeHint().height()));
+    move(PlaceOnScreen(QPoint(272, 179), size()));
     CreatePanel();
     PaintBox1 = new TPaintBox(this);
     QPalette white = PaintBox1->palette();
@@ -114,10 +130,12 @@ TFormGraduator::TFormGraduator(QWidget* parent)
     LMissingFonts->setWordWrap(true);
     LMissingFonts->setGeometry(8, 8, 535, 60);
     LMissingFonts->hide();
+    PageViewInput_ = new TPageViewInput(PaintBox1, PageView_);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    layout->setMenuBar(MenuBar);
     layout->addWidget(PanelMenu);
     layout->addWidget(PaintBox1, 1);
 
@@ -127,6 +145,28 @@ TFormGraduator::TFormGraduator(QWidget* parent)
 }
 
 TFormGraduator::~TFormGraduator() = default;
+
+void TFormGraduator::CreateMenuBar() {
+    MenuBar = new QMenuBar(this);
+    // Inside the window on every desktop, so that the panel and the preview keep their places.
+    MenuBar->setNativeMenuBar(false);
+
+    QMenu* file = MenuBar->addMenu(QStringLiteral("&File"));
+    ActionPrint = file->addAction(QStringLiteral("&Print scale"));
+    ActionPrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    file->addSeparator();
+    ActionQuit = file->addAction(QStringLiteral("&Quit"));
+    ActionQuit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+
+    QMenu* scale = MenuBar->addMenu(QStringLiteral("&Scale"));
+    auto* geometry = new QActionGroup(this);
+    ActionClassic = AddCheckableAction(scale, geometry, QStringLiteral("&Classic (pixel grid)"));
+    ActionMadeToMeasure = AddCheckableAction(scale, geometry, QStringLiteral("&Made to measure"));
+    ActionClassic->setChecked(true);
+    scale->addSeparator();
+    ActionRadius = scale->addAction(QStringLiteral("&Radius\u2026"));
+    ActionLineWidth = scale->addAction(QStringLiteral("&Line width\u2026"));
+}
 
 void TFormGraduator::CreatePanel() {
     PanelMenu = new QFrame(this);
@@ -231,6 +271,14 @@ void TFormGraduator::CreateCredits() {
 }
 
 void TFormGraduator::ConnectHandlers() {
+    connect(ActionPrint, &QAction::triggered, this, &TFormGraduator::BPrintClick);
+    connect(ActionQuit, &QAction::triggered, this, &QWidget::close);
+    connect(ActionMadeToMeasure, &QAction::toggled, this, &TFormGraduator::SetMadeToMeasure);
+    connect(ActionRadius, &QAction::triggered, this, &TFormGraduator::RadiusClick);
+    connect(ActionLineWidth, &QAction::triggered, this, &TFormGraduator::LineWidthClick);
+    // The page turns in the made-to-measure preview only.
+    connect(RGPrintOrientation->Button(1), &QRadioButton::toggled, this,
+            &TFormGraduator::RepaintPageChange);
     connect(CBMirrorSextant, &QCheckBox::toggled, this, &TFormGraduator::CBMirrorSextantClick);
     connect(CBPaintVernier, &QCheckBox::toggled, this, &TFormGraduator::CBMirrorSextantClick);
     connect(EdDivGrau, &TSpinEdit::Changed, this, &TFormGraduator::CBMirrorSextantClick);
@@ -290,6 +338,10 @@ TScaleOptions TFormGraduator::Options() const {
 }
 
 void TFormGraduator::PaintBox1Paint(QPainter& painter) {
+    if (Geometry_.MadeToMeasure) {
+        PaintPage(painter);
+        return;
+    }
     const qreal ratio = painter.device()->devicePixelRatio();
     if (ratio == 1) {
         DrawPreview(painter, PaintBox1->size(), PixelsPerCm_);
@@ -320,8 +372,71 @@ void TFormGraduator::DrawPreview(QPainter& painter, QSize size, std::int32_t pix
     ScaleMaker->DrawScale();
 }
 
+void TFormGraduator::PaintPage(QPainter& painter) {
+    const TPagePreview::TSubject subject = PreviewSubject();
+    PageView_.SetBox(PaintBox1->size());
+    PageView_.SetPage(subject.Page.Paper);
+    PagePreview_.Paint(painter, *ScaleMaker, subject, PageView_);
+}
+
+TPagePreview::TSubject TFormGraduator::PreviewSubject() const {
+    QPageLayout layout = Printer_->QtPrinter().pageLayout();
+    const int orientation = RGPrintOrientation->ItemIndex();
+    if (orientation == 0)
+        layout.setOrientation(QPageLayout::Portrait);
+    else if (orientation == 1)
+        layout.setOrientation(QPageLayout::Landscape);
+    const QString turn = layout.orientation() == QPageLayout::Landscape
+                             ? QStringLiteral("landscape")
+                             : QStringLiteral("portrait");
+    return {Options(), Geometry_.Exact, PageFrameOf(layout),
+            layout.pageSize().name() + QLatin1Char(' ') + turn};
+}
+
 void TFormGraduator::RepaintPreview() {
     PaintBox1->update();
+}
+
+void TFormGraduator::RepaintPageChange() {
+    if (Geometry_.MadeToMeasure)
+        RepaintPreview();
+}
+
+void TFormGraduator::SetMadeToMeasure(bool madeToMeasure) {
+    if (madeToMeasure == Geometry_.MadeToMeasure)
+        return;
+    Geometry_.MadeToMeasure = madeToMeasure;
+    (madeToMeasure ? ActionMadeToMeasure : ActionClassic)->setChecked(true);
+    PageViewInput_->SetEnabled(madeToMeasure);
+    PageView_.Fit();
+    RepaintPreview();
+}
+
+void TFormGraduator::SetExactSettings(const TExactSettings& settings) {
+    Geometry_.Exact = settings;
+    RepaintPageChange();
+}
+
+void TFormGraduator::RadiusClick() {
+    TRadiusDialog dialog(Geometry_.Exact.RadiusMm, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    TExactSettings settings = Geometry_.Exact;
+    settings.RadiusMm = dialog.RadiusMm();
+    SetExactSettings(settings);
+}
+
+void TFormGraduator::LineWidthClick() {
+    bool accepted = false;
+    const double width = QInputDialog::getDouble(
+        this, QStringLiteral("Line width"), QStringLiteral("Line width of the scale:"),
+        Geometry_.Exact.LineWidthMm, TExactSettings::MinimumLineWidthMm,
+        TExactSettings::MaximumLineWidthMm, 2, &accepted, Qt::WindowFlags(), 0.01);
+    if (!accepted)
+        return;
+    TExactSettings settings = Geometry_.Exact;
+    settings.LineWidthMm = width;
+    SetExactSettings(settings);
 }
 
 void TFormGraduator::CBMirrorSextantClick() {
@@ -361,14 +476,21 @@ void TFormGraduator::BFontClick() {
 }
 
 void TFormGraduator::BPrintClick() {
+    if (Geometry_.MadeToMeasure) {
+        PrintExactScale(*ScaleMaker, Options(), Geometry_.Exact, RGPrintOrientation->ItemIndex(),
+                        *Printer_, &PreviewSurface());
+        return;
+    }
     PrintScale(*ScaleMaker, Options(), RGPrintOrientation->ItemIndex(), *Printer_,
                &PreviewSurface());
 }
 
 void TFormGraduator::BPrinterSetupClick() {
     ShowPrinterSetupDialog(*Printer_, this);
+    RepaintPageChange();
 }
 
 void TFormGraduator::BPrinterClick() {
     ShowPrinterChoiceDialog(*Printer_, this);
+    RepaintPageChange();
 }

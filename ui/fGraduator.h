@@ -1,5 +1,8 @@
 #pragma once
 
+#include "ExactScale.h"
+#include "PagePreview.h"
+#include "PageView.h"
 #include "PainterCanvas.h"
 #include "ScaleSetup.h"
 #include "SextantScaleMaker.h"
@@ -11,19 +14,29 @@
 #include <memory>
 #include <optional>
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QFrame;
 class QLabel;
+class QMenuBar;
 class QPainter;
 class QPushButton;
 class QToolButton;
 class TFontDialog;
+class TPageViewInput;
 class TPaintBox;
 class TRadioGroup;
 class TSpinEdit;
 class TSystemPrinter;
 class TURLLabel;
+
+// Which drawing the preview shows and "Print scale" prints: the classic pixel grid, or made to
+// measure with its radius and line width (which are kept while the classic drawing is shown).
+struct TGeometryChoice {
+    bool MadeToMeasure = false;
+    TExactSettings Exact;
+};
 
 // The program's one window: the option panel on top and the live preview of the scale below.
 class TFormGraduator : public QWidget {
@@ -34,6 +47,15 @@ public:
 
     explicit TFormGraduator(QWidget* parent = nullptr);
     ~TFormGraduator() override;
+
+    // The menu bar above the panel, with its commands.
+    QMenuBar* MenuBar;
+    QAction* ActionPrint;
+    QAction* ActionQuit;
+    QAction* ActionClassic;
+    QAction* ActionMadeToMeasure;
+    QAction* ActionRadius;
+    QAction* ActionLineWidth;
 
     // The controls of the design, owned by the window.
     TPaintBox* PaintBox1;
@@ -74,6 +96,15 @@ public:
 
     void SetFontChooser(TFontChooser chooser);
 
+    const TGeometryChoice& Geometry() const { return Geometry_; }
+    void SetMadeToMeasure(bool madeToMeasure);
+    void SetExactSettings(const TExactSettings& settings);
+    // How the made-to-measure preview shows the page, and what it showed last.
+    const TPageView& PageView() const { return PageView_; }
+    const TPagePreview& PagePreview() const { return PagePreview_; }
+    // The printer's page in the print orientation the panel chooses, in millimetres.
+    TPagePreview::TSubject PreviewSubject() const;
+
     void FormCreate();
     void PaintBox1Paint(QPainter& painter);
     void CBMirrorSextantClick();
@@ -83,12 +114,15 @@ public:
     void BPrintClick();
     void BPrinterSetupClick();
     void BPrinterClick();
+    void RadiusClick();
+    void LineWidthClick();
 
 protected:
     // The surface the preview draws through: the painter canvas of the paint box.
     virtual TCanvas& PreviewSurface() { return PreviewCanvas_; }
 
 private:
+    void CreateMenuBar();
     void CreatePanel();
     void CreateOptionControls();
     void CreateCommandControls();
@@ -98,6 +132,8 @@ private:
     void RepaintPreview();
     void ShowMissingFonts();
     void DrawPreview(QPainter& painter, QSize size, std::int32_t pixelsPerCm);
+    void RepaintPageChange();
+    void PaintPage(QPainter& painter);
     std::optional<TFont> ChooseFontWithDialog(const TFont& current);
 
     TPainterCanvas PreviewCanvas_;
@@ -106,4 +142,8 @@ private:
     double ScreenPixelsPerInch_;
     std::int32_t PixelsPerCm_;
     TFontChooser FontChooser_;
+    TGeometryChoice Geometry_;
+    TPageView PageView_;
+    TPagePreview PagePreview_;
+    TPageViewInput* PageViewInput_ = nullptr;
 };

@@ -9,7 +9,7 @@ set -euo pipefail
 if [ "${1:-}" = "--inside" ]; then
     shift
     graduator=$1 exporter=$2 work=$3
-    panel=146
+    panel=146 design_height=575
 
     # As from su, sudo or cron: no runtime folder named. Both programs must stay quiet.
     unset XDG_RUNTIME_DIR
@@ -21,7 +21,10 @@ if [ "${1:-}" = "--inside" ]; then
 
     wid=$(timeout 30 xdotool search --sync --name '^Graduator$' | head -1)
     eval "$(xdotool getwindowgeometry --shell "$wid")"
-    preview="${WIDTH}x$((HEIGHT - panel))+${X}+$((Y + panel))"
+    # The design's window below a menu bar.
+    menu=$((HEIGHT - design_height))
+    top=$((menu + panel))
+    preview="${WIDTH}x$((HEIGHT - top))+${X}+$((Y + top))"
 
     source "$(dirname "$0")/InkCompare.sh"
 
@@ -29,7 +32,7 @@ if [ "${1:-}" = "--inside" ]; then
     shows_same_ink() { wait_for_ink "$work/$1.png" "$2" capture_preview; }
 
     export_png() {
-        "$exporter" --format png -o "$1" --width "$WIDTH" --height "$((HEIGHT - panel))" \
+        "$exporter" --format png -o "$1" --width "$WIDTH" --height "$((HEIGHT - top))" \
             --dpi 96 "${@:2}" 2>>"$work/exporter.err"
     }
 
@@ -38,7 +41,7 @@ if [ "${1:-}" = "--inside" ]; then
     import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$work/window.png"
 
     # The "CD Sextant " box: 16, 64, 81 x 17 in the panel.
-    xdotool mousemove --window "$wid" 40 72 click 1
+    xdotool mousemove --window "$wid" 40 $((menu + 72)) click 1
     export_png "$work/export-cd.png" --cd on --div 1
     if [ "$(ink_difference "$work/export-startup.png" "$work/export-cd.png")" = "0" ]; then
         echo "the CD layout and the start-up scale look alike: nothing to tell them apart" >&2
@@ -47,7 +50,7 @@ if [ "${1:-}" = "--inside" ]; then
     shows_same_ink cd "$work/export-cd.png"
 
     # "Printer setup..": 373, 59, 81 x 17 in the panel; the page set-up dialog, then Escape.
-    xdotool mousemove --window "$wid" 413 67 click 1
+    xdotool mousemove --window "$wid" 413 $((menu + 67)) click 1
     dialog=$(timeout 30 xdotool search --sync --name '^Page Setup$' | head -1)
     xdotool windowfocus --sync "$dialog" key Escape
     timeout 30 bash -c "while xdotool search --name '^Page Setup$' >/dev/null; do sleep 0.2; done"
@@ -75,4 +78,5 @@ if [ ! -x "$exporter" ]; then
     exit 77
 fi
 mkdir -p "$work"
-exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" --inside "$graduator" "$exporter" "$work"
+# Tall enough for the whole window at the design's place.
+exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" --inside "$graduator" "$exporter" "$work"

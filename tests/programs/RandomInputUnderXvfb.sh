@@ -17,7 +17,8 @@
 # xdg-open that only notes it.
 set -uo pipefail
 
-# The option panel's controls, in window pixels: name, left, top, width, height.
+# The option panel's controls, in pixels from the panel's top-left corner (the window's, below
+# the menu bar): name, left, top, width, height.
 readonly CONTROLS=(
     "CBMirrorSextant 16 15 134 23"
     "ComboTipoInstrumento 91 36 145 21"
@@ -42,6 +43,8 @@ readonly KEYS=(Tab shift+Tab space space Return KP_Enter Escape Up Down Left Rig
 # Characters typed into the divisions field: digits, signs, separators, and some it refuses.
 readonly TYPED='0123456789+-.,eEx '
 readonly PANEL=146 DESIGN_WIDTH=551 DESIGN_HEIGHT=575
+# The menu bar's height, measured on the start-up window (the design's size plus the menu bar).
+MENU=0
 # Seconds the events may take before the run counts as hung.
 readonly EVENT_BUDGET=200
 
@@ -123,6 +126,8 @@ if [ "${1:-}" = "--inside" ]; then
         return 1
     }
     window_geometry() { eval "$(xdotool getwindowgeometry --shell "$wid")"; }
+    # xdotool mousemove at a point of the panel, then whatever else is asked.
+    panel_mousemove() { xdotool mousemove --window "$wid" "$1" $(($2 + MENU)) "${@:3}"; }
 
     # A box without its button row, which shows the focus and the mouse.
     box_text_crop() {
@@ -182,7 +187,8 @@ if [ "${1:-}" = "--inside" ]; then
 
     source "$(dirname "$0")/InkCompare.sh"
     capture_preview() {
-        import -window "$wid" -crop "${WIDTH}x$((HEIGHT - PANEL))+0+$PANEL" +repage "$1"
+        import -window "$wid" -crop "${WIDTH}x$((HEIGHT - MENU - PANEL))+0+$((MENU + PANEL))" \
+            +repage "$1"
     }
     shows_same_ink() {
         window_geometry
@@ -193,18 +199,22 @@ if [ "${1:-}" = "--inside" ]; then
     # down), without the frame that shows the focus.
     indicator() {
         local x=$2 y=$3 h=$4
-        import -window "$wid" -crop "10x10+$((x + 3))+$((y + (h - 16) / 2 + 3))" +repage \
+        import -window "$wid" -crop "10x10+$((x + 3))+$((MENU + y + (h - 16) / 2 + 3))" +repage \
             "$work/indicator-$1.png"
     }
-    park_mouse() { xdotool mousemove --window "$wid" 270 140; }
+    park_mouse() { panel_mousemove 270 140; }
 
     # What the start-up window shows: the preview and the indicators of the checked mirror box
     # and of the cleared CD box.
     at "started"
-    park_mouse
     window_geometry
+    MENU=$((HEIGHT - DESIGN_HEIGHT))
+    [ "$WIDTH" = "$DESIGN_WIDTH" ] && [ "$MENU" -gt 0 ] && [ "$MENU" -lt 60 ] ||
+        die "the window starts ${WIDTH}x$HEIGHT: not the design's size below a menu bar"
+    note "menu bar: $MENU pixels"
+    park_mouse
     "$exporter" --format png -o "$work/export-startup.png" --width "$WIDTH" \
-        --height "$((HEIGHT - PANEL))" --dpi 96 || die "the exporter failed"
+        --height "$((HEIGHT - MENU - PANEL))" --dpi 96 || die "the exporter failed"
 
     shows_same_ink startup "$work/export-startup.png" || die "the start-up preview is not the exporter's"
     indicator checked 16 15 23
@@ -213,7 +223,7 @@ if [ "${1:-}" = "--inside" ]; then
     # One print with no printer: the box it shows is the one box allowed later.
     note "seed $seed, $events events"
     n=0
-    xdotool mousemove --window "$wid" 186 71 click 1
+    panel_mousemove 186 71 click 1
     first=$(wait_for_dialog 100) || die "\"Print scale\" reported no missing printer: is a printer reachable?"
     read -r box name <<<"$first"
     [ "$name" = "graduator" ] || die "\"Print scale\" opened \"$name\" instead of the missing printer's box"
@@ -234,7 +244,7 @@ if [ "${1:-}" = "--inside" ]; then
     }
     inside_window() {
         window_geometry
-        [ "$1" -lt "$WIDTH" ] && [ "$2" -lt "$HEIGHT" ]
+        [ "$1" -lt "$WIDTH" ] && [ $(($2 + MENU)) -lt "$HEIGHT" ]
     }
     popup_open() { other_windows | awk '$2 == "yes" {found = 1} END {exit !found}'; }
 
@@ -250,7 +260,7 @@ if [ "${1:-}" = "--inside" ]; then
         note "$n click $cname at $PX,$PY button $button x$repeat"
         local popup=no
         popup_open && popup=yes
-        xdotool mousemove --window "$wid" "$PX" "$PY" click --repeat "$repeat" "$button"
+        panel_mousemove "$PX" "$PY" click --repeat "$repeat" "$button"
         # Give a dialog the time to open, so that no later key lands in it by chance.
         case $cname in
             BFont | BPrint | BPrinterSetup | BPrinter)
@@ -281,7 +291,7 @@ if [ "${1:-}" = "--inside" ]; then
         rand 2
         local select_all=$R
         note "$n type \"$text\" into EdDivGrau$([ "$select_all" = 1 ] && echo ' over its text')"
-        xdotool mousemove --window "$wid" 325 59 click 1
+        panel_mousemove 325 59 click 1
         xdotool windowfocus "$wid" 2>/dev/null
         [ "$select_all" = 1 ] && xdotool key ctrl+a
         xdotool type --delay 20 -- "$text"
@@ -296,7 +306,7 @@ if [ "${1:-}" = "--inside" ]; then
         rand_between 1 5
         turns=$R
         note "$n wheel $([ $wheel = 4 ] && echo up || echo down) x$turns at $PX,$PY"
-        xdotool mousemove --window "$wid" "$PX" "$PY" click --repeat "$turns" --delay 30 "$wheel"
+        panel_mousemove "$PX" "$PY" click --repeat "$turns" --delay 30 "$wheel"
     }
     resize_window() {
         local w h
@@ -304,7 +314,7 @@ if [ "${1:-}" = "--inside" ]; then
         case $R in
             0) rand_between 1 8; w=$R; rand_between 1 8; h=$R ;;
             1) w=4000 h=3000 ;;
-            2) rand_between 1 600; w=$R; rand_between $((PANEL - 4)) $((PANEL + 12)); h=$R ;;
+            2) rand_between 1 600; w=$R; rand_between $((MENU + PANEL - 4)) $((MENU + PANEL + 12)); h=$R ;;
             3) rand_between 1 40; w=$R; rand_between 1 3000; h=$R ;;
             4) rand_between 1 4000; w=$R; rand_between 1 40; h=$R ;;
             *) rand_between 1 4000; w=$R; rand_between 1 3000; h=$R ;;
@@ -340,11 +350,11 @@ if [ "${1:-}" = "--inside" ]; then
     # Back to the start-up options, through the controls.
     n=restore
     at "restore the start-up options"
-    xdotool windowsize "$wid" "$DESIGN_WIDTH" "$DESIGN_HEIGHT"
+    xdotool windowsize "$wid" "$DESIGN_WIDTH" $((MENU + DESIGN_HEIGHT))
     sleep 0.3
     window_geometry
-    [ "${WIDTH}x$HEIGHT" = "${DESIGN_WIDTH}x$DESIGN_HEIGHT" ] ||
-        die "the window stays ${WIDTH}x$HEIGHT instead of ${DESIGN_WIDTH}x$DESIGN_HEIGHT"
+    [ "${WIDTH}x$HEIGHT" = "${DESIGN_WIDTH}x$((MENU + DESIGN_HEIGHT))" ] ||
+        die "the window stays ${WIDTH}x$HEIGHT instead of ${DESIGN_WIDTH}x$((MENU + DESIGN_HEIGHT))"
     for _ in 1 2 3; do
         popup_open || break
         xdotool key Escape
@@ -362,7 +372,7 @@ if [ "${1:-}" = "--inside" ]; then
             indicator now "$x" "$y" "$h"
             same_picture "$work/indicator-now.png" "$work/indicator-$wanted.png" && return 0
             same_picture "$work/indicator-now.png" "$work/indicator-$other.png" &&
-                xdotool mousemove --window "$wid" $((x + 8)) $((y + h / 2)) click 1
+                panel_mousemove $((x + 8)) $((y + h / 2)) click 1
             sleep 0.3
         done
         fail "could not set the box at $x,$y to $wanted; open: $(other_windows | tr '\n' ' ')"
@@ -371,8 +381,8 @@ if [ "${1:-}" = "--inside" ]; then
     set_check_box checked 16 15 23
     set_check_box checked 249 27 17
     # Octant is the last item: the wheel turns down to it and stops there.
-    xdotool mousemove --window "$wid" 160 46 click --repeat 4 --delay 50 5
-    xdotool mousemove --window "$wid" 325 59 click 1
+    panel_mousemove 160 46 click --repeat 4 --delay 50 5
+    panel_mousemove 325 59 click 1
     xdotool windowfocus "$wid" 2>/dev/null
     xdotool key ctrl+a
     xdotool type -- 3
@@ -388,12 +398,12 @@ if [ "${1:-}" = "--inside" ]; then
     # And it still follows a change: the CD layout and back.
     window_geometry
     "$exporter" --format png -o "$work/export-cd.png" --width "$WIDTH" \
-        --height "$((HEIGHT - PANEL))" --dpi 96 --cd on --div 1 || die "the exporter failed"
-    xdotool mousemove --window "$wid" 40 72 click 1
+        --height "$((HEIGHT - MENU - PANEL))" --dpi 96 --cd on --div 1 || die "the exporter failed"
+    panel_mousemove 40 72 click 1
     park_mouse
     shows_same_ink cd-after-random-input "$work/export-cd.png" ||
         fail "the preview does not follow the CD layout after the run"
-    xdotool mousemove --window "$wid" 40 72 click 1
+    panel_mousemove 40 72 click 1
     park_mouse
     shows_same_ink startup-again "$work/export-startup.png" ||
         fail "the preview does not come back from the CD layout after the run"

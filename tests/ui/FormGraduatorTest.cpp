@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
@@ -89,9 +90,13 @@ void ApplyOptions(TFormGraduator& form, const TScaleOptions& options) {
 TEST_F(FormGraduatorTest, StartsWithTheDesignedOptions) {
     EXPECT_EQ(form.windowTitle(), "Graduator");
     EXPECT_FALSE(form.windowIcon().isNull());
-    EXPECT_EQ(form.size(), QSize(551, 575));
-    EXPECT_EQ(form.PanelMenu->geometry(), QRect(0, 0, 551, 146));
-    EXPECT_EQ(form.PaintBox1->geometry(), QRect(0, 146, 551, 429));
+    // The design's window below a menu bar of the style's height.
+    const int menu = form.MenuBar->height();
+    EXPECT_GT(menu, 10);
+    EXPECT_EQ(form.MenuBar->geometry(), QRect(0, 0, 551, menu));
+    EXPECT_EQ(form.size(), QSize(551, 575 + menu));
+    EXPECT_EQ(form.PanelMenu->geometry(), QRect(0, menu, 551, 146));
+    EXPECT_EQ(form.PaintBox1->geometry(), QRect(0, menu + 146, 551, 429));
 
     EXPECT_EQ(form.ComboTipoInstrumento->count(), 3);
     EXPECT_EQ(form.ComboTipoInstrumento->itemText(0), "Sextant");
@@ -260,7 +265,7 @@ TEST_F(FormGraduatorTest, StartUpPreviewUsesTheDesignSizeSettings) {
 }
 
 TEST_F(FormGraduatorTest, PreviewFollowsTheBoxWhenTheWindowIsResized) {
-    form.resize(300, 646);
+    form.resize(300, form.MenuBar->height() + 646);
     Settle();
     PaintOnce();
     EXPECT_EQ(form.PaintBox1->size(), QSize(300, 500));

@@ -1,0 +1,359 @@
+#include "WindowTestSupport.h"
+
+#include "PaintBox.h"
+#include "PrintMeasure.h"
+#include "Printer.h"
+#include "RadioGroup.h"
+#include "RadiusDialog.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QDoubleSpinBox>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPageLayout>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWheelEvent>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+namespace {
+
+constexpr double MillimetresPerInch = 25.4;
+
+class MadeToMeasureWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // A PDF of A4, so that the page is known whatever printers the machine has.
+        QPrinter& printer = form.Printer().QtPrinter();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath(QStringLiteral("scale.pdf")));
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        Settle();
+        paints.Count = 0;
+    }
+
+    QImage Shown() {
+        return form.PaintBox1->grab().toImage().convertToFormat(
+            QImage::Format_ARGB32_Premultiplied);
+    }
+
+    QString PaintOnce() {
+        form.Trace.clear();
+        form.PaintBox1->repaint();
+        return form.Trace;
+    }
+
+    void Wheel(const QPointF& at, int angle) {
+        QWheelEvent event(at, form.PaintBox1->mapToGlobal(at), QPoint(), QPoint(0, angle),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(form.PaintBox1, &event);
+    }
+
+    void Mouse(QEvent::Type type, const QPointF& at, Qt::MouseButtons held) {
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, at, form.PaintBox1->mapToGlobal(at), button, held, Qt::NoModifier);
+        QApplication::sendEvent(form.PaintBox1, &event);
+    }
+
+    // Runs the dialog a command opens, with what the test does to it before it closes.
+    template <class TDialog>
+    void WithDialog(const std::function<void(TDialog&)>& act, void (TFormGraduator::*command)()) {
+        bool seen = false;
+        QTimer::singleShot(0, &form, [&] {
+            auto* dialog = qobject_cast<TDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            seen = true;
+            act(*dialog);
+        });
+        (form.*command)();
+        EXPECT_TRUE(seen);
+    }
+
+    QTemporaryDir dir;
+    TRecordingForm form;
+    TPaintCounter paints{form.PaintBox1};
+};
+
+// The first page's size in points, as poppler reads it.
+QSizeF PdfPageSize(const QString& path) {
+    QProcess pdfinfo;
+    pdfinfo.start(QStringLiteral("pdfinfo"), {path});
+    if (!pdfinfo.waitForFinished(30000) || pdfinfo.exitCode() != 0)
+        return {};
+    const auto match = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts"))
+                           .match(QString::fromUtf8(pdfinfo.readAllStandardOutput()));
+    return match.hasMatch() ? QSizeF(match.captured(1).toDouble(), match.captured(2).toDouble())
+                            : QSizeF();
+}
+
+} // namespace
+
+TEST_F(MadeToMeasureWindowTest, MenusHoldTheCommandsWithTheirShortcuts) {
+    const QList<QAction*> menus = form.MenuBar->actions();
+    ASSERT_EQ(menus.size(), 2);
+    EXPECT_EQ(menus[0]->text(), "&File");
+    EXPECT_EQ(menus[1]->text(), "&Scale");
+    EXPECT_EQ(menus[0]->menu()->actions().first(), form.ActionPrint);
+    EXPECT_TRUE(menus[0]->menu()->actions().contains(form.ActionQuit));
+    for (QAction* action :
+         {form.ActionClassic, form.ActionMadeToMeasure, form.ActionRadius, form.ActionLineWidth})
+        EXPECT_TRUE(menus[1]->menu()->actions().contains(action)) << action->text().toStdString();
+
+    EXPECT_EQ(form.ActionPrint->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
+    EXPECT_EQ(form.ActionQuit->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+    EXPECT_EQ(form.ActionClassic->text(), "&Classic (pixel grid)");
+    EXPECT_EQ(form.ActionMadeToMeasure->text(), "&Made to measure");
+    EXPECT_TRUE(form.ActionClassic->isChecked());
+    EXPECT_FALSE(form.ActionMadeToMeasure->isChecked());
+    EXPECT_TRUE(form.ActionClassic->actionGroup()->isExclusive());
+    EXPECT_EQ(form.ActionClassic->actionGroup(), form.ActionMadeToMeasure->actionGroup());
+    EXPECT_FALSE(form.Geometry().MadeToMeasure);
+    EXPECT_FALSE(form.Geometry().Exact.RadiusMm);
+    EXPECT_DOUBLE_EQ(form.Geometry().Exact.LineWidthMm, 0.1);
+}
+
+TEST_F(MadeToMeasureWindowTest, ShortcutsPrintAndQuit) {
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    const QString path = form.Printer().QtPrinter().outputFileName();
+    QTest::keyClick(&form, Qt::Key_P, Qt::ControlModifier);
+    EXPECT_GT(QFileInfo(path).size(), 1000) << "Ctrl+P printed nothing";
+    // Closing the last window must not end the test program.
+    QApplication::setQuitOnLastWindowClosed(false);
+    const auto restore = qScopeGuard([] { QApplication::setQuitOnLastWindowClosed(true); });
+    QTest::keyClick(&form, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(form.isVisible()) << "Ctrl+Q left the window open";
+}
+
+TEST_F(MadeToMeasureWindowTest, TheSwitchShowsThePageAndClassicComesBackPixelForPixel) {
+    const QString classicTrace = PaintOnce();
+    const QImage classic = Shown();
+    ASSERT_FALSE(classicTrace.isEmpty());
+
+    form.ActionMadeToMeasure->trigger();
+    Settle();
+    EXPECT_TRUE(form.Geometry().MadeToMeasure);
+    EXPECT_FALSE(form.ActionClassic->isChecked());
+    EXPECT_GE(paints.Count, 1);
+    EXPECT_TRUE(PaintOnce().isEmpty()) << "the classic drawing ran in made to measure";
+    const QImage page = Shown();
+    EXPECT_NE(page, classic);
+    const TExactScale* layout = form.PagePreview().Layout();
+    ASSERT_NE(layout, nullptr) << form.PagePreview().Failure().toStdString();
+    EXPECT_GT(layout->Radius(), 50); // an octant fitted on A4
+    EXPECT_NEAR(layout->Page().Paper.width(), 210, 0.2);
+    EXPECT_EQ(form.PreviewSubject().PageName, "A4 portrait");
+    EXPECT_TRUE(form.PageView().Fitted());
+
+    // White paper with the outline around it on the button face, and ink on the paper.
+    const QTransform toBox = form.PageView().Transform();
+    const QPointF paperCentre = toBox.map(QPointF(105, 148.5));
+    const QPointF outside = toBox.map(QPointF(-3, 148.5));
+    EXPECT_EQ(page.pixelColor(outside.toPoint()), form.palette().color(QPalette::Button));
+    const QRect paper = toBox.mapRect(QRectF(0, 0, 210, 297)).toAlignedRect();
+    int ink = 0;
+    for (int y = paper.top() + 3; y < paper.bottom() - 3; ++y)
+        for (int x = paper.left() + 3; x < paper.right() - 3; ++x)
+            ink += qGray(page.pixel(x, y)) < 230;
+    EXPECT_GT(ink, 200);
+    EXPECT_EQ(page.pixelColor(paperCentre.toPoint()).lightness(), 255) << "no filled centre";
+
+    form.ActionClassic->trigger();
+    Settle();
+    EXPECT_EQ(PaintOnce(), classicTrace);
+    EXPECT_TRUE(Shown() == classic) << "the classic preview did not come back as it was";
+}
+
+TEST_F(MadeToMeasureWindowTest, PrintOrientationTurnsThePageInMadeToMeasureOnly) {
+    form.SetMadeToMeasure(true);
+    Settle();
+    paints.Count = 0;
+    form.RGPrintOrientation->Button(1)->click();
+    Settle();
+    EXPECT_GE(paints.Count, 1);
+    const TPagePreview::TSubject subject = form.PreviewSubject();
+    EXPECT_EQ(subject.PageName, "A4 landscape");
+    EXPECT_GT(subject.Page.Paper.width(), subject.Page.Paper.height());
+    EXPECT_TRUE(subject.Page.Printable.isValid());
+    PaintOnce();
+    ASSERT_NE(form.PagePreview().Layout(), nullptr);
+    EXPECT_EQ(form.PagePreview().Layout()->Page().Paper, subject.Page.Paper);
+    EXPECT_EQ(form.Printer().Orientation(), TPrinterOrientation::Portrait)
+        << "the preview turned the printer itself";
+}
+
+TEST_F(MadeToMeasureWindowTest, DialogsSetTheRadiusAndTheLineWidth) {
+    WithDialog<TRadiusDialog>(
+        [](TRadiusDialog& dialog) {
+            EXPECT_TRUE(dialog.FitToPage->isChecked());
+            EXPECT_FALSE(dialog.Radius->isEnabled());
+            EXPECT_EQ(dialog.Radius->minimum(), 10);
+            EXPECT_EQ(dialog.Radius->maximum(), 2000);
+            dialog.GivenRadius->click();
+            dialog.Radius->setValue(62.5);
+            dialog.accept();
+        },
+        &TFormGraduator::RadiusClick);
+    EXPECT_EQ(form.Geometry().Exact.RadiusMm, 62.5);
+
+    WithDialog<TRadiusDialog>(
+        [](TRadiusDialog& dialog) {
+            EXPECT_EQ(dialog.Radius->value(), 62.5);
+            dialog.FitToPage->click();
+            dialog.reject();
+        },
+        &TFormGraduator::RadiusClick);
+    EXPECT_EQ(form.Geometry().Exact.RadiusMm, 62.5) << "cancel kept the radius";
+
+    const std::pair<double, double> widths[] = {{0.25, 0.25}, {5, 2}, {0, 0.01}};
+    for (const auto& [typed, kept] : widths) {
+        WithDialog<QInputDialog>(
+            [typed = typed](QInputDialog& dialog) {
+                dialog.setDoubleValue(typed);
+                dialog.accept();
+            },
+            &TFormGraduator::LineWidthClick);
+        EXPECT_DOUBLE_EQ(form.Geometry().Exact.LineWidthMm, kept) << typed;
+    }
+
+    form.SetMadeToMeasure(true);
+    PaintOnce();
+    ASSERT_NE(form.PagePreview().Layout(), nullptr);
+    EXPECT_DOUBLE_EQ(form.PagePreview().Layout()->Radius(), 62.5);
+
+    WithDialog<TRadiusDialog>(
+        [](TRadiusDialog& dialog) {
+            dialog.FitToPage->click();
+            dialog.accept();
+        },
+        &TFormGraduator::RadiusClick);
+    EXPECT_FALSE(form.Geometry().Exact.RadiusMm);
+    PaintOnce();
+    ASSERT_NE(form.PagePreview().Layout(), nullptr);
+    EXPECT_GT(form.PagePreview().Layout()->Radius(), 62.5);
+}
+
+TEST_F(MadeToMeasureWindowTest, AScaleTooLargeForThePageShowsWhyInsteadOfFailing) {
+    form.SetMadeToMeasure(true);
+    TExactSettings settings;
+    settings.RadiusMm = 2000;
+    form.SetExactSettings(settings);
+    EXPECT_NO_THROW(PaintOnce());
+    EXPECT_EQ(form.PagePreview().Layout(), nullptr);
+    EXPECT_TRUE(form.PagePreview().Failure().contains("choose a larger paper"))
+        << form.PagePreview().Failure().toStdString();
+    // The reason shows in the box (dark red text), not in a message box.
+    const QImage shown = Shown();
+    int text = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            text += QColor(shown.pixel(x, y)).red() > 2 * QColor(shown.pixel(x, y)).green() + 40;
+    EXPECT_GT(text, 50);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(MadeToMeasureWindowTest, WheelZoomsAboutTheCursorDragPansAndDoubleClickFits) {
+    // In the classic drawing the mouse moves nothing.
+    Wheel({200, 150}, 120);
+    Settle();
+    EXPECT_TRUE(form.PageView().Fitted());
+    EXPECT_EQ(paints.Count, 0);
+
+    form.SetMadeToMeasure(true);
+    PaintOnce();
+    const QTransform fitted = form.PageView().Transform();
+    const double fittedScale = form.PageView().PixelsPerMm();
+    const QPointF cursor(200.5, 150.5);
+    const QPointF under = form.PageView().ToPage(cursor);
+    paints.Count = 0;
+    Wheel(cursor, 120);
+    Settle();
+    EXPECT_GE(paints.Count, 1);
+    EXPECT_NEAR(form.PageView().PixelsPerMm(), fittedScale * 1.25, 1e-9);
+    const QPointF stays = form.PageView().ToPage(cursor);
+    EXPECT_NEAR(stays.x(), under.x(), 1e-9);
+    EXPECT_NEAR(stays.y(), under.y(), 1e-9);
+
+    // Down to where one dot of a 1200-dpi printer is at least a pixel.
+    for (int turn = 0; turn < 40; ++turn)
+        Wheel(cursor, 120);
+    EXPECT_GE(form.PageView().PixelsPerMm(), 1200 / MillimetresPerInch);
+    EXPECT_NEAR(form.PageView().ToPage(cursor).x(), under.x(), 1e-9);
+
+    const QPointF corner = form.PageView().ToBox({0, 0});
+    Mouse(QEvent::MouseButtonPress, {100, 100}, Qt::LeftButton);
+    Mouse(QEvent::MouseMove, {130, 90}, Qt::LeftButton);
+    Mouse(QEvent::MouseMove, {140, 80}, Qt::LeftButton);
+    Mouse(QEvent::MouseButtonRelease, {140, 80}, Qt::NoButton);
+    Mouse(QEvent::MouseMove, {10, 10}, Qt::NoButton); // released: no more panning
+    const QPointF moved = form.PageView().ToBox({0, 0}) - corner;
+    EXPECT_NEAR(moved.x(), 40, 1e-9);
+    EXPECT_NEAR(moved.y(), -20, 1e-9);
+
+    Mouse(QEvent::MouseButtonDblClick, {50, 50}, Qt::LeftButton);
+    EXPECT_TRUE(form.PageView().Fitted());
+    EXPECT_EQ(form.PageView().Transform(), fitted);
+}
+
+TEST_F(MadeToMeasureWindowTest, PrintScalePrintsThePaperAtTrueSize) {
+    const QString path = form.Printer().QtPrinter().outputFileName();
+    form.SetMadeToMeasure(true);
+    TExactSettings settings;
+    settings.RadiusMm = 80;
+    form.SetExactSettings(settings);
+    form.RGPrintOrientation->SetItemIndex(1);
+    PaintOnce();
+    const TExactScale* layout = form.PagePreview().Layout();
+    ASSERT_NE(layout, nullptr);
+    const QRectF drawing = layout->Bounds();
+
+    form.BPrint->click();
+    EXPECT_FALSE(form.Printer().Printing());
+    form.SetMadeToMeasure(false);
+    EXPECT_TRUE(PaintOnce().startsWith(QStringLiteral("Font.Assign")))
+        << "the maker is back on the preview";
+
+    const QSizeF page = PdfPageSize(path);
+    EXPECT_NEAR(page.width(), 841.89, 1) << "landscape A4 in points";
+    EXPECT_NEAR(page.height(), 595.28, 1);
+    constexpr int dpi = 150;
+    QString error;
+    const QImage raster = RasterisePdf(path, dpi, &error);
+    ASSERT_FALSE(raster.isNull()) << error.toStdString();
+    const QRect ink = InkBounds(raster, 160);
+    const double mmPerDot = MillimetresPerInch / dpi;
+    // The texts' cells reach a little beyond their ink.
+    EXPECT_NEAR(ink.width() * mmPerDot, drawing.width(), 1.5);
+    EXPECT_NEAR(ink.height() * mmPerDot, drawing.height(), 1.5);
+    EXPECT_NEAR(ink.center().x() * mmPerDot, drawing.center().x(), 1);
+    EXPECT_NEAR(ink.center().y() * mmPerDot, drawing.center().y(), 1);
+}
+
+TEST_F(MadeToMeasureWindowTest, PrintOfAScaleThatDoesNotFitFailsBeforeAnyPage) {
+    const QString path = form.Printer().QtPrinter().outputFileName();
+    form.SetMadeToMeasure(true);
+    TExactSettings settings;
+    settings.RadiusMm = 1500;
+    form.SetExactSettings(settings);
+    EXPECT_THROW(form.BPrintClick(), EScaleError);
+    EXPECT_FALSE(QFileInfo::exists(path));
+    EXPECT_FALSE(form.Printer().Printing());
+}

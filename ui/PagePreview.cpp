@@ -1,0 +1,101 @@
+#include "PagePreview.h"
+
+#include "ExactCanvas.h"
+#include "PageView.h"
+#include "SextantScaleMaker.h"
+
+#include <QPainter>
+
+namespace {
+
+bool SameOptions(const TScaleOptions& a, const TScaleOptions& b) {
+    return a.InstrumentType == b.InstrumentType && a.MirrorSextant == b.MirrorSextant &&
+           a.PaintVernier == b.PaintVernier && a.DivPerDegree == b.DivPerDegree &&
+           a.CDSextant == b.CDSextant;
+}
+
+bool SameSettings(const TExactSettings& a, const TExactSettings& b) {
+    return a.RadiusMm == b.RadiusMm && a.LineWidthMm == b.LineWidthMm;
+}
+
+bool SamePage(const TPageFrame& a, const TPageFrame& b) {
+    return a.Paper == b.Paper && a.Printable == b.Printable;
+}
+
+// Hairlines of one screen pixel whatever the zoom.
+QPen ScreenPen(const QColor& colour, Qt::PenStyle style = Qt::SolidLine) {
+    QPen pen(colour, 0, style);
+    pen.setCosmetic(true);
+    return pen;
+}
+
+void PaintPaper(QPainter& painter, const TPageFrame& page) {
+    painter.setPen(ScreenPen(Qt::black));
+    painter.setBrush(Qt::white);
+    painter.drawRect(QRectF(QPointF(0, 0), page.Paper));
+    painter.setPen(ScreenPen(Qt::gray, Qt::DashLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(page.Printable);
+}
+
+void PaintCornerNote(QPainter& painter, const QString& text) {
+    painter.setPen(Qt::black);
+    const QRect box = painter.fontMetrics().boundingRect(text).adjusted(-3, -1, 3, 1);
+    const QRect placed = box.translated(QPoint(4, 4) - box.topLeft());
+    painter.fillRect(placed, QColor(255, 255, 255, 220));
+    painter.drawText(placed, Qt::AlignCenter, text);
+}
+
+void PaintFailure(QPainter& painter, const QRect& box, const QString& failure) {
+    painter.setPen(QColor(0x80, 0, 0));
+    painter.drawText(box.adjusted(20, 30, -20, -20), Qt::AlignCenter | Qt::TextWordWrap, failure);
+}
+
+} // namespace
+
+void TPagePreview::Paint(QPainter& painter, TSextantScaleMaker& maker, const TSubject& subject,
+                         const TPageView& view) {
+    if (!LaidOutFor(maker, subject))
+        LayOut(maker, subject);
+    painter.save();
+    painter.setWorldTransform(view.Transform());
+    PaintPaper(painter, subject.Page);
+    if (Layout_) {
+        // A classic paint or a print may have left other options in the maker since.
+        ApplyScaleOptions(maker, subject.Options);
+        TExactCanvas canvas(&painter);
+        Layout_->Draw(canvas);
+    }
+    painter.restore();
+
+    const QRect box = painter.viewport();
+    if (Layout_) {
+        PaintCornerNote(painter,
+                        QStringLiteral("R %1 mm \u2014 %2")
+                            .arg(QString::number(Layout_->Radius(), 'f', 1), subject.PageName));
+    } else {
+        PaintCornerNote(painter, subject.PageName);
+        PaintFailure(painter, box, Failure_);
+    }
+}
+
+bool TPagePreview::LaidOutFor(const TSextantScaleMaker& maker, const TSubject& subject) const {
+    return LaidOutOptions_ && SameOptions(*LaidOutOptions_, subject.Options) &&
+           LaidOutFont_ == maker.Font && SameSettings(LaidOutSettings_, subject.Settings) &&
+           SamePage(LaidOutPage_, subject.Page);
+}
+
+void TPagePreview::LayOut(TSextantScaleMaker& maker, const TSubject& subject) {
+    LaidOutOptions_ = subject.Options;
+    LaidOutFont_ = maker.Font;
+    LaidOutSettings_ = subject.Settings;
+    LaidOutPage_ = subject.Page;
+    Layout_.reset();
+    Failure_.clear();
+    ApplyScaleOptions(maker, subject.Options);
+    try {
+        Layout_.emplace(maker, subject.Settings, subject.Page);
+    } catch (const EScaleError& failure) {
+        Failure_ = QString::fromUtf8(failure.what());
+    }
+}

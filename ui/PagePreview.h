@@ -1,0 +1,45 @@
+#pragma once
+
+#include "ExactScale.h"
+#include "Font.h"
+#include "ScaleSetup.h"
+
+#include <QString>
+
+#include <optional>
+
+class QPainter;
+class TPageView;
+class TSextantScaleMaker;
+
+// The made-to-measure preview: the page as the view shows it (paper, printable area), the
+// exact drawing on it and its radius and paper named in a corner, or, for a scale that does
+// not fit, the reason in place of the drawing. The layout is kept while nothing it depends on
+// changes, since finding the largest radius that fits draws the scale many times.
+class TPagePreview {
+public:
+    struct TSubject {
+        TScaleOptions Options;
+        TExactSettings Settings;
+        TPageFrame Page;
+        QString PageName; // "A4 portrait"
+    };
+
+    void Paint(QPainter& painter, TSextantScaleMaker& maker, const TSubject& subject,
+               const TPageView& view);
+
+    // The layout of the last paint; nothing when it did not fit.
+    const TExactScale* Layout() const { return Layout_ ? &*Layout_ : nullptr; }
+    const QString& Failure() const { return Failure_; }
+
+private:
+    std::optional<TScaleOptions> LaidOutOptions_;
+    TFont LaidOutFont_;
+    TExactSettings LaidOutSettings_;
+    TPageFrame LaidOutPage_;
+    std::optional<TExactScale> Layout_;
+    QString Failure_;
+
+    void LayOut(TSextantScaleMaker& maker, const TSubject& subject);
+    bool LaidOutFor(const TSextantScaleMaker& maker, const TSubject& subject) const;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QDialog>
+
+#include <optional>
+
+class QDoubleSpinBox;
+class QRadioButton;
+
+// Asks for the made-to-measure arc radius: the largest that fits the page, or one in mm.
+class TRadiusDialog : public QDialog {
+    Q_OBJECT
+public:
+    // What the radius box offers when the dialog opens on "Fit to page".
+    static constexpr double SuggestedRadiusMm = 100;
+
+    explicit TRadiusDialog(std::optional<double> radiusMm, QWidget* parent = nullptr);
+
+    // Nothing for "Fit to page".
+    std::optional<double> RadiusMm() const;
+
+    QRadioButton* FitToPage;
+    QRadioButton* GivenRadius;
+    QDoubleSpinBox* Radius;
+};
