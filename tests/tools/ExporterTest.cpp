@@ -72,6 +72,15 @@ TEST(Exporter, RefusesBadArgumentsNamingTheOption) {
         {{"--format", "pdf", "-o", "x.pdf", "--height", "800"}, "--height"},
         {{"--format", "pdf", "-o", "x.pdf", "--margin", "10"}, "--margin"},
         {{"--format", "pdf", "-o", "x.pdf", "--center-radius", "10"}, "--center-radius"},
+        {{"--format", "dxf"}, "-o"},
+        {{"--format", "dxf", "-o", "x.dxf", "--width", "800"}, "--width"},
+        {{"--format", "dxf", "-o", "x.dxf", "--exact", "--dpi", "300"}, "--dpi"},
+        {{"--format", "dxf", "-o", "x.dxf", "--text", "braille"}, "--text accepts text, outline"},
+        {{"--format", "svg", "-o", "x.svg", "--text", "outline"}, "--text"}, // classic drawing
+        {{"--format", "png", "-o", "x.png", "--exact", "--text", "stroke"}, "--text"},
+        {{"--exact", "--text", "stroke"}, "--text"},
+        {{"--format", "png", "-o", "x.png", "--exact", "--hairline"}, "--hairline"},
+        {{"--format", "dxf", "-o", "x.dxf", "--hairline", "--line-width-mm", "0.2"}, "--hairline"},
         {{"--bogus"}, "bogus"},
         {{"-x"}, "x"},
         {{"--div"}, "--div"},
@@ -85,7 +94,8 @@ TEST(Exporter, RefusesBadArgumentsNamingTheOption) {
         EXPECT_TRUE(run.Out.isEmpty()) << qPrintable(run.Out);
         EXPECT_TRUE(run.Err.contains(QLatin1String(c.Named))) << qPrintable(run.Err);
     }
-    EXPECT_FALSE(QFile::exists("x.png") || QFile::exists("x.pdf"));
+    EXPECT_FALSE(QFile::exists("x.png") || QFile::exists("x.pdf") || QFile::exists("x.svg") ||
+                 QFile::exists("x.dxf"));
 }
 
 TEST(Exporter, HelpAndVersion) {
@@ -321,7 +331,8 @@ TEST_P(ExporterFile, PathThatCannotBeWrittenIsAWritingFailure) {
 
 INSTANTIATE_TEST_SUITE_P(Formats, ExporterFile,
                          testing::Values(TFileFormat{"trace", "trace"}, TFileFormat{"png", "png"},
-                                         TFileFormat{"svg", "svg"}, TFileFormat{"pdf", "pdf"}),
+                                         TFileFormat{"svg", "svg"}, TFileFormat{"pdf", "pdf"},
+                                         TFileFormat{"dxf", "dxf"}),
                          [](const testing::TestParamInfo<TFileFormat>& info) {
                              return std::string(info.param.Name);
                          });
