@@ -7,6 +7,10 @@
 
 enum class TBrushStyle { Solid, Clear };
 
+// How a surface that can turn texts into geometry draws them: as texts in the font, as the
+// closed outlines of the font's glyphs, or in a single-stroke engraving font.
+enum class TTextMode { Text, Outline, Stroke };
+
 // The parts of a scale, so that a surface that keeps them apart (SVG groups, DXF layers) can
 // file every element under the part it draws.
 enum class TLayer {
@@ -57,6 +61,8 @@ public:
     virtual void SetBrushStyle(TBrushStyle style) = 0;
     // The part the following elements belong to; it changes nothing that is drawn.
     virtual void SetLayer(TLayer) {}
+    // How the following texts are drawn; a surface that only has texts ignores it.
+    virtual void SetTextMode(TTextMode) {}
 
     virtual void Rectangle(double x1, double y1, double x2, double y2) = 0;
     virtual void Ellipse(double x1, double y1, double x2, double y2) = 0;

@@ -1,5 +1,7 @@
 #include "ExactCanvas.h"
 
+#include "StrokeFont.h"
+
 #include <QBrush>
 #include <QFont>
 #include <QGlyphRun>
@@ -7,6 +9,7 @@
 #include <QPen>
 #include <QRectF>
 
+#include <algorithm>
 #include <numeric>
 
 TExactCanvas::TExactCanvas(QPainter* painter) {
@@ -92,8 +95,117 @@ void TExactCanvas::RotatedTextOut(double angleDegrees, double x, double y, const
 }
 
 void TExactCanvas::Text(double angleDegrees, double x, double y, const QString& text) {
-    DrawText(angleDegrees, {x, y}, text);
+    const QPointF origin(x, y);
+    switch (TextMode_) {
+    case TTextMode::Text:
+        DrawText(angleDegrees, origin, text);
+        break;
+    case TTextMode::Outline:
+        DrawPath(TextToPage(angleDegrees, origin).map(TextOutline(text)));
+        break;
+    case TTextMode::Stroke: {
+        const QTransform toPage = TextToPage(angleDegrees, origin);
+        for (const QPolygonF& stroke : TextStrokes(text))
+            DrawPolyline(toPage.map(stroke));
+        break;
+    }
+    }
     Current_ = {x + TextWidth(text), y};
+}
+
+QTransform TExactCanvas::TextToPage(double angleDegrees, const QPointF& origin) {
+    QTransform transform;
+    transform.translate(origin.x(), origin.y());
+    transform.rotate(-angleDegrees); // counter-clockwise on a page whose y runs down
+    return transform;
+}
+
+QList<QPointF> TExactCanvas::GlyphPositions(const QList<quint32>& glyphs) {
+    const QRawFont& raw = RawFont();
+    const QList<QPointF> advances = raw.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics);
+    QList<QPointF> positions;
+    positions.reserve(glyphs.size());
+    double x = 0;
+    for (const QPointF& advance : advances) {
+        positions.append({x, raw.ascent()});
+        x += advance.x();
+    }
+    return positions;
+}
+
+QPainterPath TExactCanvas::TextOutline(const QString& text) {
+    QPainterPath outline;
+    const QRawFont& raw = RawFont();
+    if (!raw.isValid())
+        return outline;
+    const QList<quint32> glyphs = raw.glyphIndexesForString(text);
+    const QList<QPointF> positions = GlyphPositions(glyphs);
+    for (int k = 0; k < glyphs.size(); ++k)
+        outline.addPath(raw.pathForGlyph(glyphs[k]).translated(positions[k]));
+    return outline;
+}
+
+namespace {
+
+// What a stroke glyph covers across, in font units; a blank one its advance.
+std::pair<double, double> InkSpan(const TStrokeFont::TGlyph& glyph) {
+    double low = glyph.Width;
+    double high = 0;
+    for (const QPolygonF& stroke : glyph.Strokes)
+        for (const QPointF& point : stroke) {
+            low = std::min(low, point.x());
+            high = std::max(high, point.x());
+        }
+    return low <= high ? std::make_pair(low, high) : std::make_pair(0.0, glyph.Width);
+}
+
+QRectF StrokesBox(const std::vector<QPolygonF>& strokes) {
+    QRectF box;
+    for (const QPolygonF& stroke : strokes)
+        box = box.isNull() ? stroke.boundingRect() : box.united(stroke.boundingRect());
+    return box;
+}
+
+} // namespace
+
+std::vector<QPolygonF> TExactCanvas::TextStrokes(const QString& text) {
+    std::vector<QPolygonF> strokes;
+    const QRawFont& raw = RawFont();
+    if (!raw.isValid())
+        return strokes;
+    const TStrokeFont& font = TStrokeFont::Instance();
+    const double scale = raw.capHeight() / TStrokeFont::CapHeight;
+    const QList<quint32> glyphs = raw.glyphIndexesForString(text);
+    const QList<QPointF> positions = GlyphPositions(glyphs);
+    const QList<QPointF> advances = raw.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics);
+    // Without one outline glyph per character (a surrogate pair), the stroke font's own spacing.
+    const bool matched = glyphs.size() == text.size();
+    double x = 0;
+    for (int k = 0; k < text.size(); ++k) {
+        const TStrokeFont::TGlyph& glyph = font.Glyph(text[k]);
+        const auto [low, high] = InkSpan(glyph);
+        double centre = x + (low + high) / 2 * scale;
+        if (matched) {
+            const QRectF ink = raw.pathForGlyph(glyphs[k]).boundingRect();
+            centre = positions[k].x() + (ink.isEmpty() ? advances[k].x() / 2 : ink.center().x());
+        }
+        x += glyph.Width * scale;
+        for (const QPolygonF& stroke : glyph.Strokes) {
+            QPolygonF placed;
+            for (const QPointF& point : stroke)
+                placed.append({centre + (point.x() - (low + high) / 2) * scale,
+                               raw.ascent() - point.y() * scale});
+            strokes.push_back(placed);
+        }
+    }
+    const QRectF outlineBox = TextOutline(text).boundingRect();
+    const QRectF strokeBox = StrokesBox(strokes);
+    if (!outlineBox.isEmpty() && !strokeBox.isNull()) {
+        const QPointF shift = outlineBox.center() - strokeBox.center();
+        for (QPolygonF& stroke : strokes)
+            stroke.translate(shift);
+    }
+    return strokes;
 }
 
 namespace {
@@ -134,14 +246,8 @@ void TExactCanvas::DrawText(double angleDegrees, const QPointF& origin, const QS
     if (!raw.isValid())
         return;
     const QList<quint32> glyphs = raw.glyphIndexesForString(text);
-    const QList<QPointF> advances = raw.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics);
-    QList<QPointF> positions;
-    positions.reserve(glyphs.size());
-    double x = 0;
-    for (const QPointF& advance : advances) {
-        positions.append({x, raw.ascent()});
-        x += advance.x();
-    }
+    const QList<QPointF> positions = GlyphPositions(glyphs);
+    const double width = TextWidth(text);
     QGlyphRun run;
     run.setRawFont(raw);
     run.setGlyphIndexes(glyphs);
@@ -150,8 +256,23 @@ void TExactCanvas::DrawText(double angleDegrees, const QPointF& origin, const QS
     Painter_->translate(origin);
     Painter_->rotate(-angleDegrees); // Qt turns clockwise on screen
     if (BrushSolid())
-        Painter_->fillRect(QRectF(0, 0, x, raw.ascent() + raw.descent()), BrushColor_);
+        Painter_->fillRect(QRectF(0, 0, width, raw.ascent() + raw.descent()), BrushColor_);
     Painter_->setPen(Font_.Color);
     Painter_->drawGlyphRun(QPointF(0, 0), run);
     Painter_->restore();
+}
+
+void TExactCanvas::DrawPath(const QPainterPath& outline) {
+    if (Painter_ == nullptr)
+        return;
+    Painter_->fillPath(outline, Font_.Color);
+}
+
+// Round ends and joins, as an engraving tool leaves them.
+void TExactCanvas::DrawPolyline(const QPolygonF& stroke) {
+    if (Painter_ == nullptr)
+        return;
+    Painter_->setPen(QPen(Font_.Color, PenWidth_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    Painter_->setBrush(Qt::NoBrush);
+    Painter_->drawPolyline(stroke);
 }

@@ -3,11 +3,15 @@
 #include "Canvas.h"
 
 #include <QColor>
+#include <QPainterPath>
 #include <QPointF>
+#include <QPolygonF>
 #include <QRawFont>
 #include <QString>
+#include <QTransform>
 
 #include <map>
+#include <vector>
 
 class QPainter;
 
@@ -15,7 +19,8 @@ class QPainter;
 // pen's width in millimetres and texts measured with the font's unhinted outlines at their
 // point size, so that every device (PDF, image, preview, a file of our own) places a label
 // alike. Without a painter it only measures; with one it draws through the painter, whose world
-// transform maps millimetres to the device.
+// transform maps millimetres to the device. In the outline and stroke text modes a text is
+// drawn as paths or polylines in its place, so that a surface only writes the shapes it gets.
 class TExactCanvas : public TCanvas {
 public:
     static constexpr double MillimetresPerPoint = 25.4 / 72;
@@ -33,6 +38,8 @@ public:
     void SetPenWidth(double width) override { PenWidth_ = width; }
     void SetBrushColor(const QColor& color) override;
     void SetBrushStyle(TBrushStyle style) override { BrushStyle_ = style; }
+    void SetTextMode(TTextMode mode) override { TextMode_ = mode; }
+    TTextMode TextMode() const { return TextMode_; }
 
     void Rectangle(double x1, double y1, double x2, double y2) override;
     void Ellipse(double x1, double y1, double x2, double y2) override;
@@ -52,6 +59,20 @@ protected:
     virtual void DrawRectangle(const QPointF& corner1, const QPointF& corner2);
     virtual void DrawEllipse(const QPointF& corner1, const QPointF& corner2);
     virtual void DrawText(double angleDegrees, const QPointF& origin, const QString& text);
+    // A text in the outline mode: the closed outlines of its glyphs, filled in the font colour.
+    virtual void DrawPath(const QPainterPath& outline);
+    // One stroke of a text in the stroke mode: an open polyline in the font colour.
+    virtual void DrawPolyline(const QPolygonF& stroke);
+
+    // A text's own frame (its cell's top-left corner at the origin, x along the text, y down)
+    // turned and moved onto the page.
+    static QTransform TextToPage(double angleDegrees, const QPointF& origin);
+    // The outlines of the text's glyphs in its own frame, laid out by the unhinted advances.
+    QPainterPath TextOutline(const QString& text);
+    // The text in the single-stroke font in its own frame: capitals as tall as the font's,
+    // each character centred on the outline glyph it stands for, and the whole ink box
+    // centred on the outline's, so that a label keeps its place in every mode.
+    std::vector<QPolygonF> TextStrokes(const QString& text);
 
     // The face at the current point size, scaled to millimetres.
     const QRawFont& RawFont();
@@ -68,8 +89,11 @@ private:
     double PenWidth_ = 0;
     QColor BrushColor_ = Qt::white;
     TBrushStyle BrushStyle_ = TBrushStyle::Solid;
+    TTextMode TextMode_ = TTextMode::Text;
     QPointF Current_;
     std::map<int, QRawFont> RawFonts_; // by point size, for the current face and style
 
     void Text(double angleDegrees, double x, double y, const QString& text);
+    // Each glyph's baseline origin in the text's own frame.
+    QList<QPointF> GlyphPositions(const QList<quint32>& glyphs);
 };

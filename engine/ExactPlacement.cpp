@@ -5,15 +5,16 @@
 #include <cmath>
 
 TExactPlacement::TExactPlacement(double radius, double centreX, double centreY, bool cdLayout,
-                                 double lineWidth)
-    : Radius(radius), CentreX(centreX), CentreY(centreY), CDLayout(cdLayout), LineWidth(lineWidth) {
-}
+                                 double lineWidth, TTextMode textMode)
+    : Radius(radius), CentreX(centreX), CentreY(centreY), CDLayout(cdLayout), LineWidth(lineWidth),
+      TextMode(textMode) {}
 
 // Ink on white paper only: nothing is filled, so a laser or a plotter sees strokes alone.
 void TExactPlacement::PrepareSurface(TCanvas& canvas) const {
     canvas.SetBrushStyle(TBrushStyle::Clear);
     canvas.SetPenColor(Qt::black);
     canvas.SetPenWidth(LineWidth);
+    canvas.SetTextMode(TextMode);
 }
 
 TArcPlacement TExactPlacement::PlaceArc(double) const {

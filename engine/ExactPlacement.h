@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Canvas.h"
 #include "Placement.h"
 
 // The made-to-measure drawing on the exact plane, in millimetres on the page: the arc radius
@@ -14,7 +15,7 @@ public:
     static constexpr double DefaultLineWidthMm = 0.1;
 
     TExactPlacement(double radius, double centreX, double centreY, bool cdLayout,
-                    double lineWidth = DefaultLineWidthMm);
+                    double lineWidth = DefaultLineWidthMm, TTextMode textMode = TTextMode::Text);
 
     void PrepareSurface(TCanvas& canvas) const override;
     TArcPlacement PlaceArc(double halfArc) const override;
@@ -36,4 +37,5 @@ private:
     double CentreY;
     bool CDLayout;
     double LineWidth;
+    TTextMode TextMode;
 };

@@ -49,8 +49,8 @@ void TExactScale::DrawScale(TCanvas& canvas) const {
     TCanvas* const kept = Maker_.Canvas;
     const auto restore = qScopeGuard([&] { Maker_.Canvas = kept; });
     Maker_.Canvas = &canvas;
-    Maker_.DrawScale(
-        TExactPlacement(Radius_, CentreX_, CentreY_, Maker_.CDSextant, Settings_.LineWidthMm));
+    Maker_.DrawScale(TExactPlacement(Radius_, CentreX_, CentreY_, Maker_.CDSextant,
+                                     Settings_.LineWidthMm, Settings_.TextMode));
 }
 
 QRectF TExactScale::BoundsAt(double radius) const {

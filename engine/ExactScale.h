@@ -1,10 +1,10 @@
 #pragma once
 
+#include "Canvas.h"
 #include "CheckRuler.h"
 
 #include <QRectF>
 #include <QSizeF>
-
 #include <QString>
 
 #include <optional>
@@ -20,17 +20,20 @@ struct TPageFrame {
 };
 
 // The choices of the made-to-measure drawing: the arc radius in millimetres (none: the largest
-// that fits the page) and the line width.
+// that fits the page), the line width and how the texts are drawn.
 struct TExactSettings {
     static constexpr double MinimumRadiusMm = 10;
     static constexpr double MaximumRadiusMm = 2000;
     static constexpr double MinimumLineWidthMm = 0.01;
     static constexpr double MaximumLineWidthMm = 2;
+    // What laser programs take as "cut" rather than "engrave".
+    static constexpr double HairlineWidthMm = 0.001;
     // What is kept free inside the printable area on every side.
     static constexpr double SpareMm = 5;
 
     std::optional<double> RadiusMm;
     double LineWidthMm = 0.1;
+    TTextMode TextMode = TTextMode::Text;
     // The check ruler in the corner with the most room, and what its label adds.
     bool CheckRuler = true;
     QString CheckRulerNote;

@@ -16,7 +16,7 @@ enum class TTraceUnits { Pixels, Millimetres };
 // Pen.Width w | Brush.Color #rrggbb | Brush.Style solid|clear | Rectangle x1 y1 x2 y2 |
 // Ellipse x1 y1 x2 y2 | MoveTo x y | LineTo x y | TextOut x y "<text>" |
 // RotatedText angle x y "<text>" | TextWidth "<text>" = n | TextHeight "<text>" = n. Reads of
-// the font size and the layers are not listed.
+// the font size, the layers and the text mode are not listed.
 class TRecordingCanvas : public TCanvas {
 public:
     TRecordingCanvas(TCanvas& target, QTextStream& out, TTraceUnits units = TTraceUnits::Pixels);
@@ -31,6 +31,7 @@ public:
     void SetBrushColor(const QColor& color) override;
     void SetBrushStyle(TBrushStyle style) override;
     void SetLayer(TLayer layer) override { Target_.SetLayer(layer); }
+    void SetTextMode(TTextMode mode) override { Target_.SetTextMode(mode); }
 
     void Rectangle(double x1, double y1, double x2, double y2) override;
     void Ellipse(double x1, double y1, double x2, double y2) override;

@@ -80,8 +80,10 @@ TExportFormat FormatOf(const QString& text) {
         return TExportFormat::Svg;
     if (text == QLatin1String("pdf"))
         return TExportFormat::Pdf;
+    if (text == QLatin1String("dxf"))
+        return TExportFormat::Dxf;
     throw EBadArgument(
-        QStringLiteral("--format accepts trace, png, svg or pdf, not %1").arg(Quoted(text)));
+        QStringLiteral("--format accepts trace, png, svg, pdf or dxf, not %1").arg(Quoted(text)));
 }
 
 // Qt's page sizes, by key ("A4", "Letter") or by name, in any case.
@@ -115,6 +117,12 @@ const QStringList PixelGridOptions = {QStringLiteral("width"), QStringLiteral("h
 // page's options mean nothing to a classic image. Made to measure, every format is a page.
 void RefuseOptionsThatDoNotApply(const QCommandLineParser& parser, TExportFormat format,
                                  bool exact) {
+    if (format == TExportFormat::Dxf)
+        for (const QString& name : PixelGridOptions + QStringList{QStringLiteral("dpi")})
+            if (parser.isSet(name))
+                throw EBadArgument(QStringLiteral("--%1 belongs to the classic pixel drawing; a "
+                                                  "dxf is always made to measure")
+                                       .arg(name));
     if (exact) {
         for (const QString& name : PixelGridOptions)
             if (parser.isSet(name))
@@ -124,7 +132,8 @@ void RefuseOptionsThatDoNotApply(const QCommandLineParser& parser, TExportFormat
                                        .arg(name));
         return;
     }
-    for (const QString& name : {QStringLiteral("line-width-mm"), QStringLiteral("check-ruler")})
+    for (const QString& name : {QStringLiteral("line-width-mm"), QStringLiteral("text"),
+                                QStringLiteral("hairline"), QStringLiteral("check-ruler")})
         if (parser.isSet(name))
             throw EBadArgument(QStringLiteral("--%1 applies only to the made-to-measure drawing "
                                               "(--exact or --radius-mm)")
@@ -159,6 +168,40 @@ double Millimetres(const QCommandLineParser& parser, const QString& name, double
     return value;
 }
 
+TTextMode TextModeOf(const QString& text) {
+    if (text == QLatin1String("text"))
+        return TTextMode::Text;
+    if (text == QLatin1String("outline"))
+        return TTextMode::Outline;
+    if (text == QLatin1String("stroke"))
+        return TTextMode::Stroke;
+    throw EBadArgument(
+        QStringLiteral("--text accepts text, outline or stroke, not %1").arg(Quoted(text)));
+}
+
+// Text modes shape files for cutters and viewers; an image or a trace has no use for them.
+void ReadLaserSettings(const QCommandLineParser& parser, TExportOptions& options) {
+    const QString text = QStringLiteral("text");
+    const QString hairline = QStringLiteral("hairline");
+    const bool drawing = options.Format == TExportFormat::Svg ||
+                         options.Format == TExportFormat::Pdf ||
+                         options.Format == TExportFormat::Dxf;
+    if (parser.isSet(text)) {
+        if (!drawing)
+            throw EBadArgument(QStringLiteral("--text applies only to svg, pdf and dxf"));
+        options.ExactSettings.TextMode = TextModeOf(parser.value(text));
+    }
+    if (parser.isSet(hairline)) {
+        if (options.Format == TExportFormat::Png)
+            throw EBadArgument(QStringLiteral("--hairline does not apply to png: a line of "
+                                              "0.001 mm does not show in an image"));
+        if (parser.isSet(QStringLiteral("line-width-mm")))
+            throw EBadArgument(
+                QStringLiteral("--hairline and --line-width-mm both set the line width"));
+        options.ExactSettings.LineWidthMm = TExactSettings::HairlineWidthMm;
+    }
+}
+
 void ReadExactSettings(const QCommandLineParser& parser, TExportOptions& options) {
     const QString radius = QStringLiteral("radius-mm");
     const QString lineWidth = QStringLiteral("line-width-mm");
@@ -174,6 +217,7 @@ void ReadExactSettings(const QCommandLineParser& parser, TExportOptions& options
         options.ExactSettings.LineWidthMm =
             Millimetres(parser, lineWidth, TExactSettings::MinimumLineWidthMm,
                         TExactSettings::MaximumLineWidthMm);
+    ReadLaserSettings(parser, options);
 }
 
 // A kind by name, or any 8-bit number as it stands, so that the engine's own check is reached.
@@ -195,13 +239,16 @@ TInstrumentType InstrumentOf(const QCommandLineParser& parser) {
 void DeclareOptions(QCommandLineParser& parser) {
     parser.setApplicationDescription(
         QStringLiteral("Draws one instrument scale without a window, with the settings the "
-                       "preview would use, as a drawing trace, a PNG image, an SVG drawing or "
-                       "a PDF page printed as the window prints it."));
+                       "preview would use, as a drawing trace, a PNG image, an SVG drawing, "
+                       "a PDF page printed as the window prints it, or a DXF drawing for a laser "
+                       "or an engraver (always made to measure)."));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOptions({
         {QStringLiteral("format"),
-         QStringLiteral("Output format: trace, png, svg or pdf (default trace)."),
+         QStringLiteral("Output format: trace, png, svg, pdf or dxf (default trace); dxf is "
+                        "made to measure, in millimetres with the origin at the page's "
+                        "bottom-left corner."),
          QStringLiteral("FORMAT")},
         {{QStringLiteral("o"), QStringLiteral("output")},
          QStringLiteral("Output file; the trace goes to standard output without it."),
@@ -256,6 +303,14 @@ void DeclareOptions(QCommandLineParser& parser) {
          QStringLiteral("Made to measure: the width of every line in millimetres, 0.01-2 "
                         "(default 0.1)."),
          QStringLiteral("W")},
+        {QStringLiteral("text"),
+         QStringLiteral("Made to measure, svg, pdf and dxf: labels as text in the font, as the "
+                        "closed outline of its glyphs, or in a single-stroke engraving font "
+                        "(default text)."),
+         QStringLiteral("text|outline|stroke")},
+        {QStringLiteral("hairline"),
+         QStringLiteral("Made to measure: every line 0.001 mm wide, the cut line of many "
+                        "laser programs (not for png).")},
         {QStringLiteral("font"), QStringLiteral("TrueType face of the labels (default Arial)."),
          QStringLiteral("FACE")},
         {QStringLiteral("font-size"), QStringLiteral("Label size in points (default 6)."),
@@ -326,15 +381,17 @@ TExportOptions ReadOptions(const QCommandLineParser& parser) {
     TExportOptions options;
     if (parser.isSet(QStringLiteral("format")))
         options.Format = FormatOf(parser.value(QStringLiteral("format")));
-    options.Exact =
-        parser.isSet(QStringLiteral("exact")) || parser.isSet(QStringLiteral("radius-mm"));
+    // A drawing for a cutter has no pixels to round to.
+    options.Exact = parser.isSet(QStringLiteral("exact")) ||
+                    parser.isSet(QStringLiteral("radius-mm")) ||
+                    options.Format == TExportFormat::Dxf;
     RefuseOptionsThatDoNotApply(parser, options.Format, options.Exact);
     options.Output = parser.value(QStringLiteral("output"));
     if (parser.isSet(QStringLiteral("output")) && options.Output.isEmpty())
         throw EBadArgument(QStringLiteral("-o/--output needs a file name"));
     if (options.Format != TExportFormat::Trace && options.Output.isEmpty())
-        throw EBadArgument(QStringLiteral("-o/--output is required for png, svg and pdf: give "
-                                          "the file to write"));
+        throw EBadArgument(QStringLiteral("-o/--output is required for png, svg, pdf and dxf: "
+                                          "give the file to write"));
     if (parser.isSet(QStringLiteral("instrument")))
         options.Scale.InstrumentType = InstrumentOf(parser);
     ReadSwitch(parser, QStringLiteral("mirror"), options.Scale.MirrorSextant);

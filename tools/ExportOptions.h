@@ -9,7 +9,7 @@
 
 #include <optional>
 
-enum class TExportFormat { Trace, Png, Svg, Pdf };
+enum class TExportFormat { Trace, Png, Svg, Pdf, Dxf };
 
 // Everything the exporter was asked for. Unset optional values follow the preview's rules.
 struct TExportOptions {

@@ -19,6 +19,33 @@ QString ColourText(const QColor& colour) {
     return colour.name(QColor::HexRgb);
 }
 
+QString PointText(const QPointF& point) {
+    return Number(point.x()) + QLatin1Char(' ') + Number(point.y());
+}
+
+// Every contour closed, so that a cutter sees closed outlines.
+QString PathData(const QPainterPath& path) {
+    QStringList parts;
+    for (int k = 0; k < path.elementCount(); ++k) {
+        const QPainterPath::Element element = path.elementAt(k);
+        if (element.isMoveTo()) {
+            if (k > 0)
+                parts << QStringLiteral("Z");
+            parts << QStringLiteral("M") + PointText(element);
+        } else if (element.isLineTo()) {
+            parts << QStringLiteral("L") + PointText(element);
+        } else if (element.isCurveTo() && k + 2 < path.elementCount()) {
+            parts << QStringLiteral("C") + PointText(element) + QLatin1Char(' ') +
+                         PointText(path.elementAt(k + 1)) + QLatin1Char(' ') +
+                         PointText(path.elementAt(k + 2));
+            k += 2;
+        }
+    }
+    if (!parts.isEmpty())
+        parts << QStringLiteral("Z");
+    return parts.join(QLatin1Char(' '));
+}
+
 const QString InkscapeNamespace = QStringLiteral("http://www.inkscape.org/namespaces/inkscape");
 
 } // namespace
@@ -88,6 +115,26 @@ void TSvgCanvas::DrawText(double angleDegrees, const QPointF& origin, const QStr
     if (Font().Italic)
         attributes << QStringLiteral("font-style") << QStringLiteral("italic");
     Add({QStringLiteral("text"), attributes, text});
+}
+
+void TSvgCanvas::DrawPath(const QPainterPath& outline) {
+    if (outline.isEmpty())
+        return;
+    Add({QStringLiteral("path"),
+         {QStringLiteral("d"), PathData(outline), QStringLiteral("fill"), ColourText(Font().Color),
+          QStringLiteral("stroke"), QStringLiteral("none")},
+         {}});
+}
+
+void TSvgCanvas::DrawPolyline(const QPolygonF& stroke) {
+    QStringList points;
+    for (const QPointF& point : stroke)
+        points << Number(point.x()) + QLatin1Char(',') + Number(point.y());
+    Add({QStringLiteral("polyline"),
+         {QStringLiteral("points"), points.join(QLatin1Char(' ')), QStringLiteral("stroke"),
+          ColourText(Font().Color), QStringLiteral("stroke-linecap"), QStringLiteral("round"),
+          QStringLiteral("stroke-linejoin"), QStringLiteral("round")},
+         {}});
 }
 
 void TSvgCanvas::Write(QXmlStreamWriter& xml, const QSizeF& paper) const {

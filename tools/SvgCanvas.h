@@ -13,7 +13,8 @@ class QXmlStreamWriter;
 
 // The exact drawing as an SVG document in millimetres (one user unit is one millimetre): every
 // element in page coordinates, filed under its part of the scale as a named group that Inkscape
-// also takes as a layer. Only texts carry a transform; no shape is filled.
+// also takes as a layer. Only texts carry a transform; no shape is filled but the glyph
+// outlines of the outline text mode.
 class TSvgCanvas : public TExactCanvas {
 public:
     void SetLayer(TLayer layer) override { Layer_ = layer; }
@@ -26,6 +27,8 @@ protected:
     void DrawRectangle(const QPointF& corner1, const QPointF& corner2) override;
     void DrawEllipse(const QPointF& corner1, const QPointF& corner2) override;
     void DrawText(double angleDegrees, const QPointF& origin, const QString& text) override;
+    void DrawPath(const QPainterPath& outline) override;
+    void DrawPolyline(const QPolygonF& stroke) override;
 
 private:
     // One element: its tag and its attributes as name, value pairs, and a text if any.

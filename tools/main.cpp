@@ -1,3 +1,4 @@
+#include "DxfExport.h"
 #include "ExportOptions.h"
 #include "PdfExport.h"
 #include "PngExport.h"
@@ -29,6 +30,9 @@ void Export(const TExportOptions& options) {
         return;
     case TExportFormat::Pdf:
         ExportPdf(options);
+        return;
+    case TExportFormat::Dxf:
+        ExportDxf(options);
         return;
     }
 }

@@ -81,6 +81,15 @@ TEST(Exporter, RefusesBadArgumentsNamingTheOption) {
         {{"--margin", "200"}, "The default centre radius, 43"},
         {{"--dpi", "1", "--cd", "on"}, "--dpi 1 leaves no room to draw a CD sextant"},
         {{"--format", "pdf", "-o", "x.pdf", "--dpi", "1", "--cd", "on"}, "--dpi 1"},
+        {{"--format", "dxf"}, "-o"},
+        {{"--format", "dxf", "-o", "x.dxf", "--width", "800"}, "--width"},
+        {{"--format", "dxf", "-o", "x.dxf", "--exact", "--dpi", "300"}, "--dpi"},
+        {{"--format", "dxf", "-o", "x.dxf", "--text", "braille"}, "--text accepts text, outline"},
+        {{"--format", "svg", "-o", "x.svg", "--text", "outline"}, "--text"}, // classic drawing
+        {{"--format", "png", "-o", "x.png", "--exact", "--text", "stroke"}, "--text"},
+        {{"--exact", "--text", "stroke"}, "--text"},
+        {{"--format", "png", "-o", "x.png", "--exact", "--hairline"}, "--hairline"},
+        {{"--format", "dxf", "-o", "x.dxf", "--hairline", "--line-width-mm", "0.2"}, "--hairline"},
         {{"--bogus"}, "bogus"},
         {{"-x"}, "x"},
         {{"--div"}, "--div"},
@@ -94,7 +103,8 @@ TEST(Exporter, RefusesBadArgumentsNamingTheOption) {
         EXPECT_TRUE(run.Out.isEmpty()) << qPrintable(run.Out);
         EXPECT_TRUE(run.Err.contains(QLatin1String(c.Named))) << qPrintable(run.Err);
     }
-    EXPECT_FALSE(QFile::exists("x.png") || QFile::exists("x.pdf"));
+    EXPECT_FALSE(QFile::exists("x.png") || QFile::exists("x.pdf") || QFile::exists("x.svg") ||
+                 QFile::exists("x.dxf"));
 }
 
 // Just inside the limits above, something is still drawn.
@@ -419,7 +429,8 @@ TEST_P(ExporterFile, PathThatCannotBeWrittenIsAWritingFailure) {
 
 INSTANTIATE_TEST_SUITE_P(Formats, ExporterFile,
                          testing::Values(TFileFormat{"trace", "trace"}, TFileFormat{"png", "png"},
-                                         TFileFormat{"svg", "svg"}, TFileFormat{"pdf", "pdf"}),
+                                         TFileFormat{"svg", "svg"}, TFileFormat{"pdf", "pdf"},
+                                         TFileFormat{"dxf", "dxf"}),
                          [](const testing::TestParamInfo<TFileFormat>& info) {
                              return std::string(info.param.Name);
                          });

@@ -1,0 +1,229 @@
+#!/usr/bin/python3
+"""Reads the exporter's DXF and SVG back with independent readers (ezdxf, ElementTree) and
+compares them with the exact trace of the same options: the geometry to 1e-6 mm, every stroke
+once, the layers, the units, the three text modes and the hairline.
+
+Usage: LaserFileCheck.py EXPORTER"""
+
+import collections
+import math
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import unittest
+import xml.etree.ElementTree as ElementTree
+
+import ezdxf
+
+EXPORTER = sys.argv.pop(1) if len(sys.argv) > 1 else "graduator-export"
+PAGE_HEIGHT = 297.0  # A4 portrait: DXF's y runs up from the page's bottom edge
+TOLERANCE = 1e-6
+CENTRE_TOLERANCE = 0.05
+SVG = "{http://www.w3.org/2000/svg}"
+# The layouts the checks run on: a sextant at a given radius and the CD disc at its real size.
+LAYOUTS = {
+    "sextant": ["--radius-mm", "160", "--instrument", "sextant", "--div", "6"],
+    "cd": ["--exact", "--cd", "on"],
+}
+
+WORK = tempfile.TemporaryDirectory()
+
+
+def export(options, suffix):
+    path = os.path.join(WORK.name, "scale-%d.%s" % (abs(hash(tuple(options))), suffix))
+    subprocess.run([EXPORTER, "--format", suffix, "-o", path] + options, check=True,
+                   stderr=subprocess.DEVNULL)
+    return path
+
+
+class Trace:
+    """The lines, circles and texts of an exact trace, in page millimetres."""
+
+    def __init__(self, options):
+        out = subprocess.run([EXPORTER, "--format", "trace", "--exact"] + options, check=True,
+                             capture_output=True, text=True).stdout
+        self.lines, self.circles, self.texts = [], [], []
+        current = None
+        for line in out.splitlines():
+            call, _, rest = line.partition(" ")
+            numbers = [float(n) for n in re.findall(r"-?\d+\.\d+", rest.split('"')[0])]
+            if call == "MoveTo":
+                current = tuple(numbers)
+            elif call == "LineTo":
+                self.lines.append((current, tuple(numbers)))
+                current = tuple(numbers)
+            elif call == "Ellipse":
+                x1, y1, x2, y2 = numbers
+                self.circles.append(((x1 + x2) / 2, (y1 + y2) / 2, (x2 - x1) / 2))
+            elif call in ("TextOut", "RotatedText"):
+                angle = numbers[0] if call == "RotatedText" else 0.0
+                self.texts.append((angle, numbers[-2], numbers[-1], rest.split('"')[1]))
+
+
+def page_point(point):
+    return (point[0], PAGE_HEIGHT - point[1])
+
+
+def close(a, b, tolerance=TOLERANCE):
+    return all(abs(p - q) <= tolerance for p, q in zip(a, b))
+
+
+def undirected(segment):
+    return tuple(sorted(segment))
+
+
+def turned(point, centre, degrees):
+    c, s = math.cos(math.radians(degrees)), math.sin(math.radians(degrees))
+    dx, dy = point[0] - centre[0], point[1] - centre[1]
+    return (centre[0] + c * dx - s * dy, centre[1] + s * dx + c * dy)
+
+
+def box_centre(points):
+    xs, ys = [p[0] for p in points], [p[1] for p in points]
+    return ((min(xs) + max(xs)) / 2, (min(ys) + max(ys)) / 2)
+
+
+def ink_centres(polylines, texts):
+    """Each label's box centre in a polyline mode: the polylines given to the nearest text-mode
+    centre, their ink box taken in the label's own turned frame."""
+    groups = collections.defaultdict(list)
+    for points in polylines:
+        middle = box_centre(points)
+        nearest = min(range(len(texts)), key=lambda k: math.dist(middle, texts[k][0]))
+        groups[nearest].extend(points)
+    centres = {}
+    for k, points in groups.items():
+        centre, angle = texts[k]
+        upright = [turned(p, centre, -angle) for p in points]
+        centres[k] = turned(box_centre(upright), centre, angle)
+    return centres
+
+
+class DxfGeometry(unittest.TestCase):
+    def test_lines_and_circles_match_the_trace_once_each(self):
+        for name, options in LAYOUTS.items():
+            with self.subTest(layout=name):
+                trace = Trace(options)
+                doc = ezdxf.readfile(export(options, "dxf"))
+                self.assertEqual(doc.header.get("$INSUNITS"), 4)
+                space = doc.modelspace()
+                lines = [(tuple(e.dxf.start)[:2], tuple(e.dxf.end)[:2]) for e in space.query("LINE")]
+                self.assertEqual(len(lines), len(trace.lines))
+                found = sorted(undirected(segment) for segment in lines)
+                wanted = sorted(undirected((page_point(a), page_point(b)))
+                                for a, b in trace.lines)
+                for got, want in zip(found, wanted):
+                    self.assertTrue(close(got[0], want[0]) and close(got[1], want[1]),
+                                    (got, want))
+                self.assertEqual(len(set((tuple(round(v, 9) for v in p) for p in s)
+                                         for s in found)), len(found), "a stroke written twice")
+                circles = sorted((e.dxf.center[0], e.dxf.center[1], e.dxf.radius)
+                                 for e in space.query("CIRCLE"))
+                wanted_circles = sorted((x, PAGE_HEIGHT - y, r) for x, y, r in trace.circles)
+                self.assertEqual(len(circles), len(wanted_circles))
+                for got, want in zip(circles, wanted_circles):
+                    self.assertTrue(close(got, want), (got, want))
+                self.assertEqual(len(space.query("TEXT")), len(trace.texts))
+
+    def test_layers_are_the_svgs_with_the_same_elements(self):
+        for name, options in LAYOUTS.items():
+            with self.subTest(layout=name):
+                doc = ezdxf.readfile(export(options, "dxf"))
+                dxf_counts = collections.Counter(e.dxf.layer for e in doc.modelspace())
+                svg = ElementTree.parse(export(options, "svg")).getroot()
+                svg_counts = {g.get("id"): len(list(g)) for g in svg.iter(SVG + "g")
+                              if len(list(g)) > 0}
+                self.assertEqual(dict(dxf_counts), svg_counts)
+                self.assertTrue(set(svg_counts) <= {layer.dxf.name for layer in doc.layers})
+
+
+class TextModes(unittest.TestCase):
+    def label_texts(self, doc):
+        return [((e.dxf.align_point[0], e.dxf.align_point[1]), e.dxf.rotation, e.dxf.height)
+                for e in doc.modelspace().query("TEXT")]
+
+    def test_text_mode_places_each_label_in_its_cell(self):
+        options = LAYOUTS["sextant"]
+        trace = Trace(options)
+        doc = ezdxf.readfile(export(options + ["--text", "text"], "dxf"))
+        texts = doc.modelspace().query("TEXT")
+        self.assertEqual(sorted(e.dxf.text for e in texts), sorted(t[3] for t in trace.texts))
+        by_text = collections.defaultdict(list)
+        for angle, x, y, text in trace.texts:
+            by_text[text].append((angle, page_point((x, y))))
+        for entity in texts:
+            centre = (entity.dxf.align_point[0], entity.dxf.align_point[1])
+            # Into the label's own frame: x along the text from its cell's corner, y down.
+            candidates = []
+            for angle, origin in by_text[entity.dxf.text]:
+                upright = turned(centre, origin, -angle)
+                candidates.append((abs(angle - entity.dxf.rotation),
+                                   upright[0] - origin[0], origin[1] - upright[1]))
+            difference, across, down = min(candidates)
+            self.assertLess(difference, TOLERANCE)
+            self.assertGreater(across, 0)
+            self.assertLess(across, len(entity.dxf.text) * entity.dxf.height)
+            self.assertGreater(down, 0)
+            self.assertLess(down, 2 * entity.dxf.height)
+
+    def test_outline_is_closed_and_stroke_open_and_both_centred_as_the_text(self):
+        for name, options in LAYOUTS.items():
+            texts = self.label_texts(ezdxf.readfile(export(options + ["--text", "text"], "dxf")))
+            centres = [(centre, angle) for centre, angle, _ in texts]
+            for mode, closed in (("outline", True), ("stroke", False)):
+                with self.subTest(layout=name, mode=mode):
+                    doc = ezdxf.readfile(export(options + ["--text", mode], "dxf"))
+                    space = doc.modelspace()
+                    self.assertEqual(len(space.query("TEXT")), 0)
+                    polylines = space.query("LWPOLYLINE")
+                    self.assertGreater(len(polylines), len(texts))
+                    self.assertTrue(all(p.closed == closed for p in polylines))
+                    found = ink_centres([[(x, y) for x, y, *_ in p.get_points()]
+                                         for p in polylines], centres)
+                    self.assertEqual(len(found), len(texts))
+                    for k, centre in found.items():
+                        self.assertLess(math.dist(centre, centres[k][0]), CENTRE_TOLERANCE,
+                                        (mode, k))
+
+    def test_svg_outline_paths_close_and_stroke_polylines_stay_open(self):
+        options = LAYOUTS["sextant"]
+        outline = ElementTree.parse(export(options + ["--text", "outline"], "svg")).getroot()
+        paths = list(outline.iter(SVG + "path"))
+        self.assertTrue(paths)
+        self.assertFalse(list(outline.iter(SVG + "text")))
+        for path in paths:
+            contours = [c.strip() for c in path.get("d").split("M") if c.strip()]
+            self.assertTrue(all(c.endswith("Z") for c in contours), path.get("d"))
+        stroke = ElementTree.parse(export(options + ["--text", "stroke"], "svg")).getroot()
+        self.assertFalse(list(stroke.iter(SVG + "text")) or list(stroke.iter(SVG + "path")))
+        for polyline in stroke.iter(SVG + "polyline"):
+            points = polyline.get("points").split()
+            self.assertGreater(len(points), 1)
+
+    def test_pdf_embeds_a_font_only_in_the_text_mode(self):
+        options = LAYOUTS["sextant"]
+        for mode, fonts in (("text", True), ("outline", False), ("stroke", False)):
+            with self.subTest(mode=mode):
+                listing = subprocess.run(["pdffonts", export(options + ["--text", mode], "pdf")],
+                                         check=True, capture_output=True, text=True).stdout
+                self.assertEqual(len(listing.splitlines()) > 2, fonts, listing)
+
+
+class Hairline(unittest.TestCase):
+    def test_every_stroke_is_a_hairline(self):
+        for mode in ("text", "stroke"):
+            options = LAYOUTS["sextant"] + ["--text", mode]
+            with self.subTest(mode=mode):
+                normal = ezdxf.readfile(export(options, "dxf")).modelspace()
+                self.assertEqual({e.dxf.lineweight for e in normal}, {9})  # 0.1 mm at CAD's 0.09
+                hairline = ezdxf.readfile(export(options + ["--hairline"], "dxf")).modelspace()
+                self.assertEqual({e.dxf.lineweight for e in hairline}, {0})
+                svg = ElementTree.parse(export(options + ["--hairline"], "svg")).getroot()
+                widths = {g.get("stroke-width") for g in svg.iter(SVG + "g") if len(list(g))}
+                self.assertEqual(widths, {"0.001"})
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)

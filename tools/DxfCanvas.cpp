@@ -1,0 +1,256 @@
+#include "DxfCanvas.h"
+
+#include "ExportError.h"
+
+#include <dl_dxf.h>
+
+#include <QRectF>
+
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+// The weights a CAD program offers, in hundredths of a millimetre.
+constexpr std::array<int, 24> StandardLineWeights = {0,  5,   9,   13,  15,  18,  20,  25,
+                                                     30, 35,  40,  50,  53,  60,  70,  80,
+                                                     90, 100, 106, 120, 140, 158, 200, 211};
+
+// Black on a white sheet and white on a black screen.
+constexpr int ForegroundColour = 7;
+constexpr int ByLayer = 256;
+constexpr double Pi = 3.14159265358979323846;
+// A text's alignment point is the middle of its box, across and up.
+constexpr int MiddleAlignment = 4;
+
+// Bezier curves flattened on a grid this much finer than a millimetre: Qt flattens to about
+// half a unit, which makes a deviation of a few micrometres.
+constexpr double FlatteningScale = 100;
+
+// DXF of release 2000 is 8-bit text; other characters are written as \U+XXXX escapes.
+std::string DxfText(const QString& text) {
+    std::string result;
+    for (const QChar character : text) {
+        if (character.unicode() >= 32 && character.unicode() < 127)
+            result += char(character.unicode());
+        else
+            result += QStringLiteral("\\U+%1")
+                          .arg(int(character.unicode()), 4, 16, QLatin1Char('0'))
+                          .toUpper()
+                          .toStdString();
+    }
+    return result;
+}
+
+QString StyleFontFile(const QString& face) {
+    return face.toLower().remove(QLatin1Char(' ')) + QStringLiteral(".ttf");
+}
+
+} // namespace
+
+int TDxfCanvas::LineWeight() const {
+    const double hundredths = PenWidth() * 100;
+    int best = StandardLineWeights.front();
+    for (const int weight : StandardLineWeights)
+        if (std::abs(weight - hundredths) < std::abs(best - hundredths))
+            best = weight;
+    return best;
+}
+
+void TDxfCanvas::Add(TKind kind, const QPolygonF& points) {
+    Layers_[Layer_].push_back({kind, points, LineWeight(), {}, 0, 0});
+}
+
+void TDxfCanvas::DrawLine(const QPointF& from, const QPointF& to) {
+    Add(TKind::Line, QPolygonF{from, to});
+}
+
+void TDxfCanvas::DrawRectangle(const QPointF& corner1, const QPointF& corner2) {
+    const QRectF box = QRectF(corner1, corner2).normalized();
+    Add(TKind::ClosedPolyline,
+        QPolygonF{box.topLeft(), box.topRight(), box.bottomRight(), box.bottomLeft()});
+}
+
+void TDxfCanvas::DrawEllipse(const QPointF& corner1, const QPointF& corner2) {
+    const QRectF box = QRectF(corner1, corner2).normalized();
+    const TKind kind = qFuzzyCompare(box.width(), box.height()) ? TKind::Circle : TKind::Ellipse;
+    Add(kind, QPolygonF{box.center(), box.bottomRight()});
+}
+
+// Centred on the box of the glyphs' ink at the height of a capital, as CAD sizes its texts, so
+// that the label sits where the outline and stroke modes put it.
+void TDxfCanvas::DrawText(double angleDegrees, const QPointF& origin, const QString& text) {
+    QRectF box = TextOutline(text).boundingRect();
+    if (box.isEmpty())
+        box = QRectF(0, 0, TextWidth(text), TextHeight(text));
+    const QPointF centre = TextToPage(angleDegrees, origin).map(box.center());
+    Layers_[Layer_].push_back(
+        {TKind::Text, QPolygonF{centre}, LineWeight(), text, RawFont().capHeight(), angleDegrees});
+}
+
+void TDxfCanvas::DrawPath(const QPainterPath& outline) {
+    const QTransform finer = QTransform::fromScale(FlatteningScale, FlatteningScale);
+    const QTransform back = QTransform::fromScale(1 / FlatteningScale, 1 / FlatteningScale);
+    for (QPolygonF contour : outline.toSubpathPolygons(finer)) {
+        contour = back.map(contour);
+        if (contour.size() > 1 && contour.first() == contour.last())
+            contour.removeLast();
+        if (contour.size() > 2)
+            Add(TKind::ClosedPolyline, contour);
+    }
+}
+
+void TDxfCanvas::DrawPolyline(const QPolygonF& stroke) {
+    if (stroke.size() > 1)
+        Add(TKind::Polyline, stroke);
+}
+
+namespace {
+
+class TDxfWriter {
+public:
+    TDxfWriter(const QString& path, double paperHeight)
+        : Writer_(Dxf_.out(path.toLocal8Bit().constData(), DL_Codes::AC1015)),
+          PaperHeight_(paperHeight) {}
+
+    bool IsOpen() const { return Writer_ != nullptr; }
+    DL_Dxf& Dxf() { return Dxf_; }
+    DL_WriterA& Out() { return *Writer_; }
+    double Y(double pageY) const { return PaperHeight_ - pageY; }
+    void Close() { Writer_->close(); }
+
+private:
+    DL_Dxf Dxf_;
+    std::unique_ptr<DL_WriterA> Writer_;
+    double PaperHeight_;
+};
+
+void WriteHeader(TDxfWriter& writer, const QSizeF& paper) {
+    DL_WriterA& out = writer.Out();
+    writer.Dxf().writeHeader(out);
+    out.dxfString(9, "$INSUNITS");
+    out.dxfInt(70, 4); // millimetres
+    out.dxfString(9, "$MEASUREMENT");
+    out.dxfInt(70, 1); // metric
+    out.dxfString(9, "$LIMMIN");
+    out.coord(10, 0, 0);
+    out.dxfString(9, "$LIMMAX");
+    out.coord(10, paper.width(), paper.height());
+    out.sectionEnd();
+}
+
+void WriteTables(TDxfWriter& writer, const std::vector<TLayer>& layers, const QString& face) {
+    DL_Dxf& dxf = writer.Dxf();
+    DL_WriterA& out = writer.Out();
+    out.sectionTables();
+    dxf.writeVPort(out);
+    out.tableLinetypes(3);
+    dxf.writeLinetype(out, DL_LinetypeData("BYBLOCK", "", 0, 0, 0.0));
+    dxf.writeLinetype(out, DL_LinetypeData("BYLAYER", "", 0, 0, 0.0));
+    dxf.writeLinetype(out, DL_LinetypeData("CONTINUOUS", "Solid line", 0, 0, 0.0));
+    out.tableEnd();
+    out.tableLayers(int(layers.size()) + 1);
+    dxf.writeLayer(out, DL_LayerData("0", 0),
+                   DL_Attributes("", ForegroundColour, -3, "CONTINUOUS", 1.0));
+    for (const TLayer layer : layers)
+        dxf.writeLayer(out, DL_LayerData(LayerId(layer), 0),
+                       DL_Attributes("", ForegroundColour, -3, "CONTINUOUS", 1.0));
+    out.tableEnd();
+    out.tableStyle(1);
+    dxf.writeStyle(out, DL_StyleData("Standard", 0, 0.0, 1.0, 0.0, 0, 2.5,
+                                     StyleFontFile(face).toStdString(), ""));
+    out.tableEnd();
+    dxf.writeView(out);
+    dxf.writeUcs(out);
+    out.tableAppid(1);
+    dxf.writeAppid(out, "ACAD");
+    out.tableEnd();
+    dxf.writeDimStyle(out, 1, 1, 1, 1, 1);
+    dxf.writeBlockRecord(out);
+    out.tableEnd();
+    out.sectionEnd();
+}
+
+void WriteBlocks(TDxfWriter& writer) {
+    DL_Dxf& dxf = writer.Dxf();
+    DL_WriterA& out = writer.Out();
+    out.sectionBlocks();
+    for (const char* space : {"*Model_Space", "*Paper_Space", "*Paper_Space0"}) {
+        dxf.writeBlock(out, DL_BlockData(space, 0, 0.0, 0.0, 0.0));
+        dxf.writeEndBlock(out, space);
+    }
+    out.sectionEnd();
+}
+
+} // namespace
+
+void TDxfCanvas::Write(const QString& path, const QSizeF& paper) const {
+    TDxfWriter writer(path, paper.height());
+    if (!writer.IsOpen())
+        throw EExportError(QStringLiteral("Cannot write %1").arg(path));
+    std::vector<TLayer> layers;
+    for (const auto& entry : Layers_)
+        layers.push_back(entry.first);
+    WriteHeader(writer, paper);
+    WriteTables(writer, layers, Font().Name);
+    WriteBlocks(writer);
+    DL_Dxf& dxf = writer.Dxf();
+    DL_WriterA& out = writer.Out();
+    out.sectionEntities();
+    for (const auto& [layer, entities] : Layers_) {
+        for (const TEntity& entity : entities) {
+            const DL_Attributes attributes(LayerId(layer), ByLayer, entity.LineWeight, "BYLAYER",
+                                           1.0);
+            const QPolygonF& p = entity.Points;
+            switch (entity.Kind) {
+            case TKind::Line:
+                dxf.writeLine(
+                    out,
+                    DL_LineData(p[0].x(), writer.Y(p[0].y()), 0, p[1].x(), writer.Y(p[1].y()), 0),
+                    attributes);
+                break;
+            case TKind::Circle:
+                dxf.writeCircle(out,
+                                DL_CircleData(p[0].x(), writer.Y(p[0].y()), 0, p[1].x() - p[0].x()),
+                                attributes);
+                break;
+            case TKind::Ellipse: {
+                const double a = p[1].x() - p[0].x();
+                const double b = p[1].y() - p[0].y();
+                // The major axis along x or, for a tall ellipse, along y.
+                const bool wide = a >= b;
+                dxf.writeEllipse(out,
+                                 DL_EllipseData(p[0].x(), writer.Y(p[0].y()), 0, wide ? a : 0,
+                                                wide ? 0 : b, 0, wide ? b / a : a / b, 0, 2 * Pi),
+                                 attributes);
+                break;
+            }
+            case TKind::Polyline:
+            case TKind::ClosedPolyline:
+                dxf.writePolyline(out,
+                                  DL_PolylineData(int(p.size()), 0, 0,
+                                                  entity.Kind == TKind::ClosedPolyline ? 1 : 0),
+                                  attributes);
+                for (const QPointF& point : p)
+                    dxf.writeVertex(out, DL_VertexData(point.x(), writer.Y(point.y()), 0));
+                dxf.writePolylineEnd(out);
+                break;
+            case TKind::Text:
+                dxf.writeText(out,
+                              DL_TextData(p[0].x(), writer.Y(p[0].y()), 0, p[0].x(),
+                                          writer.Y(p[0].y()), 0, entity.Height, 1.0, 0,
+                                          MiddleAlignment, 0, DxfText(entity.Text), "Standard",
+                                          entity.AngleDegrees * Pi / 180),
+                              attributes);
+                break;
+            }
+        }
+    }
+    out.sectionEnd();
+    dxf.writeObjects(out);
+    dxf.writeObjectsEnd(out);
+    out.dxfEOF();
+    writer.Close();
+}
