@@ -159,9 +159,11 @@ class TextModes(unittest.TestCase):
             candidates = []
             for angle, origin in by_text[entity.dxf.text]:
                 upright = turned(centre, origin, -angle)
-                candidates.append((abs(angle - entity.dxf.rotation),
+                # Labels of the same text (the ruler's "10" and the scale's) are told apart by
+                # their turn, then by how near they are.
+                candidates.append((abs(angle - entity.dxf.rotation), math.dist(centre, origin),
                                    upright[0] - origin[0], origin[1] - upright[1]))
-            difference, across, down = min(candidates)
+            difference, _, across, down = min(candidates)
             self.assertLess(difference, TOLERANCE)
             self.assertGreater(across, 0)
             self.assertLess(across, len(entity.dxf.text) * entity.dxf.height)

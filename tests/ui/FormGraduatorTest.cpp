@@ -27,6 +27,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdio>
 #include <functional>
 
@@ -479,13 +481,16 @@ struct TPlacementCase {
 };
 
 TEST(WindowPlacement, DesignPositionWhereTheWindowFitsElseOnTheScreen) {
+    // The design's window and the menu bar above its panel.
+    const int height = TFormGraduator().height();
     const TPlacementCase cases[] = {
-        {{0, 0, 1920, 1080}, {272, 179}},    // fits: the design's place
-        {{0, 0, 823, 754}, {272, 179}},      // just fits
-        {{0, 0, 800, 800}, {249, 179}},      // too narrow: moved left only
-        {{0, 0, 640, 480}, {89, 0}},         // too low as well: from the top
-        {{0, 0, 500, 400}, {0, 0}},          // smaller than the window: its top left corner
-        {{1920, 0, 1024, 768}, {1920, 179}}, // a screen away from the origin
+        {{0, 0, 1920, 1080}, {272, 179}},        // fits: the design's place
+        {{0, 0, 823, 179 + height}, {272, 179}}, // just fits
+        {{0, 0, 800, 800}, {249, 179}},          // too narrow: moved left only
+        {{0, 0, 640, 480}, {89, 0}},             // too low as well: from the top
+        {{0, 0, 500, 400}, {0, 0}},              // smaller than the window: its top left corner
+        {{1920, 0, 1024, 768},
+         {1920, std::min(179, 768 - height)}}, // a screen away from the origin
     };
     QTemporaryDir dir;
     for (const TPlacementCase& c : cases) {

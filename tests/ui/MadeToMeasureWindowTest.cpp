@@ -323,7 +323,9 @@ TEST_F(MadeToMeasureWindowTest, PrintScalePrintsThePaperAtTrueSize) {
     PaintOnce();
     const TExactScale* layout = form.PagePreview().Layout();
     ASSERT_NE(layout, nullptr);
-    const QRectF drawing = layout->Bounds();
+    QRectF drawing = layout->Bounds();
+    if (layout->CheckRuler())
+        drawing = drawing.united(layout->CheckRuler()->Extent(form.Maker().Font));
 
     form.BPrint->click();
     EXPECT_FALSE(form.Printer().Printing());
