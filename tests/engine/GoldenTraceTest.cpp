@@ -12,33 +12,19 @@
 namespace {
 
 struct TGoldenCase {
-    const char* Name; // the file golden/<name>.trace
-    TInstrumentType InstrumentType;
-    bool Mirror;
-    int DivPerDegree;
-    bool Cd;
-    bool Vernier;
+    const char* Name;      // the file golden/<name>.trace
+    TScaleOptions Options; // instrument, mirror, vernier, divisions, CD layout
     int Width, Height, PixelsPerCm;
 };
 
 const TGoldenCase GoldenCases[] = {
-    {"window-default", 2, true, 3, false, true, 551, 429, 38},
-    {"mirror-quadrant-div4", 1, true, 4, false, true, 551, 429, 38},
-    {"plain-sextant-div2-tall", 0, false, 2, false, true, 1000, 2000, 38},
-    {"plain-octant-no-vernier", 2, false, 3, false, false, 551, 429, 38},
-    {"cd-mirror-div1", 2, true, 1, true, true, 551, 429, 38},
-    {"a4-600dpi-sextant", 0, false, 3, false, true, 4960, 7016, 236},
+    {"window-default", {2, true, true, 3, false}, 551, 429, 38},
+    {"mirror-quadrant-div4", {1, true, true, 4, false}, 551, 429, 38},
+    {"plain-sextant-div2-tall", {0, false, true, 2, false}, 1000, 2000, 38},
+    {"plain-octant-no-vernier", {2, false, false, 3, false}, 551, 429, 38},
+    {"cd-mirror-div1", {2, true, true, 1, true}, 551, 429, 38},
+    {"a4-600dpi-sextant", {0, false, true, 3, false}, 4960, 7016, 236},
 };
-
-TTrace TraceOf(const TGoldenCase& c) {
-    TScaleOptions options;
-    options.InstrumentType = c.InstrumentType;
-    options.MirrorSextant = c.Mirror;
-    options.DivPerDegree = c.DivPerDegree;
-    options.CDSextant = c.Cd;
-    options.PaintVernier = c.Vernier;
-    return TTrace::Of(options, c.Width, c.Height, c.PixelsPerCm);
-}
 
 QString GoldenPath(const TGoldenCase& c) {
     return QDir(QStringLiteral(GRADUATOR_GOLDEN_DIR)).filePath(QString(c.Name) + ".trace");
@@ -75,7 +61,7 @@ QString FirstDifference(const QStringList& expected, const QStringList& actual) 
 TEST(GoldenTrace, DrawingsMatchTheirGoldenFiles) {
     const bool update = qEnvironmentVariable("GRADUATOR_UPDATE_GOLDEN") == QLatin1String("1");
     for (const TGoldenCase& c : GoldenCases) {
-        const TTrace trace = TraceOf(c);
+        const TTrace trace = TTrace::Of(c.Options, c.Width, c.Height, c.PixelsPerCm);
         ASSERT_TRUE(trace.Failure.isEmpty()) << c.Name << ": " << trace.Failure.toStdString();
         const QString path = GoldenPath(c);
         if (update) {
