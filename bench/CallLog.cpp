@@ -5,16 +5,6 @@
 
 #include <algorithm>
 
-TCallLog::TCallLog(TCanvas& metrics) : Metrics_(metrics) {}
-
-void TCallLog::FontAssign(const TFont& font) {
-    Metrics_.FontAssign(font);
-}
-
-void TCallLog::SetFontSize(int points) {
-    Metrics_.SetFontSize(points);
-}
-
 void TCallLog::SetPenColor(const QColor& color) {
     PenColor_ = color;
 }
@@ -37,7 +27,7 @@ std::size_t TCallLog::PenIndex(const QColor& color) {
 }
 
 std::size_t TCallLog::FontIndex() {
-    const TFont& font = Metrics_.Font();
+    const TFont& font = Font();
     for (std::size_t k = 0; k < Fonts_.size(); ++k)
         if (Fonts_[k] == font)
             return k;
@@ -81,11 +71,11 @@ void TCallLog::AddText(int angle, int x, int y, const QString& text) {
     TOp op;
     op.Kind = TKind::Text;
     op.From = QPoint(x, y);
-    op.Box = QRect(0, 0, qRound(Metrics_.TextWidth(text)), qRound(Metrics_.TextHeight(text)));
+    op.Box = QRect(0, 0, qRound(TextWidth(text)), qRound(TextHeight(text)));
     op.Angle = angle;
     op.Text = text;
     op.Font = FontIndex();
-    op.Pen = PenIndex(Metrics_.Font().Color);
+    op.Pen = PenIndex(Font().Color);
     op.Filled = Solid_;
     op.Brush = BrushColor_;
     Ops_.push_back(op);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Canvas.h"
+#include "ForwardingCanvas.h"
 
 #include <QColor>
 #include <QFont>
@@ -16,18 +16,14 @@ class QPainter;
 // The drawing of one scale reduced to plain painter operations: segments, boxes and texts
 // with the metrics they had. Replaying it with QPainter is the baseline the engine is measured
 // against — the same pixels' worth of work with no engine logic and no pixel rules.
-class TCallLog : public TCanvas {
+//
+// The log takes its fonts and metrics from a real canvas, so the texts have their true boxes;
+// the shapes and texts are kept, not passed on.
+class TCallLog : public TForwardingCanvas {
 public:
-    // The log takes its metrics from a real canvas, so the texts have their true boxes.
-    explicit TCallLog(TCanvas& metrics);
-
-    void FontAssign(const TFont& font) override;
-    const TFont& Font() const override { return Metrics_.Font(); }
-    int FontSize() const override { return Metrics_.FontSize(); }
-    void SetFontSize(int points) override;
+    explicit TCallLog(TCanvas& metrics) : TForwardingCanvas(metrics) {}
 
     void SetPenColor(const QColor& color) override;
-    void SetPenWidth(double) override {}
     void SetBrushColor(const QColor& color) override;
     void SetBrushStyle(TBrushStyle style) override;
 
@@ -37,9 +33,6 @@ public:
     void LineTo(double x, double y) override;
     void TextOut(double x, double y, const QString& text) override;
     void RotatedTextOut(double angleDegrees, double x, double y, const QString& text) override;
-
-    double TextWidth(const QString& text) override { return Metrics_.TextWidth(text); }
-    double TextHeight(const QString& text) override { return Metrics_.TextHeight(text); }
 
     // Straight QPainter calls, the baseline.
     void Replay(QPainter& painter) const;
@@ -68,7 +61,6 @@ private:
     std::size_t PenIndex(const QColor& color);
     std::size_t FontIndex();
 
-    TCanvas& Metrics_;
     std::vector<TOp> Ops_;
     std::vector<QPen> Pens_;
     std::vector<TFont> Fonts_;

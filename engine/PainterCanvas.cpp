@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -26,6 +27,18 @@ QRect SpanRect(int xa, int xb, int ya, int yb) {
 // A box given by two corners, right and bottom edges excluded, as a rectangle of whole pixels.
 QRect BoxOf(int x1, int y1, int x2, int y2) {
     return QRect(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1));
+}
+
+// The image a painter draws on, when the canvas may set line pixels in it itself: an image of
+// whole bytes per pixel, painted with plain opaque ink, no clipping and no view transform.
+QImage* WritableImage(QPainter* painter) {
+    if (painter == nullptr || !painter->isActive() || painter->device() == nullptr ||
+        painter->device()->devType() != QInternal::Image || painter->hasClipping() ||
+        painter->viewTransformEnabled() || painter->opacity() != 1.0 ||
+        painter->compositionMode() != QPainter::CompositionMode_SourceOver)
+        return nullptr;
+    auto* image = static_cast<QImage*>(painter->device());
+    return image->depth() == 8 || image->depth() == 32 ? image : nullptr;
 }
 
 } // namespace
@@ -57,6 +70,9 @@ void TPainterCanvas::SetPainter(QPainter* painter) {
     FontApplied_ = false;
     if (Raster_)
         Painter_->setRenderHint(QPainter::Antialiasing, false);
+    Image_ = WritableImage(painter);
+    ImageBits_ = Image_ != nullptr ? Image_->bits() : nullptr;
+    InkKnown_ = false;
 }
 
 void TPainterCanvas::FontAssign(const TFont& font) {
@@ -85,7 +101,10 @@ TPainterCanvas::TSizedFont& TPainterCanvas::SizedFont() {
         const QFontMetrics metrics = Painter_ != nullptr && Painter_->device() != nullptr
                                          ? QFontMetrics(font, Painter_->device())
                                          : QFontMetrics(font);
-        found = SizedFonts_.emplace(Font_.Size, TSizedFont{font, metrics, {}}).first;
+        found = SizedFonts_
+                    .emplace(Font_.Size,
+                             TSizedFont{font, metrics, metrics.height(), metrics.ascent(), {}})
+                    .first;
     }
     return found->second;
 }
@@ -214,7 +233,8 @@ void TPainterCanvas::RasterLine(const QPoint& from, const QPoint& to) {
     const bool fitsDevice = steps <= 2 * (std::int64_t(device->width()) + device->height());
     if (fitsDevice && Painter_->worldTransform().type() <= QTransform::TxTranslate) {
         LinePixels(from, to);
-        Painter_->drawPoints(Pixels_.data(), static_cast<int>(Pixels_.size()));
+        if (!WritePixels())
+            Painter_->drawPoints(Pixels_.data(), static_cast<int>(Pixels_.size()));
         return;
     }
     const std::int64_t dx = std::int64_t(to.x()) - from.x();
@@ -226,6 +246,40 @@ void TPainterCanvas::RasterLine(const QPoint& from, const QPoint& to) {
     Painter_->setClipRect(keep, Qt::IntersectClip);
     Painter_->drawLine(from, to);
     Painter_->restore();
+}
+
+// Sets the line's pixels straight in the image, which spares a raster-engine call per line (most
+// of a repaint's time). The first pixel of a pen colour is painted by Qt, so that the value
+// stored is the device's own value of that colour in every format; the others copy its bytes.
+bool TPainterCanvas::WritePixels() {
+    const QTransform& transform = Painter_->worldTransform();
+    const QColor& pen = LinePen_.color();
+    if (Image_ == nullptr || pen.alpha() != 255 || transform.dx() != int(transform.dx()) ||
+        transform.dy() != int(transform.dy()))
+        return false;
+    const QPoint offset(int(transform.dx()), int(transform.dy()));
+    const QRect bounds = Image_->rect();
+    const int bytes = Image_->depth() / 8;
+    const qsizetype stride = Image_->bytesPerLine();
+    if (InkKnown_ && InkColor_ != pen)
+        InkKnown_ = false;
+    for (const QPoint& pixel : Pixels_) {
+        const QPoint at = pixel + offset;
+        if (!bounds.contains(at))
+            continue;
+        uchar* target = ImageBits_ + at.y() * stride + at.x() * bytes;
+        if (!InkKnown_) {
+            Painter_->drawPoints(&pixel, 1);
+            std::memcpy(Ink_, target, std::size_t(bytes));
+            InkColor_ = pen;
+            InkKnown_ = true;
+        } else if (bytes == 4) {
+            std::memcpy(target, Ink_, 4);
+        } else {
+            *target = Ink_[0];
+        }
+    }
+    return true;
 }
 
 void TPainterCanvas::TextOut(double x, double y, const QString& text) {
@@ -251,12 +305,12 @@ void TPainterCanvas::RotatedTextOut(double angleDegrees, double x, double y, con
 
 // The text cell with its top-left corner at (x, y), on its opaque box while the brush is solid.
 void TPainterCanvas::DrawTextCell(int x, int y, const QString& text) {
-    const QFontMetrics& metrics = Metrics();
+    const TSizedFont& sized = SizedFont();
     if (BrushStyle_ == TBrushStyle::Solid)
-        Painter_->fillRect(QRect(x, y, WholeTextWidth(text), metrics.height()), BrushColor_);
+        Painter_->fillRect(QRect(x, y, WholeTextWidth(text), sized.Height), BrushColor_);
     UseFont();
     UsePen(TextPen_);
-    Painter_->drawText(QPoint(x, y + metrics.ascent()), text);
+    Painter_->drawText(QPoint(x, y + sized.Ascent), text);
 }
 
 double TPainterCanvas::TextWidth(const QString& text) {
@@ -272,5 +326,5 @@ int TPainterCanvas::WholeTextWidth(const QString& text) {
 }
 
 double TPainterCanvas::TextHeight(const QString&) {
-    return Metrics().height();
+    return SizedFont().Height;
 }

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QHash>
+#include <QImage>
 #include <QPen>
 #include <QPoint>
 #include <QString>
@@ -61,19 +62,28 @@ private:
     struct TSizedFont {
         QFont Font;
         QFontMetrics Metrics;
+        int Height; // Qt finds the font engine again on every metrics call
+        int Ascent;
         QHash<QString, int> Widths;
     };
     TSizedFont& SizedFont();
-    const QFontMetrics& Metrics() { return SizedFont().Metrics; }
     void UsePen(const QPen& pen);
     void UseFont();
     void RasterLine(const QPoint& from, const QPoint& to);
     void LinePixels(const QPoint& from, const QPoint& to);
+    bool WritePixels();
     void DrawTextCell(int x, int y, const QString& text);
     int WholeTextWidth(const QString& text);
 
     QPainter* Painter_ = nullptr;
     bool Raster_ = false;
+    // The painter's image while the canvas may write line pixels into it itself, and the bytes
+    // of the last pen colour as Qt stores it there.
+    QImage* Image_ = nullptr;
+    uchar* ImageBits_ = nullptr;
+    QColor InkColor_;
+    uchar Ink_[4] = {};
+    bool InkKnown_ = false;
     TFont Font_;
     QColor BrushColor_ = Qt::white;
     TBrushStyle BrushStyle_ = TBrushStyle::Solid;

@@ -7,7 +7,7 @@ QString ColorText(const QColor& color) {
 } // namespace
 
 TRecordingCanvas::TRecordingCanvas(TCanvas& target, QTextStream& out, TTraceUnits units)
-    : Target_(target), Out_(out), Units_(units) {}
+    : TForwardingCanvas(target), Out_(out), Units_(units) {}
 
 QString TRecordingCanvas::Quoted(const QString& text) {
     QString escaped = text;
@@ -18,74 +18,74 @@ QString TRecordingCanvas::Quoted(const QString& text) {
 
 void TRecordingCanvas::FontAssign(const TFont& font) {
     Out_ << "Font.Assign " << Quoted(font.Name) << ' ' << font.Size << '\n';
-    Target_.FontAssign(font);
+    TForwardingCanvas::FontAssign(font);
 }
 
 void TRecordingCanvas::SetFontSize(int points) {
     Out_ << "Font.Size " << points << '\n';
-    Target_.SetFontSize(points);
+    TForwardingCanvas::SetFontSize(points);
 }
 
 void TRecordingCanvas::SetPenColor(const QColor& color) {
     Out_ << "Pen.Color " << ColorText(color) << '\n';
-    Target_.SetPenColor(color);
+    TForwardingCanvas::SetPenColor(color);
 }
 
 void TRecordingCanvas::SetPenWidth(double width) {
     Out_ << "Pen.Width " << Number(width) << '\n';
-    Target_.SetPenWidth(width);
+    TForwardingCanvas::SetPenWidth(width);
 }
 
 void TRecordingCanvas::SetBrushColor(const QColor& color) {
     Out_ << "Brush.Color " << ColorText(color) << '\n';
-    Target_.SetBrushColor(color);
+    TForwardingCanvas::SetBrushColor(color);
 }
 
 void TRecordingCanvas::SetBrushStyle(TBrushStyle style) {
     Out_ << "Brush.Style " << (style == TBrushStyle::Solid ? "solid" : "clear") << '\n';
-    Target_.SetBrushStyle(style);
+    TForwardingCanvas::SetBrushStyle(style);
 }
 
 void TRecordingCanvas::Rectangle(double x1, double y1, double x2, double y2) {
     Numbers("Rectangle", {x1, y1, x2, y2});
-    Target_.Rectangle(x1, y1, x2, y2);
+    TForwardingCanvas::Rectangle(x1, y1, x2, y2);
 }
 
 void TRecordingCanvas::Ellipse(double x1, double y1, double x2, double y2) {
     Numbers("Ellipse", {x1, y1, x2, y2});
-    Target_.Ellipse(x1, y1, x2, y2);
+    TForwardingCanvas::Ellipse(x1, y1, x2, y2);
 }
 
 void TRecordingCanvas::MoveTo(double x, double y) {
     Numbers("MoveTo", {x, y});
-    Target_.MoveTo(x, y);
+    TForwardingCanvas::MoveTo(x, y);
 }
 
 void TRecordingCanvas::LineTo(double x, double y) {
     Numbers("LineTo", {x, y});
-    Target_.LineTo(x, y);
+    TForwardingCanvas::LineTo(x, y);
 }
 
 void TRecordingCanvas::TextOut(double x, double y, const QString& text) {
     Out_ << "TextOut " << Number(x) << ' ' << Number(y) << ' ' << Quoted(text) << '\n';
-    Target_.TextOut(x, y, text);
+    TForwardingCanvas::TextOut(x, y, text);
 }
 
 void TRecordingCanvas::RotatedTextOut(double angleDegrees, double x, double y,
                                       const QString& text) {
     Out_ << "RotatedText " << Number(angleDegrees) << ' ' << Number(x) << ' ' << Number(y) << ' '
          << Quoted(text) << '\n';
-    Target_.RotatedTextOut(angleDegrees, x, y, text);
+    TForwardingCanvas::RotatedTextOut(angleDegrees, x, y, text);
 }
 
 double TRecordingCanvas::TextWidth(const QString& text) {
-    const double width = Target_.TextWidth(text);
+    const double width = TForwardingCanvas::TextWidth(text);
     Out_ << "TextWidth " << Quoted(text) << " = " << Number(width) << '\n';
     return width;
 }
 
 double TRecordingCanvas::TextHeight(const QString& text) {
-    const double height = Target_.TextHeight(text);
+    const double height = TForwardingCanvas::TextHeight(text);
     Out_ << "TextHeight " << Quoted(text) << " = " << Number(height) << '\n';
     return height;
 }

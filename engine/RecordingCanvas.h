@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Canvas.h"
+#include "ForwardingCanvas.h"
 
 #include <QString>
 #include <QTextStream>
@@ -9,29 +9,25 @@
 // decimal places.
 enum class TTraceUnits { Pixels, Millimetres };
 
-// A TCanvas that writes one line per call (the drawing trace) and forwards every call to a real
-// canvas, so that the metrics it reports are those of a real font on a real device.
+// A canvas that writes one line per call (the drawing trace) and forwards every call to a real
+// canvas.
 //
 // Lines: Font.Assign "<face>" <points> | Font.Size <points> | Pen.Color #rrggbb |
 // Pen.Width w | Brush.Color #rrggbb | Brush.Style solid|clear | Rectangle x1 y1 x2 y2 |
 // Ellipse x1 y1 x2 y2 | MoveTo x y | LineTo x y | TextOut x y "<text>" |
 // RotatedText angle x y "<text>" | TextWidth "<text>" = n | TextHeight "<text>" = n. Reads of
 // the font size, the layers and the text mode are not listed.
-class TRecordingCanvas : public TCanvas {
+class TRecordingCanvas : public TForwardingCanvas {
 public:
     TRecordingCanvas(TCanvas& target, QTextStream& out, TTraceUnits units = TTraceUnits::Pixels);
 
     void FontAssign(const TFont& font) override;
-    const TFont& Font() const override { return Target_.Font(); }
-    int FontSize() const override { return Target_.FontSize(); }
     void SetFontSize(int points) override;
 
     void SetPenColor(const QColor& color) override;
     void SetPenWidth(double width) override;
     void SetBrushColor(const QColor& color) override;
     void SetBrushStyle(TBrushStyle style) override;
-    void SetLayer(TLayer layer) override { Target_.SetLayer(layer); }
-    void SetTextMode(TTextMode mode) override { Target_.SetTextMode(mode); }
 
     void Rectangle(double x1, double y1, double x2, double y2) override;
     void Ellipse(double x1, double y1, double x2, double y2) override;
@@ -46,7 +42,6 @@ public:
     static QString Quoted(const QString& text);
 
 private:
-    TCanvas& Target_;
     QTextStream& Out_;
     TTraceUnits Units_;
 

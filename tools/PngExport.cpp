@@ -5,6 +5,7 @@
 #include "ExportDrawing.h"
 #include "ExportError.h"
 #include "PainterCanvas.h"
+#include "PngWriter.h"
 
 #include <QPainter>
 #include <QSaveFile>
@@ -38,7 +39,11 @@ QImage ExactImage(const TExportOptions& options) {
 void ExportPng(const TExportOptions& options) {
     const QImage image = options.Exact ? ExactImage(options) : ClassicImage(options);
     QSaveFile file(options.Output);
-    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit())
-        throw EExportError(
-            QStringLiteral("Cannot write %1: %2").arg(options.Output, file.errorString()));
+    QString error;
+    if (!file.open(QIODevice::WriteOnly))
+        error = file.errorString();
+    else if (!WritePng(image, file, &error) || !file.commit())
+        error = error.isEmpty() ? file.errorString() : error;
+    if (!error.isEmpty())
+        throw EExportError(QStringLiteral("Cannot write %1: %2").arg(options.Output, error));
 }

@@ -1,8 +1,6 @@
-#include "FixedMetricsCanvas.h"
-#include "RecordingCanvas.h"
-#include "SextantScaleMaker.h"
+#include "DiscardDevice.h"
+#include "TraceFixture.h"
 
-#include <QIODevice>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -75,29 +73,12 @@ private:
     int Pick(int n) { return Between(0, n - 1); }
 };
 
-// Swallows the trace: only whether the drawing finishes matters here.
-class DiscardDevice : public QIODevice {
-public:
-    DiscardDevice() { open(QIODevice::WriteOnly); }
-
-protected:
-    qint64 readData(char*, qint64) override { return -1; }
-    qint64 writeData(const char*, qint64 length) override { return length; }
-};
-
-// Draws on a recording canvas whose output is thrown away; returns the failure message, if any.
+// Draws on a recording canvas whose output is thrown away (only whether the drawing finishes
+// matters here); returns the failure message, if any.
 QString Draw(TSextantScaleMaker& maker) {
-    FixedMetricsCanvas metrics;
     DiscardDevice sink;
     QTextStream out(&sink);
-    TRecordingCanvas recorder(metrics, out);
-    maker.Canvas = &recorder;
-    try {
-        maker.DrawScale();
-    } catch (const EScaleError& e) {
-        return QString::fromUtf8(e.what());
-    }
-    return {};
+    return DrawTrace(maker, out);
 }
 
 bool IsClearMessage(const QString& message) {

@@ -154,6 +154,36 @@ TEST(PainterCanvasLine, HonoursTheCallersClip) {
     EXPECT_FALSE(Painted(image, 20, 10));
 }
 
+// On a plain image the canvas sets line pixels itself; with a clip (any clip) Qt paints them.
+// Both must store the same values in every format, whatever the colour, off the image's edges
+// and under a translation.
+TEST(PainterCanvasLine, PixelsSetDirectlyMatchQtsOwn) {
+    const auto draw = [](QImage::Format format, bool clipped) {
+        QImage image(40, 30, format);
+        image.fill(Background);
+        QPainter painter(&image);
+        if (clipped)
+            painter.setClipRect(image.rect().adjusted(-5, -5, 5, 5));
+        painter.translate(3, -2);
+        TPainterCanvas canvas(&painter);
+        const QColor colours[] = {Qt::black, QColor(200, 30, 60), QColor(128, 128, 128),
+                                  QColor(0, 0, 255, 100)};
+        int k = 0;
+        for (const QColor& colour : colours)
+            for (const QPoint end :
+                 {QPoint(-20, 5), QPoint(60, 45), QPoint(20, -9), QPoint(7, 7)}) {
+                canvas.SetPenColor(colour);
+                canvas.MoveTo(10 + k % 7, 12 + k % 5);
+                canvas.LineTo(end.x() + k, end.y());
+                ++k;
+            }
+        return image;
+    };
+    for (const QImage::Format format :
+         {QImage::Format_RGB32, QImage::Format_Grayscale8, QImage::Format_ARGB32_Premultiplied})
+        EXPECT_EQ(draw(format, false), draw(format, true)) << "format " << format;
+}
+
 struct TShapeCase {
     const char* Name;
     bool Ellipse;

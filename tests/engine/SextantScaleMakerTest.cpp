@@ -72,17 +72,10 @@ TEST(SextantScaleMaker, NewMakerHasTheDocumentedDefaults) {
     EXPECT_EQ(maker.Canvas, nullptr);
 }
 
-TEST(SextantScaleMaker, WindowDefaultBeginsWithTheDocumentedCalls) {
+// Every call of this drawing is in golden/window-default.trace; here, what the calls mean.
+TEST(SextantScaleMaker, WindowDefaultDrawsTheDocumentedParts) {
     const TTrace trace = TTrace::Of(TScaleOptions{});
-    const QStringList expected = {
-        "Font.Assign \"Arial\" 6", "Brush.Color #ffffff", "Pen.Color #ffffff",
-        "Rectangle 21 21 530 408", "Pen.Color #000000",   "TextHeight \"0\" = 12",
-        "Ellipse 232 21 318 107",  "MoveTo 232 64",       "LineTo 318 64",
-        "MoveTo 275 21",           "LineTo 275 107",      "MoveTo 120 368",
-        "LineTo 119 371",          "MoveTo 120 369",      "LineTo 120 371",
-        "LineTo 119 371"};
     ASSERT_TRUE(trace.Failure.isEmpty()) << trace.Failure.toStdString();
-    EXPECT_EQ(trace.Lines.mid(0, expected.size()), expected);
 
     // At the left end of the reading range the radial line comes before the labelled tick.
     const int radial = trace.Lines.indexOf("MoveTo 275 64");

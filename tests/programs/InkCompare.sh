@@ -22,3 +22,20 @@ wait_for_ink() {
     echo "$(basename "$shot" .png): $differ pixels of ink differ from $(basename "$exported")"
     [ "$differ" = "0" ]
 }
+
+# Skips the check (exit 77) unless every tool named after the exporter is installed and the
+# exporter is built.
+require_tools() {
+    local exporter=$1 tool
+    shift
+    for tool in "$@"; do
+        if ! command -v "$tool" >/dev/null; then
+            echo "$tool is not installed: skipped"
+            exit 77
+        fi
+    done
+    if [ ! -x "$exporter" ]; then
+        echo "the exporter $exporter is not built: skipped"
+        exit 77
+    fi
+}

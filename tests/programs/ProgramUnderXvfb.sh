@@ -67,16 +67,8 @@ if [ "${1:-}" = "--inside" ]; then
 fi
 
 graduator=$1 exporter=$2 work=$3
-for tool in xvfb-run xdotool import convert compare; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "$tool is not installed: skipped"
-        exit 77
-    fi
-done
-if [ ! -x "$exporter" ]; then
-    echo "the exporter $exporter is not built: skipped"
-    exit 77
-fi
+source "$(dirname "$0")/InkCompare.sh"
+require_tools "$exporter" xvfb-run xdotool import convert compare
 mkdir -p "$work"
 # Tall enough for the whole window at the design's place.
 exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" --inside "$graduator" "$exporter" "$work"

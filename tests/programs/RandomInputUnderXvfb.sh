@@ -414,16 +414,8 @@ if [ "${1:-}" = "--inside" ]; then
 fi
 
 graduator=$1 exporter=$2 work=$3
-for tool in xvfb-run xdotool xwininfo import convert compare identify; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "$tool is not installed: skipped"
-        exit 77
-    fi
-done
-if [ ! -x "$exporter" ]; then
-    echo "the exporter $exporter is not built: skipped"
-    exit 77
-fi
+source "$(dirname "$0")/InkCompare.sh"
+require_tools "$exporter" xvfb-run xdotool xwininfo import convert compare identify
 rm -rf "$work"
 mkdir -p "$work"
 # A hard limit over everything, the display included.

@@ -10,25 +10,33 @@
 
 #include <gtest/gtest.h>
 
-// Draws a scale on a recording canvas with fixed text metrics and keeps the trace lines.
+// Draws with the maker on a recording canvas with fixed text metrics, the trace going to out;
+// the engine's failure message, empty when the scale was drawn.
+inline QString DrawTrace(TSextantScaleMaker& maker, QTextStream& out) {
+    FixedMetricsCanvas metrics;
+    TRecordingCanvas recorder(metrics, out);
+    maker.Canvas = &recorder;
+    QString failure;
+    try {
+        maker.DrawScale();
+    } catch (const EScaleError& e) {
+        failure = QString::fromUtf8(e.what());
+    }
+    maker.Canvas = nullptr;
+    return failure;
+}
+
+// The trace lines of a drawing with fixed text metrics.
 struct TTrace {
     QStringList Lines;
     QString Failure;
 
     static TTrace Of(TSextantScaleMaker& maker) {
-        FixedMetricsCanvas metrics;
         QString text;
         TTrace trace;
         {
             QTextStream out(&text);
-            TRecordingCanvas recorder(metrics, out);
-            maker.Canvas = &recorder;
-            try {
-                maker.DrawScale();
-            } catch (const EScaleError& e) {
-                trace.Failure = QString::fromUtf8(e.what());
-            }
-            maker.Canvas = nullptr;
+            trace.Failure = DrawTrace(maker, out);
         }
         trace.Lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         return trace;
