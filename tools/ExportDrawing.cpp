@@ -30,6 +30,8 @@ void SetExportFont(TSextantScaleMaker& maker, const TExportOptions& options) {
     const QString missingFonts = MissingFontsMessage();
     if (!missingFonts.isEmpty())
         throw EExportError(missingFonts);
+    if (options.ScaleFont)
+        maker.SetFont(*options.ScaleFont);
     if (!options.FontFace && !options.FontSize)
         return;
     TFont font = maker.Font;

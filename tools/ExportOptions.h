@@ -32,6 +32,8 @@ struct TExportOptions {
     std::optional<int> Margin;
     std::optional<int> CenterRadius;
     std::optional<QString> FontFace;
+    // The whole scale font as the window holds it (face, size, style, colour), before FontFace.
+    std::optional<TFont> ScaleFont;
     std::optional<int> FontSize;
 };
 

@@ -1,10 +1,6 @@
-#include "DxfExport.h"
 #include "ExportOptions.h"
-#include "PdfExport.h"
-#include "PngExport.h"
 #include "RuntimeFolder.h"
-#include "SvgExport.h"
-#include "TraceExport.h"
+#include "ScaleExport.h"
 
 #include <QGuiApplication>
 #include <QTextStream>
@@ -16,26 +12,6 @@
 namespace {
 
 enum ExitStatus { Success = 0, DrawingFailed = 1, BadArgument = 2 };
-
-void Export(const TExportOptions& options) {
-    switch (options.Format) {
-    case TExportFormat::Trace:
-        ExportTrace(options);
-        return;
-    case TExportFormat::Png:
-        ExportPng(options);
-        return;
-    case TExportFormat::Svg:
-        ExportSvg(options);
-        return;
-    case TExportFormat::Pdf:
-        ExportPdf(options);
-        return;
-    case TExportFormat::Dxf:
-        ExportDxf(options);
-        return;
-    }
-}
 
 void Print(FILE* stream, const QString& text) {
     QTextStream out(stream);
@@ -80,7 +56,7 @@ int main(int argc, char** argv) {
     for (const QString& warning : command.Warnings)
         Print(stderr, QStringLiteral("graduator-export: warning: %1\n").arg(warning));
     try {
-        Export(command.Options);
+        ExportScale(command.Options);
     } catch (const std::bad_alloc&) {
         std::fflush(stdout);
         Print(stderr, QStringLiteral("Out of memory while drawing: choose a smaller size or "

@@ -7,8 +7,9 @@
 #include "Printer.h"
 #include "PrinterDialogs.h"
 #include "RadioGroup.h"
-#include "Rounding.h"
 #include "RadiusDialog.h"
+#include "Rounding.h"
+#include "ScaleExport.h"
 #include "Settings.h"
 #include "SpinEdit.h"
 #include "URLLabel.h"
@@ -154,6 +155,8 @@ void TFormGraduator::CreateMenuBar() {
     QMenu* file = MenuBar->addMenu(QStringLiteral("&File"));
     ActionPrint = file->addAction(QStringLiteral("&Print scale"));
     ActionPrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    ActionExport = file->addAction(QStringLiteral("&Export\u2026"));
+    ActionExport->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     file->addSeparator();
     ActionQuit = file->addAction(QStringLiteral("&Quit"));
     ActionQuit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
@@ -272,6 +275,7 @@ void TFormGraduator::CreateCredits() {
 
 void TFormGraduator::ConnectHandlers() {
     connect(ActionPrint, &QAction::triggered, this, &TFormGraduator::BPrintClick);
+    connect(ActionExport, &QAction::triggered, this, &TFormGraduator::ExportClick);
     connect(ActionQuit, &QAction::triggered, this, &QWidget::close);
     connect(ActionMadeToMeasure, &QAction::toggled, this, &TFormGraduator::SetMadeToMeasure);
     connect(ActionRadius, &QAction::triggered, this, &TFormGraduator::RadiusClick);
@@ -473,6 +477,48 @@ void TFormGraduator::BFontClick() {
         return;
     ScaleMaker->SetFont(*chosen);
     RepaintPreview();
+}
+
+void TFormGraduator::SetExportChooser(TExportChooser chooser) {
+    ExportChooser_ = std::move(chooser);
+}
+
+TExportOptions TFormGraduator::ExportOptionsFor(const TExportChoice& choice) const {
+    TExportOptions options;
+    options.Format = choice.Format;
+    options.Output = choice.Path;
+    options.Scale = Options();
+    options.ScaleFont = ScaleMaker->Font;
+    // A cutter's DXF exists only made to measure.
+    options.Exact = Geometry_.MadeToMeasure || choice.Format == TExportFormat::Dxf;
+    options.ExactSettings = Geometry_.Exact;
+    options.ExactSettings.TextMode = choice.TextMode;
+    if (choice.Hairline)
+        options.ExactSettings.LineWidthMm = TExactSettings::HairlineWidthMm;
+    const QPageLayout page = Printer_->QtPrinter().pageLayout();
+    options.Paper = page.pageSize().id();
+    const int orientation = RGPrintOrientation->ItemIndex();
+    options.OrientationIndex = orientation == 0 || orientation == 1
+                                   ? orientation
+                                   : (page.orientation() == QPageLayout::Landscape);
+    if (choice.Format == TExportFormat::Pdf)
+        options.Dpi = TExportOptions::PageDpi;
+    else if (options.Exact)
+        options.Dpi = TExportOptions::ExactImageDpi;
+    else
+        options.Dpi = qRound(ScreenPixelsPerInch_);
+    // The classic image is the preview as it stands.
+    options.Width = PaintBox1->width();
+    options.Height = PaintBox1->height();
+    return options;
+}
+
+void TFormGraduator::ExportClick() {
+    const std::optional<TExportChoice> choice =
+        ExportChooser_ ? ExportChooser_() : ChooseExport(this);
+    if (!choice)
+        return;
+    ExportScale(ExportOptionsFor(*choice));
 }
 
 void TFormGraduator::BPrintClick() {

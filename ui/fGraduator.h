@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ExactScale.h"
+#include "ExportDialog.h"
 #include "PagePreview.h"
 #include "PageView.h"
 #include "PainterCanvas.h"
@@ -51,6 +52,7 @@ public:
     // The menu bar above the panel, with its commands.
     QMenuBar* MenuBar;
     QAction* ActionPrint;
+    QAction* ActionExport;
     QAction* ActionQuit;
     QAction* ActionClassic;
     QAction* ActionMadeToMeasure;
@@ -112,6 +114,14 @@ public:
     void CB_CDSextantClick();
     void BFontClick();
     void BPrintClick();
+    // File, Export…: the current options written as PDF, SVG, PNG or DXF by the exporter's
+    // own writers. Throws EScaleError or EExportError; a failure leaves no file behind.
+    void ExportClick();
+    // Asks where and how to export; nothing when cancelled.
+    using TExportChooser = std::function<std::optional<TExportChoice>()>;
+    void SetExportChooser(TExportChooser chooser);
+    // What Export… writes for a choice, from the controls, the scale font and the printer's page.
+    TExportOptions ExportOptionsFor(const TExportChoice& choice) const;
     void BPrinterSetupClick();
     void BPrinterClick();
     void RadiusClick();
@@ -142,6 +152,7 @@ private:
     double ScreenPixelsPerInch_;
     std::int32_t PixelsPerCm_;
     TFontChooser FontChooser_;
+    TExportChooser ExportChooser_;
     TGeometryChoice Geometry_;
     TPageView PageView_;
     TPagePreview PagePreview_;

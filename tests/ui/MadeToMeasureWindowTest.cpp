@@ -1,5 +1,7 @@
 #include "WindowTestSupport.h"
 
+#include "ExportDialog.h"
+
 #include "PaintBox.h"
 #include "PrintMeasure.h"
 #include "Printer.h"
@@ -9,7 +11,9 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QDir>
 #include <QDoubleSpinBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMenu>
@@ -102,6 +106,70 @@ QSizeF PdfPageSize(const QString& path) {
                            .match(QString::fromUtf8(pdfinfo.readAllStandardOutput()));
     return match.hasMatch() ? QSizeF(match.captured(1).toDouble(), match.captured(2).toDouble())
                             : QSizeF();
+}
+
+// File, Export…: each format written through the exporter's own writers, from the window's
+// options; the file dialog is answered by the test.
+TEST_F(MadeToMeasureWindowTest, ExportWritesEachFormatOfTheCurrentOptions) {
+    struct TCase {
+        const char* Name;
+        TExportFormat Format;
+        bool MadeToMeasure;
+        const char* Holds;
+    };
+    const TCase cases[] = {
+        {"classic.pdf", TExportFormat::Pdf, false, "%PDF"},
+        {"exact.pdf", TExportFormat::Pdf, true, "%PDF"},
+        {"classic.svg", TExportFormat::Svg, false, "<svg"},
+        {"exact.svg", TExportFormat::Svg, true, "<svg"},
+        {"classic.png", TExportFormat::Png, false, "IHDR"},
+        {"cutter.dxf", TExportFormat::Dxf, false, "ENTITIES"},
+    };
+    EXPECT_EQ(form.ActionExport->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QString path = dir.filePath(QString::fromLatin1(c.Name));
+        form.SetMadeToMeasure(c.MadeToMeasure);
+        form.SetExportChooser([&] {
+            return TExportChoice{path, c.Format, TTextMode::Stroke, true};
+        });
+        form.ActionExport->trigger();
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(file.readAll().contains(c.Holds));
+    }
+    const QString exactSvg = QString::fromUtf8([&] {
+        QFile file(dir.filePath("exact.svg"));
+        file.open(QIODevice::ReadOnly);
+        return file.readAll();
+    }());
+    EXPECT_TRUE(exactSvg.contains("width=\"210mm\"")) << "the printer's A4 page";
+    EXPECT_TRUE(exactSvg.contains("stroke-width=\"0.001\"")) << "the hairline was not taken";
+    EXPECT_TRUE(exactSvg.contains("<polyline")) << "labels in single strokes";
+    EXPECT_EQ(QImage(dir.filePath("classic.png")).size(), form.PaintBox1->size())
+        << "the classic image is the preview";
+}
+
+TEST_F(MadeToMeasureWindowTest, FailedOrCancelledExportLeavesNoFile) {
+    form.SetExportChooser([] { return std::optional<TExportChoice>(); });
+    form.ExportClick();
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+
+    const QString path = dir.filePath("big.pdf");
+    TExactSettings settings;
+    settings.RadiusMm = 1500;
+    form.SetExactSettings(settings);
+    form.SetMadeToMeasure(true);
+    form.SetExportChooser([&] { return TExportChoice{path, TExportFormat::Pdf}; });
+    EXPECT_THROW(form.ExportClick(), EScaleError);
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+TEST(ExportDialog, FormatFollowsTheSuffixElseTheFilter) {
+    EXPECT_EQ(ExportFormatOf("PNG image (*.png)", "/tmp/a.svg"), TExportFormat::Svg);
+    EXPECT_EQ(ExportFormatOf("DXF drawing for cutters (*.dxf)", "/tmp/a"), TExportFormat::Dxf);
+    EXPECT_EQ(ExportFormatOf("", "/tmp/A.PNG"), TExportFormat::Png);
+    EXPECT_EQ(ExportFormatOf("", "/tmp/a"), TExportFormat::Pdf);
 }
 
 } // namespace

@@ -1,0 +1,27 @@
+#include "ScaleExport.h"
+
+#include "DxfExport.h"
+#include "PdfExport.h"
+#include "PngExport.h"
+#include "SvgExport.h"
+#include "TraceExport.h"
+
+void ExportScale(const TExportOptions& options) {
+    switch (options.Format) {
+    case TExportFormat::Trace:
+        ExportTrace(options);
+        return;
+    case TExportFormat::Png:
+        ExportPng(options);
+        return;
+    case TExportFormat::Svg:
+        ExportSvg(options);
+        return;
+    case TExportFormat::Pdf:
+        ExportPdf(options);
+        return;
+    case TExportFormat::Dxf:
+        ExportDxf(options);
+        return;
+    }
+}
