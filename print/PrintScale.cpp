@@ -31,19 +31,14 @@ void DrawPage(TSextantScaleMaker& maker, const TScaleOptions& options, TPrinter&
     maker.DrawScale();
 }
 
-void FinishJob(TSextantScaleMaker& maker, TPrinter& printer, TCanvas* previewCanvas) {
+// A failing page still ends the job, with whatever was drawn, and its failure is the one the
+// user is told of: the job's outcome is not checked and a file is not written.
+void FinishJob(TSextantScaleMaker& maker, TPrinter& printer, TCanvas* previewCanvas, bool drawn) {
     maker.Canvas = previewCanvas;
-    printer.EndDoc();
-}
-
-// A failing page still ends the job normally, with whatever was drawn; the page's failure is
-// the one the user is told of, even if the job then fails too.
-void FinishJobAfterFailedPage(TSextantScaleMaker& maker, TPrinter& printer,
-                              TCanvas* previewCanvas) {
-    try {
-        FinishJob(maker, printer, previewCanvas);
-    } catch (const EPrinterError&) {
-    }
+    if (drawn)
+        printer.EndDoc();
+    else
+        printer.AbandonDoc();
 }
 
 } // namespace
@@ -55,10 +50,10 @@ void PrintScale(TSextantScaleMaker& maker, const TScaleOptions& options, int ori
     try {
         DrawPage(maker, options, printer);
     } catch (...) {
-        FinishJobAfterFailedPage(maker, printer, previewCanvas);
+        FinishJob(maker, printer, previewCanvas, false);
         throw;
     }
-    FinishJob(maker, printer, previewCanvas);
+    FinishJob(maker, printer, previewCanvas, true);
 }
 
 void PrintExactScale(TSextantScaleMaker& maker, const TScaleOptions& options,
@@ -71,8 +66,8 @@ void PrintExactScale(TSextantScaleMaker& maker, const TScaleOptions& options,
     try {
         scale.Draw(printer.ExactCanvas());
     } catch (...) {
-        FinishJobAfterFailedPage(maker, printer, previewCanvas);
+        FinishJob(maker, printer, previewCanvas, false);
         throw;
     }
-    FinishJob(maker, printer, previewCanvas);
+    FinishJob(maker, printer, previewCanvas, true);
 }

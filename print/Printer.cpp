@@ -2,8 +2,33 @@
 
 #include "CupsQueue.h"
 
+#include <QFile>
 #include <QPageLayout>
 #include <QPaintDevice>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace {
+
+// A PDF ends with the offset of its cross-reference table: a file cut short or missing a
+// piece on the way has no such end, or the table is not where it says.
+bool IsCompletePdf(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() < 16)
+        return false;
+    const qint64 tailSize = std::min<qint64>(file.size(), 1024);
+    file.seek(file.size() - tailSize);
+    static const QRegularExpression end(QStringLiteral("startxref\\s+(\\d+)\\s+%%EOF\\s*$"));
+    const QRegularExpressionMatch match = end.match(QString::fromLatin1(file.read(tailSize)));
+    if (!match.hasMatch())
+        return false;
+    bool number = false;
+    const qint64 table = match.captured(1).toLongLong(&number);
+    return number && table < file.size() && file.seek(table) && file.read(4) == "xref";
+}
+
+} // namespace
 
 TPrinter::~TPrinter() = default;
 
@@ -17,8 +42,10 @@ void TPrinter::BeginDoc() {
     if (FPrinting)
         throw EPrinterError(PrintingInProgressMessage);
     PrepareJob();
-    if (!FPainter.begin(&Device()))
+    if (!FPainter.begin(&Device())) {
+        FinishJob(false);
         throw EPrinterError(StartFailedMessage());
+    }
     FPrinting = true;
     // Every job starts on a fresh surface: black pen, solid white brush.
     FCanvas = TPainterCanvas(&FPainter);
@@ -26,13 +53,23 @@ void TPrinter::BeginDoc() {
 }
 
 void TPrinter::EndDoc() {
+    EndJob(true);
+}
+
+void TPrinter::AbandonDoc() {
+    EndJob(false);
+}
+
+void TPrinter::EndJob(bool completed) {
     if (!FPrinting)
         return;
     FCanvas.SetPainter(nullptr);
     FExactCanvas.SetPainter(nullptr);
     const bool deviceEnded = FPainter.end();
     FPrinting = false;
-    CheckJobOutcome(deviceEnded);
+    FinishJob(completed);
+    if (completed)
+        CheckJobOutcome(deviceEnded);
 }
 
 int TPrinter::HorizontalResolution() const {
@@ -94,10 +131,7 @@ TSystemPrinter::TSystemPrinter(QPrinter::PrinterMode mode)
 
 TSystemPrinter::~TSystemPrinter() {
     // The job must end while the QPrinter still exists; a failure found now has no one to tell.
-    try {
-        EndDoc();
-    } catch (const EPrinterError&) {
-    }
+    AbandonDoc();
 }
 
 TPrinterOrientation TSystemPrinter::DeviceOrientation() const {
@@ -125,12 +159,41 @@ void TSystemPrinter::PrepareJob() {
         throw EPrinterError(NoPrinterMessage);
     // The job carries no document name.
     FPrinter->setDocName(QString());
+    if (FPrinter->outputFormat() == QPrinter::PdfFormat) {
+        PrepareFile();
+        return;
+    }
     if (!PrintsToSpooler())
         return;
     const TCupsQueue queue(FPrinter->printerName().toStdString());
     if (!queue.AcceptsJobs())
         throw EPrinterError(MessageForQueue(NotAcceptingJobsMessage));
     FJobIdBefore = queue.LatestOwnJobId();
+}
+
+// Qt's PDF writer ignores failed writes: it writes a file of its own, checked once the job is
+// over and only then delivered.
+void TSystemPrinter::PrepareFile() {
+    FOutputName = FPrinter->outputFileName();
+    FOutput = std::make_unique<TOutputFile>(FOutputName);
+    FPrinter->setOutputFileName(FOutput->NamedWriterPath());
+}
+
+void TSystemPrinter::FinishJob(bool completed) {
+    if (!FOutput)
+        return;
+    const std::unique_ptr<TOutputFile> output = std::move(FOutput);
+    const QString written = FPrinter->outputFileName();
+    FPrinter->setOutputFileName(FOutputName);
+    if (!completed)
+        return;
+    if (!IsCompletePdf(written))
+        throw EOutputError(QStringLiteral("Cannot write %1: the PDF printer could not write the "
+                                          "whole page (is the disk of the temporary folder full?)")
+                               .arg(FOutputName));
+    if (FFinishPdf)
+        FFinishPdf(written);
+    output->Commit();
 }
 
 TPageFrame TSystemPrinter::PageFrame() const {

@@ -2,12 +2,14 @@
 
 #include "ExactCanvas.h"
 #include "ExactScale.h"
+#include "OutputFile.h"
 #include "PainterCanvas.h"
 
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -44,6 +46,9 @@ public:
     // Ends the running job, then throws EPrinterError if it did not come out; the job is over
     // either way.
     void EndDoc();
+    // Ends a running job after a failure: a printer prints what was drawn, a file is left as
+    // it was.
+    void AbandonDoc();
     bool Printing() const { return FPrinting; }
 
     // Pixels per inch across and down.
@@ -74,17 +79,24 @@ protected:
     // Message for a device that refused to start the job.
     virtual std::string StartFailedMessage() const;
     // Called once the painter has let go of the device (deviceEnded is what QPainter::end
-    // said); throws EPrinterError when the job did not come out.
+    // said) after EndDoc; throws EPrinterError when the job did not come out.
     virtual void CheckJobOutcome(bool /*deviceEnded*/) {}
+    // Called once the job is over: completed after EndDoc, not when the job could not start
+    // or was abandoned. Throws (EOutputError) when the page did not reach its file.
+    virtual void FinishJob(bool /*completed*/) {}
 
 private:
     QPainter FPainter;
     TPainterCanvas FCanvas;
     TExactCanvas FExactCanvas;
     bool FPrinting = false;
+
+    void EndJob(bool completed);
 };
 
-// The system's printers (through CUPS) or a PDF file, as chosen in Qt's print dialog.
+// The system's printers (through CUPS) or a PDF file, as chosen in Qt's print dialog. A PDF
+// file is written as every output file is (TOutputFile): it replaces the old file only once
+// the whole page is on the disk, and a failed write ends the job with EOutputError.
 class TSystemPrinter : public TPrinter {
 public:
     static constexpr const char* NotAcceptingJobsMessage =
@@ -105,6 +117,12 @@ public:
     // A PDF file needs a name; a system printer needs to exist.
     bool CanPrint() const;
 
+    // A last step on a complete PDF before it replaces the file (it may rewrite it in place;
+    // it throws to stop the file being written).
+    void SetPdfFinisher(std::function<void(const QString&)> finisher) {
+        FFinishPdf = std::move(finisher);
+    }
+
 protected:
     QPaintDevice& Device() const override { return *FPrinter; }
     TPrinterOrientation DeviceOrientation() const override;
@@ -113,6 +131,7 @@ protected:
     std::string StartFailedMessage() const override;
     TPageFrame PageFrame() const override;
     void CheckJobOutcome(bool deviceEnded) override;
+    void FinishJob(bool completed) override;
 
 private:
     bool PrintsToSpooler() const;
@@ -121,4 +140,9 @@ private:
     std::unique_ptr<QPrinter> FPrinter;
     // This user's latest job on the queue before the running job was sent.
     int FJobIdBefore = 0;
+    std::unique_ptr<TOutputFile> FOutput; // a PDF file's, during a job
+    QString FOutputName;
+    std::function<void(const QString&)> FFinishPdf;
+
+    void PrepareFile();
 };

@@ -3,13 +3,35 @@
 #include "DxfCanvas.h"
 #include "ExactScale.h"
 #include "ExportDrawing.h"
-#include "FileReplacement.h"
+#include "ExportError.h"
+#include "OutputFile.h"
+
+#include <QFile>
+
+namespace {
+
+// The DXF library does not check its writes; a whole drawing ends with the EOF entry.
+bool EndsWithEofEntry(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() < 8)
+        return false;
+    file.seek(file.size() - 8);
+    return file.read(8).trimmed().endsWith("\nEOF");
+}
+
+} // namespace
 
 void ExportDxf(const TExportOptions& options) {
     TDxfCanvas canvas;
     DrawExactExportScale(options, canvas);
     // The DXF library writes to a file name, not to a device.
-    TFileReplacement file(options.Output);
-    canvas.Write(file.TemporaryPath(), ExportPageFrame(options).Paper);
+    TOutputFile file(options.Output);
+    const QString written = file.NamedWriterPath();
+    canvas.Write(written, ExportPageFrame(options).Paper);
+    if (!EndsWithEofEntry(written))
+        throw EExportError(QStringLiteral("Cannot write %1: the DXF writer could not write the "
+                                          "whole drawing (is the disk of the temporary folder "
+                                          "full?)")
+                               .arg(options.Output));
     file.Commit();
 }

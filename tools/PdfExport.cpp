@@ -2,7 +2,6 @@
 
 #include "ExportDrawing.h"
 #include "ExportError.h"
-#include "FileReplacement.h"
 #include "PdfViewerPreferences.h"
 #include "PrintScale.h"
 #include "Printer.h"
@@ -26,9 +25,16 @@ void SetUpPdfPrinter(QPrinter& printer, const TExportOptions& options, const QSt
 } // namespace
 
 void ExportPdf(const TExportOptions& options) {
-    TFileReplacement file(options.Output);
+    // The printer writes the file as every format is written: checked, and in one step.
     TSystemPrinter printer;
-    SetUpPdfPrinter(printer.QtPrinter(), options, file.TemporaryPath());
+    SetUpPdfPrinter(printer.QtPrinter(), options, options.Output);
+    printer.SetPdfFinisher([](const QString& pdf) {
+        try {
+            AskForActualSizePrinting(pdf);
+        } catch (const EPrinterError& error) {
+            throw EExportError(QString::fromUtf8(error.what()));
+        }
+    });
     TSextantScaleMaker maker;
     SetExportFont(maker, options);
     try {
@@ -44,13 +50,4 @@ void ExportPdf(const TExportOptions& options) {
             QStringLiteral("Cannot write %1: the PDF printer failed (%2)")
                 .arg(options.Output, QString::fromUtf8(error.what()).replace("\r\n", " ")));
     }
-    if (printer.QtPrinter().printerState() == QPrinter::Error)
-        throw EExportError(
-            QStringLiteral("Cannot write %1: the PDF printer failed").arg(options.Output));
-    try {
-        AskForActualSizePrinting(file.TemporaryPath());
-    } catch (const EPrinterError& error) {
-        throw EExportError(QString::fromUtf8(error.what()));
-    }
-    file.Commit();
 }

@@ -4,11 +4,11 @@
 #include "ExactScale.h"
 #include "ExportDrawing.h"
 #include "ExportError.h"
+#include "OutputFile.h"
 #include "PainterCanvas.h"
 #include "PngWriter.h"
 
 #include <QPainter>
-#include <QSaveFile>
 
 namespace {
 
@@ -38,12 +38,10 @@ QImage ExactImage(const TExportOptions& options) {
 
 void ExportPng(const TExportOptions& options) {
     const QImage image = options.Exact ? ExactImage(options) : ClassicImage(options);
-    QSaveFile file(options.Output);
+    TOutputFile file(options.Output);
     QString error;
-    if (!file.open(QIODevice::WriteOnly))
-        error = file.errorString();
-    else if (!WritePng(image, file, &error) || !file.commit())
-        error = error.isEmpty() ? file.errorString() : error;
-    if (!error.isEmpty())
-        throw EExportError(QStringLiteral("Cannot write %1: %2").arg(options.Output, error));
+    if (!WritePng(image, file, &error))
+        throw EExportError(QStringLiteral("Cannot write %1: %2")
+                               .arg(options.Output, file.Failed() ? file.errorString() : error));
+    file.Commit();
 }

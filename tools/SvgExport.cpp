@@ -3,11 +3,11 @@
 #include "ExactScale.h"
 #include "ExportDrawing.h"
 #include "ExportError.h"
+#include "OutputFile.h"
 #include "PainterCanvas.h"
 #include "SvgCanvas.h"
 
 #include <QPainter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <QXmlStreamWriter>
 
@@ -17,15 +17,13 @@ namespace {
 void ExportExactSvg(const TExportOptions& options) {
     TSvgCanvas canvas;
     DrawExactExportScale(options, canvas);
-    QSaveFile file(options.Output);
-    if (!file.open(QIODevice::WriteOnly))
-        throw EExportError(
-            QStringLiteral("Cannot write %1: %2").arg(options.Output, file.errorString()));
+    TOutputFile file(options.Output);
     QXmlStreamWriter xml(&file);
     canvas.Write(xml, ExportPageFrame(options).Paper);
-    if (xml.hasError() || !file.commit())
+    if (xml.hasError())
         throw EExportError(
             QStringLiteral("Cannot write %1: %2").arg(options.Output, file.errorString()));
+    file.Commit();
 }
 
 } // namespace
@@ -35,10 +33,7 @@ void ExportSvg(const TExportOptions& options) {
         ExportExactSvg(options);
         return;
     }
-    QSaveFile file(options.Output);
-    if (!file.open(QIODevice::WriteOnly))
-        throw EExportError(
-            QStringLiteral("Cannot write %1: %2").arg(options.Output, file.errorString()));
+    TOutputFile file(options.Output);
     QSvgGenerator svg;
     svg.setOutputDevice(&file);
     svg.setSize(QSize(options.Width, options.Height));
@@ -51,7 +46,5 @@ void ExportSvg(const TExportOptions& options) {
         TPainterCanvas canvas(&painter);
         DrawExportScale(options, canvas);
     }
-    if (!file.commit())
-        throw EExportError(
-            QStringLiteral("Cannot write %1: %2").arg(options.Output, file.errorString()));
+    file.Commit();
 }

@@ -3,11 +3,11 @@
 #include "ExactCanvas.h"
 #include "ExportDrawing.h"
 #include "ExportError.h"
+#include "OutputFile.h"
 #include "PainterCanvas.h"
 #include "RecordingCanvas.h"
 
 #include <QPainter>
-#include <QSaveFile>
 #include <QTextStream>
 
 #include <cerrno>
@@ -51,16 +51,11 @@ void TraceToStandardOutput(const TExportOptions& options) {
 
 // Like the other formats, the file appears only when the whole drawing succeeded.
 void TraceToFile(const TExportOptions& options) {
-    QSaveFile file(options.Output);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        throw EExportError(
-            QStringLiteral("Cannot write %1: %2").arg(options.Output, file.errorString()));
+    TOutputFile file(options.Output);
     QTextStream out(&file);
     DrawTrace(options, out);
     out.flush();
-    if (!file.commit())
-        throw EExportError(
-            QStringLiteral("Cannot write %1: %2").arg(options.Output, file.errorString()));
+    file.Commit();
 }
 
 } // namespace

@@ -269,7 +269,7 @@ TEST_F(PrintScaleTest, FileThatCannotBeWrittenFailsBeforeAnythingHappens) {
     try {
         PrintScale(Maker, CdLayout(), 0, printer, &Preview);
         FAIL() << "printing went ahead";
-    } catch (const EPrinterError& error) {
+    } catch (const EOutputError& error) {
         EXPECT_TRUE(QString(error.what()).contains("/nonexistent-directory/scale.pdf"));
     }
     EXPECT_FALSE(printer.Printing());
