@@ -4,17 +4,30 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+namespace {
+
+// Runs in the child between fork and exec.
+void LimitResources(rlim_t addressSpace, rlim_t fileSize) {
+    if (addressSpace != 0) {
+        const rlimit space{addressSpace, addressSpace};
+        setrlimit(RLIMIT_AS, &space);
+    }
+    if (fileSize != 0) {
+        const rlimit size{fileSize, fileSize};
+        setrlimit(RLIMIT_FSIZE, &size);
+    }
+}
+
+} // namespace
+
 TRun RunExporter(const QStringList& arguments, const TRunSetup& setup) {
     QProcess process;
     // The exporter chooses its platform itself.
     process.setProcessEnvironment(setup.Environment);
     if (!setup.StandardOutputFile.isEmpty())
         process.setStandardOutputFile(setup.StandardOutputFile);
-    if (setup.AddressSpace != 0)
-        process.setChildProcessModifier([limit = setup.AddressSpace] {
-            const rlimit space{limit, limit};
-            setrlimit(RLIMIT_AS, &space);
-        });
+    process.setChildProcessModifier(
+        [space = setup.AddressSpace, size = setup.FileSize] { LimitResources(space, size); });
     process.start(QStringLiteral(GRADUATOR_EXPORTER), arguments);
     TRun run;
     if (!process.waitForFinished(60000)) {
@@ -23,7 +36,8 @@ TRun RunExporter(const QStringList& arguments, const TRunSetup& setup) {
         run.Err = QStringLiteral("the exporter hung");
         return run;
     }
-    run.Out = QString::fromUtf8(process.readAllStandardOutput());
+    run.OutBytes = process.readAllStandardOutput();
+    run.Out = QString::fromUtf8(run.OutBytes);
     run.Err = QString::fromUtf8(process.readAllStandardError());
     if (process.exitStatus() != QProcess::NormalExit) {
         run.Err.prepend(QStringLiteral("the exporter crashed: "));

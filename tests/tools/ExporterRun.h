@@ -12,6 +12,7 @@
 
 struct TRun {
     int ExitCode = -1; // -1: the exporter crashed or hung, as Err then says
+    QByteArray OutBytes;
     QString Out;
     QString Err;
     QStringList Lines() const { return Out.split(QLatin1Char('\n'), Qt::SkipEmptyParts); }
@@ -21,6 +22,7 @@ struct TRun {
 struct TRunSetup {
     QProcessEnvironment Environment = QProcessEnvironment::systemEnvironment();
     rlim_t AddressSpace = 0;    // bytes of address space allowed; 0 for no limit
+    rlim_t FileSize = 0;        // largest file the exporter may write, as on a full disk
     QString StandardOutputFile; // empty: captured
 };
 

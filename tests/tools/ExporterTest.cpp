@@ -16,7 +16,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
+#include <dirent.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -336,6 +344,34 @@ TEST(Exporter, WarnsWhichFaceStandsInForOneNotInstalled) {
     EXPECT_FALSE(installed.Err.contains("not installed")) << qPrintable(installed.Err);
 }
 
+// Entries of a folder by their bytes, however they are named.
+int RawEntryCount(const QString& folder) {
+    DIR* listing = ::opendir(QFile::encodeName(folder).constData());
+    if (!listing)
+        return -1;
+    int count = 0;
+    while (const dirent* entry = ::readdir(listing))
+        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+            ++count;
+    ::closedir(listing);
+    return count;
+}
+
+// The exporter's own temporary files in a TMPDIR that Qt also uses (for its runtime folder).
+QStringList ScratchFiles(const QTemporaryDir& folder) {
+    return QDir(folder.path()).entryList({"graduator-*"}, QDir::AllEntries | QDir::Hidden);
+}
+
+// The same scale from two runs: byte for byte, except a PDF's creation time.
+void ExpectSameOutput(const QByteArray& streamed, const QByteArray& file) {
+    if (!file.startsWith("%PDF")) {
+        EXPECT_EQ(streamed, file);
+        return;
+    }
+    static const QRegularExpression date(QStringLiteral("/CreationDate \\([^)]*\\)"));
+    EXPECT_EQ(QString::fromLatin1(streamed).remove(date), QString::fromLatin1(file).remove(date));
+}
+
 struct TFileFormat {
     const char* Name;
     const char* Suffix;
@@ -424,6 +460,179 @@ TEST_P(ExporterFile, PathThatCannotBeWrittenIsAWritingFailure) {
         EXPECT_EQ(run.ExitCode, 1) << qPrintable(run.Err);
         EXPECT_TRUE(run.Err.contains("Cannot write " + path)) << qPrintable(run.Err);
         EXPECT_TRUE(Files().isEmpty()) << qPrintable(Files().join(' '));
+    }
+}
+
+// What a full disk does to each write: the file size limit stops the temporary file part-way
+// (the PDF printer's own file too), /dev/full refuses every byte. Either way the export fails
+// saying so, the old file stays, and no temporary file is left beside it or in TMPDIR.
+TEST_P(ExporterFile, FullDiskIsAFailureThatKeepsTheOldFile) {
+    QTemporaryDir temporaryFolder;
+    TRunSetup full;
+    full.Environment.insert(QStringLiteral("TMPDIR"), temporaryFolder.path());
+    full.FileSize = 2048;
+    for (const bool existing : {false, true}) {
+        SCOPED_TRACE(existing ? "over a file" : "new file");
+        if (existing) {
+            QFile old(Path());
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("keep me");
+        }
+        const TRun run = RunExporter({"--format", GetParam().Name, "-o", Path()}, full);
+        EXPECT_EQ(run.ExitCode, 1) << qPrintable(run.Err);
+        EXPECT_TRUE(run.Err.contains("Cannot write " + Path() + ": ")) << qPrintable(run.Err);
+        EXPECT_EQ(Files(), existing ? QStringList{QFileInfo(Path()).fileName()} : QStringList{});
+        if (existing) {
+            EXPECT_EQ(Contents(Path()), QByteArray("keep me"));
+        }
+        EXPECT_EQ(ScratchFiles(temporaryFolder), QStringList{});
+    }
+
+    const TRun refused = Export(QStringLiteral("/dev/full"));
+    EXPECT_EQ(refused.ExitCode, 1) << qPrintable(refused.Err);
+    EXPECT_TRUE(refused.Err.contains("Cannot write /dev/full: the disk is full"))
+        << qPrintable(refused.Err);
+}
+
+bool IsOfType(const QByteArray& path, mode_t type) {
+    struct stat status;
+    return ::lstat(path.constData(), &status) == 0 && (status.st_mode & S_IFMT) == type;
+}
+
+// A FIFO and the devices are written in place, streaming, and stay what they were: the bytes
+// that come out are those of an ordinary file.
+TEST_P(ExporterFile, DevicesAndFifosAreWrittenInPlace) {
+    ASSERT_EQ(Export(Path()).ExitCode, 0);
+    const QByteArray file = Contents(Path());
+
+    const TRun toNull = Export(QStringLiteral("/dev/null"));
+    EXPECT_EQ(toNull.ExitCode, 0) << qPrintable(toNull.Err);
+    EXPECT_TRUE(IsOfType("/dev/null", S_IFCHR));
+
+    const TRun toStandardOutput = Export(QStringLiteral("/dev/stdout"));
+    EXPECT_EQ(toStandardOutput.ExitCode, 0) << qPrintable(toStandardOutput.Err);
+    ExpectSameOutput(toStandardOutput.OutBytes, file);
+
+    const QString fifo = Dir.filePath(QStringLiteral("fifo"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QProcess exporter;
+    exporter.start(QStringLiteral(GRADUATOR_EXPORTER), {"--format", GetParam().Name, "-o", fifo});
+    QFile reader(fifo);
+    ASSERT_TRUE(reader.open(QIODevice::ReadOnly)); // waits for the exporter to open it
+    const QByteArray streamed = reader.readAll();
+    ASSERT_TRUE(exporter.waitForFinished(60000));
+    EXPECT_EQ(exporter.exitCode(), 0) << exporter.readAllStandardError().toStdString();
+    ExpectSameOutput(streamed, file);
+    EXPECT_TRUE(IsOfType(QFile::encodeName(fifo), S_IFIFO));
+}
+
+struct TLinkCase {
+    const char* Name;
+    bool TargetExists;
+    bool Absolute;
+};
+
+// A link is followed the same way by every format: its target is written, the link stays.
+TEST_P(ExporterFile, LinkIsFollowedAndKept) {
+    const TLinkCase cases[] = {
+        {"dangling, relative", false, false},
+        {"dangling, absolute", false, true},
+        {"to an existing file", true, false},
+    };
+    for (const TLinkCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QString target = QStringLiteral("target.") + GetParam().Suffix;
+        if (c.TargetExists) {
+            QFile old(Dir.filePath(target));
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("old");
+        }
+        ASSERT_TRUE(QFile::link(c.Absolute ? Dir.filePath(target) : target, Path()));
+        const TRun run = Export(Path());
+        EXPECT_EQ(run.ExitCode, 0) << qPrintable(run.Err);
+        EXPECT_TRUE(IsOfType(QFile::encodeName(Path()), S_IFLNK));
+        EXPECT_TRUE(IsOfType(QFile::encodeName(Dir.filePath(target)), S_IFREG));
+        EXPECT_GT(QFileInfo(Dir.filePath(target)).size(), 3);
+        EXPECT_EQ(Files().size(), 2) << qPrintable(Files().join(' '));
+        QFile::remove(Path());
+        QFile::remove(Dir.filePath(target));
+    }
+}
+
+// "café" in Latin-1: not UTF-8, so only the raw bytes name it. The shell passes them as given.
+TEST_P(ExporterFile, NameThatIsNotUtf8KeepsItsBytes) {
+    const QByteArray name = QByteArray("caf\xe9.") + GetParam().Suffix;
+    QProcess shell;
+    shell.setWorkingDirectory(Dir.path());
+    shell.start(QStringLiteral("/bin/sh"),
+                {"-c", "exec \"$0\" --format \"$1\" -o \"$(printf 'caf\\351.%s' \"$2\")\"",
+                 QStringLiteral(GRADUATOR_EXPORTER), GetParam().Name, GetParam().Suffix});
+    ASSERT_TRUE(shell.waitForFinished(60000));
+    EXPECT_EQ(shell.exitCode(), 0) << shell.readAllStandardError().toStdString();
+    const QByteArray path = QFile::encodeName(Dir.path()) + '/' + name;
+    EXPECT_TRUE(IsOfType(path, S_IFREG));
+    // Qt's folder listing and removal cannot see such a name.
+    EXPECT_EQ(RawEntryCount(Dir.path()), 1);
+    ::unlink(path.constData());
+}
+
+// Sends the signal as soon as a file appears in the folder (inotify), so that it arrives while
+// the temporary file is being written; false when the exporter ended before.
+bool SignalOnFirstFile(QProcess& exporter, const QString& folder, int signal) {
+    const int watch = ::inotify_init1(IN_CLOEXEC);
+    if (watch < 0 ||
+        ::inotify_add_watch(watch, QFile::encodeName(folder).constData(), IN_CREATE) < 0)
+        return false;
+    bool sent = false;
+    while (!sent && !exporter.waitForFinished(0)) {
+        pollfd created{watch, POLLIN, 0};
+        if (::poll(&created, 1, 10) == 1)
+            sent = ::kill(pid_t(exporter.processId()), signal) == 0;
+    }
+    ::close(watch);
+    return sent;
+}
+
+struct TSignalCase {
+    int Signal;
+    const char* Name;
+};
+
+// A large drawing at a fine resolution keeps the temporary file open long enough; a run that
+// ends before the signal, or is killed just after replacing the file, is tried again.
+TEST_P(ExporterFile, KilledExportLeavesNoTemporaryFile) {
+    const TSignalCase endings[] = {{SIGTERM, "SIGTERM"}, {SIGINT, "SIGINT"}};
+    const QStringList large = GetParam().Name == QLatin1String("pdf")
+                                  ? QStringList{"--paper", "A0", "--dpi", "2400"}
+                                  : QStringList{"--width", "4000", "--height", "3000"};
+    QTemporaryDir temporaryFolder;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TMPDIR"), temporaryFolder.path());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    for (const TSignalCase& c : endings) {
+        SCOPED_TRACE(c.Name);
+        bool caught = false;
+        for (int attempt = 0; attempt < 10 && !caught; ++attempt) {
+            {
+                QFile old(Path());
+                ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+                old.write("keep me");
+            }
+            QProcess exporter;
+            exporter.setProcessEnvironment(environment);
+            exporter.start(QStringLiteral(GRADUATOR_EXPORTER),
+                           QStringList{"--format", GetParam().Name, "-o", Path(), "--div", "60",
+                                       "--dpi", "600"} +
+                               large);
+            ASSERT_TRUE(exporter.waitForStarted());
+            const bool sent = SignalOnFirstFile(exporter, Dir.path(), c.Signal);
+            ASSERT_TRUE(exporter.waitForFinished(60000));
+            EXPECT_EQ(Files(), QStringList{QFileInfo(Path()).fileName()});
+            EXPECT_EQ(ScratchFiles(temporaryFolder), QStringList{});
+            caught = sent && exporter.exitStatus() == QProcess::CrashExit &&
+                     Contents(Path()) == "keep me";
+        }
+        EXPECT_TRUE(caught) << "every run ended before the signal";
     }
 }
 
