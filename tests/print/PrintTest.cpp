@@ -11,6 +11,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLineEdit>
 #include <QLineF>
@@ -23,8 +25,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -274,6 +279,86 @@ TEST_F(PrintScaleTest, FileThatCannotBeWrittenFailsBeforeAnythingHappens) {
     }
     EXPECT_FALSE(printer.Printing());
     EXPECT_EQ(Maker.Canvas, &Preview);
+}
+
+// Print to File over an existing file on a disk that fills up part-way (a file size limit on
+// this process, SIGXFSZ ignored so that the write fails) or refuses every byte (/dev/full):
+// the job fails saying so, and the old file and the folder are as they were.
+class PrintToFileTest : public PrintScaleTest {
+protected:
+    QTemporaryDir Dir;
+    QTemporaryDir Scratch;
+    QString Path;
+    QByteArray SavedTemporaryFolder = qgetenv("TMPDIR");
+
+    void SetUp() override {
+        PrintScaleTest::SetUp();
+        Path = Dir.filePath("scale.pdf");
+        QFile old(Path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("keep me");
+        qputenv("TMPDIR", QFile::encodeName(Scratch.path()));
+    }
+    void TearDown() override { qputenv("TMPDIR", SavedTemporaryFolder); }
+
+    QString PrintFailure(const QString& path, TScaleOptions options = CdLayout()) {
+        TSystemPrinter printer;
+        printer.QtPrinter().setOutputFormat(QPrinter::PdfFormat);
+        printer.QtPrinter().setOutputFileName(path);
+        try {
+            PrintScale(Maker, options, 0, printer, &Preview);
+        } catch (const std::exception& error) {
+            EXPECT_FALSE(printer.Printing());
+            EXPECT_EQ(printer.QtPrinter().outputFileName(), path);
+            return QString::fromUtf8(error.what());
+        }
+        return QString();
+    }
+    void ExpectUntouched() {
+        QFile old(Path);
+        ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+        EXPECT_EQ(old.readAll(), QByteArray("keep me"));
+        EXPECT_EQ(
+            QDir(Dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList{"scale.pdf"});
+        EXPECT_TRUE(QDir(Scratch.path()).isEmpty());
+    }
+};
+
+TEST_F(PrintToFileTest, FullDiskFailsAndKeepsTheOldFile) {
+    const rlimit saved = [] {
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        return limit;
+    }();
+    const auto savedHandler = std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit small{4096, saved.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &small);
+    const QString message = PrintFailure(Path);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, savedHandler);
+    EXPECT_TRUE(message.startsWith("Cannot write " + Path + ": ")) << qPrintable(message);
+    ExpectUntouched();
+
+    const QString refused = PrintFailure(QStringLiteral("/dev/full"));
+    EXPECT_TRUE(refused.contains("Cannot write /dev/full: the disk is full"))
+        << qPrintable(refused);
+    ExpectUntouched();
+}
+
+TEST_F(PrintToFileTest, FailingDrawingKeepsTheOldFile) {
+    TScaleOptions options;
+    options.InstrumentType = 3;
+    EXPECT_TRUE(PrintFailure(Path, options).contains("Invalid instrument type"));
+    ExpectUntouched();
+}
+
+TEST_F(PrintToFileTest, CompletePageReplacesTheOldFile) {
+    EXPECT_EQ(PrintFailure(Path), QString());
+    QFile written(Path);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().startsWith("%PDF"));
+    EXPECT_TRUE(QDir(Scratch.path()).isEmpty());
 }
 
 // A real PDF printer at 600 dpi with 10 mm margins, measured on a 600 dpi raster of its file.
