@@ -219,18 +219,24 @@ bool TOutputFile::WriteAll(const char* data, qint64 size) {
     return true;
 }
 
+// Read by name: the named writer may have put another file in its place (a rewrite beside it,
+// renamed over it).
 void TOutputFile::CopyScratch() {
+    const int scratch = ::open(FScratch.Path.constData(), O_RDONLY | O_CLOEXEC);
+    if (scratch < 0)
+        Fail(Describe(errno));
     char buffer[1 << 16];
-    off_t offset = 0;
     for (;;) {
-        const ssize_t got = ::pread(FScratch.Descriptor, buffer, sizeof buffer, offset);
+        const ssize_t got = ::read(scratch, buffer, sizeof buffer);
         if (got < 0 && errno == EINTR)
             continue;
-        if (got < 0)
-            Fail(Describe(errno));
-        if (got == 0 || !WriteAll(buffer, got))
+        const int error = errno;
+        if (got <= 0 || !WriteAll(buffer, got)) {
+            ::close(scratch);
+            if (got < 0)
+                Fail(Describe(error));
             return;
-        offset += got;
+        }
     }
 }
 
