@@ -604,9 +604,12 @@ struct TSignalCase {
 // ends before the signal, or is killed just after replacing the file, is tried again.
 TEST_P(ExporterFile, KilledExportLeavesNoTemporaryFile) {
     const TSignalCase endings[] = {{SIGTERM, "SIGTERM"}, {SIGINT, "SIGINT"}};
-    const QStringList large = GetParam().Name == QLatin1String("pdf")
-                                  ? QStringList{"--paper", "A0", "--dpi", "2400"}
-                                  : QStringList{"--width", "4000", "--height", "3000"};
+    const QLatin1String format(GetParam().Name);
+    const QStringList large =
+        format == QLatin1String("pdf") ? QStringList{"--paper", "A0", "--dpi", "2400"}
+        : format == QLatin1String("dxf")
+            ? QStringList{"--paper", "A0"}
+            : QStringList{"--width", "4000", "--height", "3000", "--dpi", "600"};
     QTemporaryDir temporaryFolder;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("TMPDIR"), temporaryFolder.path());
@@ -623,8 +626,7 @@ TEST_P(ExporterFile, KilledExportLeavesNoTemporaryFile) {
             QProcess exporter;
             exporter.setProcessEnvironment(environment);
             exporter.start(QStringLiteral(GRADUATOR_EXPORTER),
-                           QStringList{"--format", GetParam().Name, "-o", Path(), "--div", "60",
-                                       "--dpi", "600"} +
+                           QStringList{"--format", GetParam().Name, "-o", Path(), "--div", "60"} +
                                large);
             ASSERT_TRUE(exporter.waitForStarted());
             const bool sent = SignalOnFirstFile(exporter, Dir.path(), c.Signal);
