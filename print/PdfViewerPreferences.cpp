@@ -30,8 +30,11 @@ void AskForActualSizePrinting(const QString& pdfPath) {
         Fail(pdfPath, rewritten.errorString());
     rewritten.close();
     try {
+        // qpdf keeps the names it is given and reads them again later: they must outlive it.
+        const QByteArray original = QFile::encodeName(pdfPath);
+        const QByteArray result = QFile::encodeName(rewritten.fileName());
         QPDF pdf;
-        pdf.processFile(QFile::encodeName(pdfPath).constData());
+        pdf.processFile(original.constData());
         QPDFObjectHandle root = pdf.getRoot();
         QPDFObjectHandle preferences = root.getKey("/ViewerPreferences");
         if (!preferences.isDictionary()) {
@@ -39,7 +42,7 @@ void AskForActualSizePrinting(const QString& pdfPath) {
             root.replaceKey("/ViewerPreferences", preferences);
         }
         preferences.replaceKey("/PrintScaling", QPDFObjectHandle::newName("/None"));
-        QPDFWriter writer(pdf, QFile::encodeName(rewritten.fileName()).constData());
+        QPDFWriter writer(pdf, result.constData());
         writer.write();
     } catch (const std::exception& error) {
         Fail(pdfPath, QString::fromLocal8Bit(error.what()));
