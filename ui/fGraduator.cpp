@@ -140,6 +140,7 @@ TFormGraduator::TFormGraduator(QWidget* parent)
     layout->addWidget(PanelMenu);
     layout->addWidget(PaintBox1, 1);
 
+    NameControls();
     ConnectHandlers();
     SetTabOrder();
     FormCreate();
@@ -271,6 +272,30 @@ void TFormGraduator::CreateCredits() {
     LTermsOfUse->setWordWrap(true);
     LTermsOfUse->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     LTermsOfUse->setGeometry(240, 90, 300, 52);
+}
+
+// The controls answer to the names the code gives them, so that tools driving the window from
+// outside (and its tests) find them without copying their places.
+void TFormGraduator::NameControls() {
+    const std::pair<QWidget*, const char*> controls[] = {
+        {PanelMenu, "PanelMenu"},
+        {CBMirrorSextant, "CBMirrorSextant"},
+        {ComboTipoInstrumento, "ComboTipoInstrumento"},
+        {CB_CDSextant, "CB_CDSextant"},
+        {CBPaintVernier, "CBPaintVernier"},
+        {EdDivGrau, "EdDivGrau"},
+        {BFont, "BFont"},
+        {BPrint, "BPrint"},
+        {RGPrintOrientation, "RGPrintOrientation"},
+        {RGPrintOrientation->Button(0), "Portrait"},
+        {RGPrintOrientation->Button(1), "Landscape"},
+        {BPrinterSetup, "BPrinterSetup"},
+        {BPrinter, "BPrinter"},
+        {URLLabel1, "URLLabel1"},
+        {PaintBox1, "PaintBox1"},
+    };
+    for (const auto& [control, name] : controls)
+        control->setObjectName(QString::fromLatin1(name));
 }
 
 void TFormGraduator::ConnectHandlers() {

@@ -134,6 +134,7 @@ protected:
 private:
     void CreateMenuBar();
     void CreatePanel();
+    void NameControls();
     void CreateOptionControls();
     void CreateCommandControls();
     void CreateCredits();

@@ -6,7 +6,8 @@
 # but the one for the missing printer, and, once the start-up options are set back through the
 # controls, must show the same preview as the exporter's PNG of those options.
 #
-# Usage: RandomInputUnderXvfb.sh GRADUATOR GRADUATOR_EXPORT WORK_DIR
+# Usage: RandomInputUnderXvfb.sh GRADUATOR GRADUATOR_EXPORT PANEL_CONTROLS WORK_DIR
+#   PANEL_CONTROLS prints where the panel's controls are (tests/programs/PanelControls.cpp)
 #   GRADUATOR_RANDOM_SEED    seed of the run (default 1); the same seed gives the same events
 #   GRADUATOR_RANDOM_EVENTS  number of events (default 300)
 # Every event is logged to WORK_DIR/events.log, which is printed when the run fails.
@@ -18,31 +19,17 @@
 set -uo pipefail
 
 # The option panel's controls, in pixels from the panel's top-left corner (the window's, below
-# the menu bar): name, left, top, width, height.
-readonly CONTROLS=(
-    "CBMirrorSextant 16 15 134 23"
-    "ComboTipoInstrumento 91 36 145 21"
-    "CB_CDSextant 16 64 81 17"
-    "BFont 160 13 73 19"
-    "BPrint 138 60 97 22"
-    "CBPaintVernier 249 27 88 17"
-    "EdDivGrau 312 48 49 22"
-    "RGPrintOrientation 373 11 166 46"
-    "Portrait 381 28 150 14"
-    "Landscape 381 41 150 14"
-    "BPrinterSetup 373 59 81 17"
-    "BPrinter 458 59 81 17"
-    "URLLabel1 13 129 184 13"
-    "PanelMenu 0 0 551 146"
-    "PaintBox1 0 146 551 429"
-)
+# the menu bar): "name left top width height", as the program lays them out on the display.
+CONTROLS=()
 # Keys pressed on the window, wherever the focus is.
 readonly KEYS=(Tab shift+Tab space space Return KP_Enter Escape Up Down Left Right Home End
     Prior Next BackSpace Delete ctrl+a ctrl+z ctrl+c ctrl+v shift+Up 3 0 9 minus plus period
     comma a F1 Menu)
 # Characters typed into the divisions field: digits, signs, separators, and some it refuses.
 readonly TYPED='0123456789+-.,eEx '
-readonly PANEL=146 DESIGN_WIDTH=551 DESIGN_HEIGHT=575
+readonly DESIGN_WIDTH=551 DESIGN_HEIGHT=575
+# The panel's height, from the program's own layout.
+PANEL=0
 # The menu bar's height, measured on the start-up window (the design's size plus the menu bar).
 MENU=0
 # Seconds the events may take before the run counts as hung.
@@ -50,7 +37,7 @@ readonly EVENT_BUDGET=200
 
 if [ "${1:-}" = "--inside" ]; then
     shift
-    graduator=$1 exporter=$2 work=$3
+    graduator=$1 exporter=$2 panel_controls=$3 work=$4
     log=$work/events.log
     : >"$log"
     seed=${GRADUATOR_RANDOM_SEED:-1}
@@ -88,6 +75,16 @@ if [ "${1:-}" = "--inside" ]; then
     chmod 700 "$work/runtime"
     printf '#!/bin/sh\necho "$@" >>"%s"\n' "$work/opened-urls.log" >"$work/bin/xdg-open"
     chmod +x "$work/bin/xdg-open"
+    # Where the controls are, read from the program's own layout on this display.
+    mapfile -t CONTROLS < <(env HOME="$home" XDG_CONFIG_HOME="$home/.config" \
+        XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb "$panel_controls" 2>>"$log")
+    for control in "${CONTROLS[@]}"; do
+        read -r cname cx cy cw ch <<<"$control"
+        [ "$cname" = PanelMenu ] && PANEL=$ch
+    done
+    [ "${#CONTROLS[@]}" -ge 15 ] && [ "$PANEL" -gt 0 ] ||
+        die "the panel's controls could not be read: ${CONTROLS[*]}"
+    note "controls: ${CONTROLS[*]}"
     (
         cd "$home" &&
             exec env -u PRINTER -u LPDEST -u XDG_CURRENT_DESKTOP -u DESKTOP_SESSION \
@@ -413,13 +410,13 @@ if [ "${1:-}" = "--inside" ]; then
     exit 0
 fi
 
-graduator=$1 exporter=$2 work=$3
+graduator=$1 exporter=$2 panel_controls=$3 work=$4
 source "$(dirname "$0")/InkCompare.sh"
 require_tools "$exporter" xvfb-run xdotool xwininfo import convert compare identify
 rm -rf "$work"
 mkdir -p "$work"
 # A hard limit over everything, the display included.
-timeout -k 10 270 xvfb-run -a -s "-screen 0 4200x3200x24" bash "$0" --inside "$graduator" "$exporter" "$work"
+timeout -k 10 270 xvfb-run -a -s "-screen 0 4200x3200x24" bash "$0" --inside "$graduator" "$exporter" "$panel_controls" "$work"
 status=$?
 if [ "$status" != 0 ]; then
     [ "$status" = 124 ] && echo "FAILED: the run passed its time limit" >&2
