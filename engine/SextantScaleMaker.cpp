@@ -44,7 +44,12 @@ struct TPoint {
 // The direction of drawing angle a (degrees, 0 straight down), computed once per tick.
 struct TDirection {
     long double Sin, Cos;
-    explicit TDirection(double a) : Sin(SinDeg(a)), Cos(CosDeg(a)) {}
+    explicit TDirection(double a) {
+        double sin = 0, cos = 0;
+        SinCosDeg(a, sin, cos);
+        Sin = sin;
+        Cos = cos;
+    }
 };
 
 // One DrawScale: the drawing's steps over the placement that puts them on the surface.
@@ -257,6 +262,14 @@ double SinDeg(double x) {
 
 double CosDeg(double x) {
     return static_cast<double>(cosl(x * DegToRad));
+}
+
+// The same values as SinDeg and CosDeg, from one reduction of the argument.
+void SinCosDeg(double x, double& sin, double& cos) {
+    long double sinValue = 0, cosValue = 0;
+    sincosl(x * DegToRad, &sinValue, &cosValue);
+    sin = static_cast<double>(sinValue);
+    cos = static_cast<double>(cosValue);
 }
 
 bool IsTrueTypeFont(const TFont& font) {

@@ -53,5 +53,6 @@ public:
 
 double SinDeg(double x);
 double CosDeg(double x);
+void SinCosDeg(double x, double& sin, double& cos);
 bool IsTrueTypeFont(const TFont& font);
 void DrawRotatedText(TCanvas& canvas, double angle, double x, double y, const QString& text);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 namespace {
 
@@ -372,6 +373,14 @@ TEST(DegreeTrigonometry, ExactAtTheAnglesTheScaleUses) {
     EXPECT_EQ(CosDeg(0), 1.0);
     EXPECT_EQ(CosDeg(60), 0.5);
     EXPECT_DOUBLE_EQ(SinDeg(45), CosDeg(45));
+    // The drawing takes both from one call; they must be bit for bit the separate ones.
+    for (int step = -7200; step <= 7200; step += 7) {
+        const double angle = step / 60.0;
+        double sin = 0, cos = 0;
+        SinCosDeg(angle, sin, cos);
+        EXPECT_EQ(sin, SinDeg(angle)) << angle;
+        EXPECT_EQ(cos, CosDeg(angle)) << angle;
+    }
 }
 
 TEST(Rounding, HalvesGoToTheEvenNeighbour) {
@@ -385,6 +394,19 @@ TEST(Rounding, HalvesGoToTheEvenNeighbour) {
     }
     EXPECT_THROW(Round(3e9L), EScaleError);
     EXPECT_THROW(Round(std::numeric_limits<long double>::quiet_NaN()), EScaleError);
+    EXPECT_THROW(Round(std::numeric_limits<long double>::infinity()), EScaleError);
+    EXPECT_THROW(Round(-1e30L), EScaleError);
+    EXPECT_THROW(Round(2147483647.5L), EScaleError);
+    EXPECT_EQ(Round(-2147483648.5L), INT32_MIN);
+    // Round must equal the unit's own rounding to the last bit of the long double, halves and
+    // values a hair from them included.
+    for (const long double whole : {0.0L, 1.0L, 7.0L, 1234567.0L, -98765.0L, 2147483646.0L}) {
+        for (const long double fraction : {0.5L, 0.5L + 0x1p-40L, 0.5L - 0x1p-40L, 0.25L, 0.999L}) {
+            for (const long double value : {whole + fraction, -(whole + fraction)})
+                EXPECT_EQ(Round(value), static_cast<std::int32_t>(std::rintl(value)))
+                    << static_cast<double>(value);
+        }
+    }
     EXPECT_EQ(PixelsPerCmFromDpi(96), 38);
     EXPECT_EQ(PixelsPerCmFromDpi(600), 236);
 }
