@@ -12,8 +12,17 @@
 
 namespace {
 
+// Black, white and a grey font colour need no more than one byte a pixel: a quarter of the
+// memory to clear and to read back, and the same pixels.
+QImage::Format ClassicImageFormat(const TExportOptions& options) {
+    const QColor ink = options.ScaleFont ? options.ScaleFont->Color : TFont().Color;
+    const bool grey = ink.red() == ink.green() && ink.green() == ink.blue();
+    return grey ? QImage::Format_Grayscale8 : QImage::Format_RGB32;
+}
+
 QImage ClassicImage(const TExportOptions& options) {
-    QImage image = ExportImage(options, QSize(options.Width, options.Height));
+    QImage image =
+        ExportImage(options, QSize(options.Width, options.Height), ClassicImageFormat(options));
     QPainter painter(&image);
     TPainterCanvas canvas(&painter);
     DrawExportScale(options, canvas);

@@ -150,6 +150,31 @@ TEST_F(MadeToMeasureWindowTest, ExportWritesEachFormatOfTheCurrentOptions) {
         << "the classic image is the preview";
 }
 
+// The classic image is written in grey when the ink allows it; a coloured font keeps its colour.
+TEST_F(MadeToMeasureWindowTest, ClassicImageKeepsAColouredFont) {
+    form.SetFontChooser([](const TFont& current) {
+        TFont red = current;
+        red.Color = QColor(200, 0, 0);
+        return std::optional<TFont>(red);
+    });
+    form.BFontClick();
+    const QString path = dir.filePath("red.png");
+    form.SetExportChooser([&] {
+        return TExportChoice{path, TExportFormat::Png, TTextMode::Text, false};
+    });
+    form.ActionExport->trigger();
+    const QImage image(path);
+    ASSERT_FALSE(image.isNull());
+    EXPECT_FALSE(image.isGrayscale());
+    int red = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel(image.pixel(x, y));
+            red += pixel.red() > pixel.green() + 60;
+        }
+    EXPECT_GT(red, 50) << "the labels lost their colour";
+}
+
 TEST_F(MadeToMeasureWindowTest, FailedOrCancelledExportLeavesNoFile) {
     form.SetExportChooser([] { return std::optional<TExportChoice>(); });
     form.ExportClick();
