@@ -5,11 +5,13 @@
 #include <QBrush>
 #include <QFont>
 #include <QGlyphRun>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPen>
 #include <QRectF>
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 TExactCanvas::TExactCanvas(QPainter* painter) {
@@ -212,6 +214,14 @@ namespace {
 QPen LinePen(const QColor& color, double width) {
     return QPen(color, width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
 }
+
+// A scale by the same factor along both axes, and a move: a circle stays a circle of a line
+// width scaled alike.
+bool IsUniformScale(const QTransform& transform) {
+    return transform.type() <= QTransform::TxScale &&
+           std::abs(std::abs(transform.m11()) - std::abs(transform.m22())) <=
+               1e-12 * std::abs(transform.m11());
+}
 } // namespace
 
 void TExactCanvas::DrawLine(const QPointF& from, const QPointF& to) {
@@ -232,9 +242,20 @@ void TExactCanvas::DrawRectangle(const QPointF& corner1, const QPointF& corner2)
 void TExactCanvas::DrawEllipse(const QPointF& corner1, const QPointF& corner2) {
     if (Painter_ == nullptr)
         return;
-    Painter_->setPen(LinePen(PenColor_, PenWidth_));
+    const QRectF box = QRectF(corner1, corner2).normalized();
     Painter_->setBrush(BrushSolid() ? QBrush(BrushColor_) : QBrush(Qt::NoBrush));
-    Painter_->drawEllipse(QRectF(corner1, corner2).normalized());
+    const QTransform toDevice = Painter_->worldTransform();
+    if (!DrawsOnRaster() || !IsUniformScale(toDevice)) {
+        Painter_->setPen(LinePen(PenColor_, PenWidth_));
+        Painter_->drawEllipse(box);
+        return;
+    }
+    // The same circle in device pixels: the raster engine flattens a curve drawn under a
+    // scaling world transform about four times finer than the device needs.
+    Painter_->setPen(LinePen(PenColor_, PenWidth_ * std::abs(toDevice.m11())));
+    Painter_->setWorldTransform(QTransform());
+    Painter_->drawEllipse(toDevice.mapRect(box));
+    Painter_->setWorldTransform(toDevice);
 }
 
 // The glyphs laid out by the same unhinted advances the text was measured with, the cell's top
@@ -257,6 +278,13 @@ void TExactCanvas::DrawText(double angleDegrees, const QPointF& origin, const QS
     Painter_->rotate(-angleDegrees); // Qt turns clockwise on screen
     if (BrushSolid())
         Painter_->fillRect(QRectF(0, 0, width, raw.ascent() + raw.descent()), BrushColor_);
+    if (DrawsOnRaster() && !RasterCachesGlyphs(raw.pixelSize())) {
+        // Qt would fill these glyphs' outlines itself, under the world transform; filled in
+        // device pixels they are the same shapes for a quarter of the work.
+        Painter_->restore();
+        FillOnDevice(TextToPage(angleDegrees, origin).map(TextOutline(text)), Font_.Color);
+        return;
+    }
     Painter_->setPen(Font_.Color);
     Painter_->drawGlyphRun(QPointF(0, 0), run);
     Painter_->restore();
@@ -265,7 +293,30 @@ void TExactCanvas::DrawText(double angleDegrees, const QPointF& origin, const QS
 void TExactCanvas::DrawPath(const QPainterPath& outline) {
     if (Painter_ == nullptr)
         return;
-    Painter_->fillPath(outline, Font_.Color);
+    if (DrawsOnRaster())
+        FillOnDevice(outline, Font_.Color);
+    else
+        Painter_->fillPath(outline, Font_.Color);
+}
+
+bool TExactCanvas::DrawsOnRaster() const {
+    return Painter_->paintEngine() != nullptr &&
+           Painter_->paintEngine()->type() == QPaintEngine::Raster;
+}
+
+// Qt's raster engine keeps glyphs up to 64 device pixels in its cache and fills larger ones as
+// outlines.
+bool TExactCanvas::RasterCachesGlyphs(double pixelSize) const {
+    constexpr double largestCachedGlyph = 64;
+    return pixelSize * std::sqrt(std::abs(Painter_->worldTransform().determinant())) <
+           largestCachedGlyph;
+}
+
+void TExactCanvas::FillOnDevice(const QPainterPath& path, const QColor& colour) {
+    const QTransform toDevice = Painter_->worldTransform();
+    Painter_->setWorldTransform(QTransform());
+    Painter_->fillPath(toDevice.map(path), colour);
+    Painter_->setWorldTransform(toDevice);
 }
 
 // Round ends and joins, as an engraving tool leaves them.

@@ -94,6 +94,10 @@ private:
     std::map<int, QRawFont> RawFonts_; // by point size, for the current face and style
 
     void Text(double angleDegrees, double x, double y, const QString& text);
+    bool DrawsOnRaster() const;
+    bool RasterCachesGlyphs(double pixelSize) const;
+    // Fills a path given in world coordinates after mapping it to the device.
+    void FillOnDevice(const QPainterPath& path, const QColor& colour);
     // Each glyph's baseline origin in the text's own frame.
     QList<QPointF> GlyphPositions(const QList<quint32>& glyphs);
 };

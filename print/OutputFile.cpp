@@ -26,6 +26,9 @@ struct TTemporarySlot {
 };
 constexpr int TemporarySlotCount = 8;
 TTemporarySlot TemporarySlots[TemporarySlotCount];
+// Files being made and not yet registered. The making thread blocks the signals, but one may
+// still reach another thread (Qt's painting threads) and must wait for the registration.
+std::atomic<int> CreationsInProgress{0};
 
 int ClaimSlot(const QByteArray& path) {
     if (path.size() >= PATH_MAX)
@@ -169,10 +172,14 @@ TOutputFile::TTemporary TOutputFile::MakeTemporary(const QByteArray& pathTemplat
     TTemporary temporary;
     temporary.Path = pathTemplate;
     const TSignalBlock block;
+    ++CreationsInProgress;
     temporary.Descriptor = ::mkostemp(temporary.Path.data(), O_CLOEXEC);
+    const int error = errno;
+    if (temporary.Descriptor >= 0)
+        temporary.Slot = ClaimSlot(temporary.Path);
+    --CreationsInProgress;
     if (temporary.Descriptor < 0)
-        Fail(Describe(errno));
-    temporary.Slot = ClaimSlot(temporary.Path);
+        Fail(Describe(error));
     return temporary;
 }
 
@@ -187,6 +194,8 @@ void TOutputFile::RemoveTemporary(TTemporary& temporary) {
 }
 
 void TOutputFile::RemoveTemporaries() noexcept {
+    while (CreationsInProgress.load() != 0) {
+    }
     for (TTemporarySlot& slot : TemporarySlots)
         if (slot.Ready.load())
             ::unlink(slot.Path);

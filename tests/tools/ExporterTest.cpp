@@ -648,31 +648,31 @@ INSTANTIATE_TEST_SUITE_P(Formats, ExporterFile,
                              return std::string(info.param.Name);
                          });
 
-// The largest image the options allow is 20000 x 20000 pixels, 1.6 GB: with less memory than
-// that the allocation fails, which must be a clear failure, not a crash. The trace and the
-// svg need no such image and still succeed. AddressSanitizer cannot run with a limited
+// The largest image the options allow is 20000 x 20000 pixels, 400 MB in grey: with less
+// memory than that the allocation fails, which must be a clear failure, not a crash. The trace
+// and the svg need no such image and still succeed. AddressSanitizer cannot run with a limited
 // address space, so the sanitizer build leaves this out.
 TEST(Exporter, ImageTooLargeToAllocateIsAFailureNotACrash) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "AddressSanitizer needs an unlimited address space";
 #endif
     QTemporaryDir dir;
-    TRunSetup oneGigabyte;
-    oneGigabyte.AddressSpace = rlim_t(1) << 30;
+    TRunSetup tightMemory;
+    tightMemory.AddressSpace = rlim_t(320) << 20;
     const QStringList largest = {"--width", "20000", "--height", "20000"};
     const QString png = dir.filePath("large.png");
 
     const TRun refused =
-        RunExporter(QStringList{"--format", "png", "-o", png} + largest, oneGigabyte);
+        RunExporter(QStringList{"--format", "png", "-o", png} + largest, tightMemory);
     EXPECT_EQ(refused.ExitCode, 1) << qPrintable(refused.Err);
     EXPECT_TRUE(refused.Err.contains("The image of 20000 x 20000 pixels is too large to allocate"))
         << qPrintable(refused.Err);
     EXPECT_FALSE(QFile::exists(png));
 
-    const TRun trace = RunExporter(largest, oneGigabyte);
+    const TRun trace = RunExporter(largest, tightMemory);
     EXPECT_EQ(trace.ExitCode, 0) << qPrintable(trace.Err);
     const TRun svg = RunExporter(
-        QStringList{"--format", "svg", "-o", dir.filePath("large.svg")} + largest, oneGigabyte);
+        QStringList{"--format", "svg", "-o", dir.filePath("large.svg")} + largest, tightMemory);
     EXPECT_EQ(svg.ExitCode, 0) << qPrintable(svg.Err);
 }
 
