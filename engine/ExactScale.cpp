@@ -18,7 +18,7 @@ QString Millimetres(double value) {
 
 TExactScale::TExactScale(TSextantScaleMaker& maker, const TExactSettings& settings,
                          const TPageFrame& page)
-    : Maker_(maker), Settings_(settings), Page_(page) {
+    : Maker_(maker), Settings_(settings), Page_(page), Tiles_(page) {
     if (maker.CDSextant)
         Radius_ = TExactPlacement::DiscRadiusMm;
     else if (settings.RadiusMm)
@@ -26,16 +26,25 @@ TExactScale::TExactScale(TSextantScaleMaker& maker, const TExactSettings& settin
     else
         Radius_ = LargestFittingRadius();
     const QRectF bounds = BoundsAt(Radius_);
-    if (!Fits(bounds))
-        FailToFit(Radius_, bounds);
-    const QPointF shift = page.Printable.center() - bounds.center();
+    if (!Fits(bounds)) {
+        if (!settings.Tile)
+            FailToFit(Radius_, bounds);
+        const double spare = 2 * TExactSettings::SpareMm;
+        Tiles_ = TTileLayout(page, bounds.size() + QSizeF(spare, spare));
+        if (Tiles_.Pages() > TTileLayout::MaximumPages)
+            FailToTile(bounds);
+    }
+    const TPageFrame sheet = Tiles_.Sheet();
+    const QPointF shift = sheet.Printable.center() - bounds.center();
     CentreX_ = shift.x();
     CentreY_ = shift.y();
     Bounds_ = bounds.translated(shift);
     if (settings.CheckRuler) {
         TBoundsCanvas drawing;
         DrawScale(drawing);
-        Ruler_ = TCheckRuler::Place(drawing, page, maker.Font, settings.CheckRulerNote);
+        // On the first page, where no other page prints over it.
+        const TPageFrame rulerPage{sheet.Paper, Tiles_.FirstPageOwnArea()};
+        Ruler_ = TCheckRuler::Place(drawing, rulerPage, maker.Font, settings.CheckRulerNote);
     }
 }
 
@@ -43,6 +52,36 @@ void TExactScale::Draw(TCanvas& canvas) const {
     DrawScale(canvas);
     if (Ruler_)
         Ruler_->Draw(canvas);
+}
+
+void TExactScale::DrawTile(TCanvas& canvas, int row, int column) const {
+    Draw(canvas);
+    if (!Tiles_.Tiled())
+        return;
+    const QRectF tile = Tiles_.Tile(row, column);
+    canvas.SetPenColor(Qt::black);
+    canvas.SetPenWidth(Settings_.LineWidthMm);
+    canvas.SetBrushStyle(TBrushStyle::Clear);
+    DrawRegisterMarks(canvas, tile);
+    TFont font = Maker_.Font;
+    font.Size = TTileLayout::LabelPoints;
+    font.Color = Qt::black;
+    canvas.FontAssign(font);
+    // In the corner of the tile, inside the room kept free along the sheet's top edge.
+    canvas.TextOut(tile.left() + 1, tile.top() + 1, Tiles_.Label(row, column, Radius_));
+}
+
+// Crosses at the same points of the sheet on every page that prints them.
+void TExactScale::DrawRegisterMarks(TCanvas& canvas, const QRectF& tile) const {
+    const double arm = TTileLayout::RegisterMarkArmMm;
+    for (const QPointF& mark : Tiles_.RegisterMarks()) {
+        if (!tile.contains(mark))
+            continue;
+        canvas.MoveTo(mark.x() - arm, mark.y());
+        canvas.LineTo(mark.x() + arm, mark.y());
+        canvas.MoveTo(mark.x(), mark.y() - arm);
+        canvas.LineTo(mark.x(), mark.y() + arm);
+    }
 }
 
 void TExactScale::DrawScale(TCanvas& canvas) const {
@@ -120,5 +159,21 @@ void TExactScale::FailToFit(double radius, const QRectF& bounds) const {
             .arg(Millimetres(radius), Millimetres(bounds.width() + spare),
                  Millimetres(bounds.height() + spare), Millimetres(Page_.Printable.width()),
                  Millimetres(Page_.Printable.height()), Millimetres(TExactSettings::SpareMm))
+            .toStdString());
+}
+
+void TExactScale::FailToTile(const QRectF& bounds) const {
+    const double spare = 2 * TExactSettings::SpareMm;
+    throw EScaleError(
+        QStringLiteral("The scale at radius %1 mm needs %2 x %3 mm, which would take %4 pages "
+                       "(%5 x %6) of printable area %7 x %8 mm; at most %9 pages are printed: "
+                       "choose a larger paper or a smaller radius")
+            .arg(Millimetres(Radius_), Millimetres(bounds.width() + spare),
+                 Millimetres(bounds.height() + spare))
+            .arg(Tiles_.Pages())
+            .arg(Tiles_.Rows())
+            .arg(Tiles_.Columns())
+            .arg(Millimetres(Page_.Printable.width()), Millimetres(Page_.Printable.height()))
+            .arg(TTileLayout::MaximumPages)
             .toStdString());
 }

@@ -2,6 +2,8 @@
 
 #include "Canvas.h"
 #include "CheckRuler.h"
+#include "PageFrame.h"
+#include "TileLayout.h"
 
 #include <QRectF>
 #include <QSizeF>
@@ -12,12 +14,6 @@
 class TCanvas;
 class TSextantScaleMaker;
 
-// A page in millimetres: the paper, and the area of it a printer can print on, in the paper's
-// coordinates (origin at its top-left corner).
-struct TPageFrame {
-    QSizeF Paper;
-    QRectF Printable;
-};
 
 // The choices of the made-to-measure drawing: the arc radius in millimetres (none: the largest
 // that fits the page), the line width and how the texts are drawn.
@@ -37,10 +33,13 @@ struct TExactSettings {
     // The check ruler in the corner with the most room, and what its label adds.
     bool CheckRuler = true;
     QString CheckRulerNote;
+    // A drawing larger than the printable area goes on several pages instead of failing.
+    bool Tile = true;
 };
 
 // The made-to-measure scale of the maker's options laid out on a page: the arc radius given
-// (or the largest that fits) and the whole drawing centred on the printable area. Throws
+// (or the largest that fits) and the whole drawing centred on the printable area, or, when it
+// is larger and tiling is allowed, on the sheet of as many pages as it takes. Throws
 // EScaleError when the drawing does not fit, naming the size it needs.
 class TExactScale {
 public:
@@ -52,10 +51,16 @@ public:
     // What the drawing covers on the page.
     QRectF Bounds() const { return Bounds_; }
     const TPageFrame& Page() const { return Page_; }
+    // The pages the drawing takes; the drawing's coordinates are those of their sheet.
+    const TTileLayout& Tiles() const { return Tiles_; }
 
     // Draws the scale, and the check ruler where it has one, on the canvas in page
     // millimetres; the maker's canvas is left as it was.
     void Draw(TCanvas& canvas) const;
+    // Draws what page (row, column) prints, in sheet millimetres: the drawing and, when it
+    // takes several pages, the register marks and the page's label. The canvas clips to the
+    // page's tile.
+    void DrawTile(TCanvas& canvas, int row, int column) const;
     // Where the check ruler stands; none when it was not asked for or found no room.
     const std::optional<TCheckRuler>& CheckRuler() const { return Ruler_; }
 
@@ -63,6 +68,7 @@ private:
     TSextantScaleMaker& Maker_;
     TExactSettings Settings_;
     TPageFrame Page_;
+    TTileLayout Tiles_;
     double Radius_ = 0;
     double CentreX_ = 0;
     double CentreY_ = 0;
@@ -76,4 +82,6 @@ private:
     double RoomAt(double radius) const;
     double LargestFittingRadius() const;
     [[noreturn]] void FailToFit(double radius, const QRectF& bounds) const;
+    [[noreturn]] void FailToTile(const QRectF& bounds) const;
+    void DrawRegisterMarks(TCanvas& canvas, const QRectF& tile) const;
 };

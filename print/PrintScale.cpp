@@ -41,6 +41,19 @@ void FinishJob(TSextantScaleMaker& maker, TPrinter& printer, TCanvas* previewCan
         printer.AbandonDoc();
 }
 
+// Row by row, each page showing its tile of the sheet.
+void DrawTiles(const TExactScale& scale, TPrinter& printer) {
+    const TTileLayout& tiles = scale.Tiles();
+    for (int row = 0; row < tiles.Rows(); ++row)
+        for (int column = 0; column < tiles.Columns(); ++column) {
+            if (row > 0 || column > 0)
+                printer.NewPage();
+            const QRectF tile = tiles.Tile(row, column);
+            scale.DrawTile(printer.ExactCanvas(tiles.SheetToPage(row, column), tile), row,
+                           column);
+        }
+}
+
 } // namespace
 
 void PrintScale(TSextantScaleMaker& maker, const TScaleOptions& options, int orientationIndex,
@@ -56,18 +69,19 @@ void PrintScale(TSextantScaleMaker& maker, const TScaleOptions& options, int ori
     FinishJob(maker, printer, previewCanvas, true);
 }
 
-void PrintExactScale(TSextantScaleMaker& maker, const TScaleOptions& options,
-                     const TExactSettings& settings, int orientationIndex, TPrinter& printer,
-                     TCanvas* previewCanvas) {
+TTileLayout PrintExactScale(TSextantScaleMaker& maker, const TScaleOptions& options,
+                            const TExactSettings& settings, int orientationIndex,
+                            TPrinter& printer, TCanvas* previewCanvas) {
     ApplyOrientationChoice(printer, orientationIndex);
     ApplyScaleOptions(maker, options);
     const TExactScale scale(maker, settings, printer.PageFrame());
     printer.BeginDoc();
     try {
-        scale.Draw(printer.ExactCanvas());
+        DrawTiles(scale, printer);
     } catch (...) {
         FinishJob(maker, printer, previewCanvas, false);
         throw;
     }
     FinishJob(maker, printer, previewCanvas, true);
+    return scale.Tiles();
 }

@@ -16,9 +16,10 @@ class TSextantScaleMaker;
 void PrintScale(TSextantScaleMaker& maker, const TScaleOptions& options, int orientationIndex,
                 TPrinter& printer, TCanvas* previewCanvas);
 
-// Prints the made-to-measure scale on one page of the printer at true size, laid out on the
-// page's printable area as the settings say. The layout is made before the job starts, so a
+// Prints the made-to-measure scale at true size, laid out on the page's printable area as the
+// settings say, or, when it is larger and the settings allow tiling, over as many pages as it
+// takes, in one job; returns the pages it took. The layout is made before the job starts, so a
 // scale that does not fit fails (EScaleError) with no page printed.
-void PrintExactScale(TSextantScaleMaker& maker, const TScaleOptions& options,
-                     const TExactSettings& settings, int orientationIndex, TPrinter& printer,
-                     TCanvas* previewCanvas);
+TTileLayout PrintExactScale(TSextantScaleMaker& maker, const TScaleOptions& options,
+                            const TExactSettings& settings, int orientationIndex,
+                            TPrinter& printer, TCanvas* previewCanvas);

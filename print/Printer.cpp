@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QPageLayout>
+#include <QPagedPaintDevice>
 #include <QPaintDevice>
 #include <QRegularExpression>
 
@@ -50,6 +51,18 @@ void TPrinter::BeginDoc() {
     // Every job starts on a fresh surface: black pen, solid white brush.
     FCanvas = TPainterCanvas(&FPainter);
     FExactCanvas = TExactCanvas(&FPainter);
+}
+
+void TPrinter::NewPage() {
+    if (!FPrinting)
+        throw EPrinterError("No job to add a page to");
+    if (!NewDevicePage())
+        throw EPrinterError("The printer cannot print more than one page");
+}
+
+bool TPrinter::NewDevicePage() {
+    auto* paged = dynamic_cast<QPagedPaintDevice*>(&Device());
+    return paged && paged->newPage();
 }
 
 void TPrinter::EndDoc() {
@@ -120,6 +133,13 @@ TCanvas& TPrinter::ExactCanvas() {
     toDevice.translate(-origin.x(), -origin.y());
     FPainter.setWorldTransform(toDevice);
     return FExactCanvas;
+}
+
+TCanvas& TPrinter::ExactCanvas(const QPointF& sheetToPage, const QRectF& clip) {
+    TCanvas& canvas = ExactCanvas();
+    FPainter.translate(sheetToPage);
+    FPainter.setClipRect(clip);
+    return canvas;
 }
 
 std::string TPrinter::StartFailedMessage() const {

@@ -43,6 +43,9 @@ public:
     void SetOrientation(TPrinterOrientation orientation);
 
     void BeginDoc();
+    // Ends the page being drawn and starts the next one of the same job; throws EPrinterError
+    // when the device has no further pages.
+    void NewPage();
     // Ends the running job, then throws EPrinterError if it did not come out; the job is over
     // either way.
     void EndDoc();
@@ -66,6 +69,9 @@ public:
     // The exact drawing's surface on the page, in millimetres of the paper; only between
     // BeginDoc and EndDoc.
     virtual TCanvas& ExactCanvas();
+    // The exact surface for a part of a larger sheet: sheetToPage is added to a point of the
+    // sheet to find it on the page, and nothing outside clip (in sheet millimetres) is drawn.
+    TCanvas& ExactCanvas(const QPointF& sheetToPage, const QRectF& clip);
 
 protected:
     TPrinter() = default;
@@ -76,6 +82,8 @@ protected:
     // Readies the device for a job; throws EPrinterError, before anything starts, when no page
     // could come out.
     virtual void PrepareJob() {}
+    // Starts the next page on the device; false when it has no further pages.
+    virtual bool NewDevicePage();
     // Message for a device that refused to start the job.
     virtual std::string StartFailedMessage() const;
     // Called once the painter has let go of the device (deviceEnded is what QPainter::end

@@ -23,11 +23,11 @@ bool EndsWithEofEntry(const QString& path) {
 
 void ExportDxf(const TExportOptions& options) {
     TDxfCanvas canvas;
-    DrawExactExportScale(options, canvas);
+    const TPageFrame sheet = DrawExactExportScale(options, canvas);
     // The DXF library writes to a file name, not to a device.
     TOutputFile file(options.Output);
     const QString written = file.NamedWriterPath();
-    canvas.Write(written, ExportPageFrame(options).Paper);
+    canvas.Write(written, sheet.Paper);
     if (!EndsWithEofEntry(written))
         throw EExportError(QStringLiteral("Cannot write %1: the DXF writer could not write the "
                                           "whole drawing (is the disk of the temporary folder "

@@ -1,5 +1,6 @@
 #include "ExportDrawing.h"
 
+#include "ExactExportScale.h"
 #include "ExactScale.h"
 #include "ExportError.h"
 #include "Printer.h"
@@ -56,11 +57,32 @@ void DrawExportScale(const TExportOptions& options, TCanvas& canvas) {
     maker.DrawScale();
 }
 
-void DrawExactExportScale(const TExportOptions& options, TCanvas& canvas) {
-    TSextantScaleMaker maker;
-    SetExportFont(maker, options);
-    ApplyScaleOptions(maker, options.Scale);
-    TExactScale(maker, options.ExactSettings, ExportPageFrame(options)).Draw(canvas);
+TPageFrame DrawExactExportScale(const TExportOptions& options, TCanvas& canvas) {
+    const TExactExportScale scale(options);
+    NoteTiling(options, scale.Tiles());
+    scale.Draw(canvas);
+    return scale.Sheet();
+}
+
+void NoteTiling(const TExportOptions& options, const TTileLayout& tiles) {
+    if (!tiles.Tiled())
+        return;
+    const QString page =
+        QStringLiteral("%1 %2").arg(QPageSize(options.Paper).name(),
+                                    options.OrientationIndex == 1 ? QStringLiteral("landscape")
+                                                                  : QStringLiteral("portrait"));
+    QString note = QStringLiteral("graduator-export: the scale takes %1 pages (%2 \u00d7 %3) on %4")
+                       .arg(tiles.Pages())
+                       .arg(tiles.Rows())
+                       .arg(tiles.Columns())
+                       .arg(page);
+    if (options.Format != TExportFormat::Pdf) {
+        const QSizeF sheet = tiles.Sheet().Paper;
+        note += QStringLiteral("; the file holds the pages' assembled sheet of %1 \u00d7 %2 mm")
+                    .arg(sheet.width(), 0, 'f', 1)
+                    .arg(sheet.height(), 0, 'f', 1);
+    }
+    QTextStream(stderr) << note << '\n';
 }
 
 QImage ExportImage(const TExportOptions& options, QSize size, QImage::Format format) {

@@ -17,16 +17,21 @@ void SetExportFont(TSextantScaleMaker& maker, const TExportOptions& options);
 // EScaleError with the engine's message.
 void DrawExportScale(const TExportOptions& options, TCanvas& canvas);
 
+struct TPageFrame;
+class TTileLayout;
+
 // Draws the made-to-measure scale the options describe on the canvas, in millimetres on the
-// page of ExportPageFrame. Throws EScaleError with the engine's message.
-void DrawExactExportScale(const TExportOptions& options, TCanvas& canvas);
+// page of ExportPageFrame, or on the sheet of the pages it takes when it is larger (said on
+// standard error); returns that sheet. Throws EScaleError with the engine's message.
+TPageFrame DrawExactExportScale(const TExportOptions& options, TCanvas& canvas);
+
+// Says on standard error how many pages a tiled scale takes; nothing for a single page.
+void NoteTiling(const TExportOptions& options, const TTileLayout& tiles);
 
 // A white image of the given size that carries the requested resolution, so that fonts get
 // their true size on it. Throws EExportError when it cannot be allocated.
 QImage ExportImage(const TExportOptions& options, QSize size,
                    QImage::Format format = QImage::Format_RGB32);
-
-struct TPageFrame;
 
 // The page a made-to-measure scale is drawn on: the paper in the chosen orientation with the
 // margins of the exported PDF page, so that every format puts the drawing where the PDF has it.

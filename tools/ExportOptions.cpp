@@ -133,7 +133,8 @@ void RefuseOptionsThatDoNotApply(const QCommandLineParser& parser, TExportFormat
         return;
     }
     for (const QString& name : {QStringLiteral("line-width-mm"), QStringLiteral("text"),
-                                QStringLiteral("hairline"), QStringLiteral("check-ruler")})
+                                QStringLiteral("hairline"), QStringLiteral("check-ruler"),
+                                QStringLiteral("tile")})
         if (parser.isSet(name))
             throw EBadArgument(QStringLiteral("--%1 applies only to the made-to-measure drawing "
                                               "(--exact or --radius-mm)")
@@ -213,6 +214,7 @@ void ReadExactSettings(const QCommandLineParser& parser, TExportOptions& options
             parser, radius, TExactSettings::MinimumRadiusMm, TExactSettings::MaximumRadiusMm);
     }
     ReadSwitch(parser, QStringLiteral("check-ruler"), options.ExactSettings.CheckRuler);
+    ReadSwitch(parser, QStringLiteral("tile"), options.ExactSettings.Tile);
     if (parser.isSet(lineWidth))
         options.ExactSettings.LineWidthMm =
             Millimetres(parser, lineWidth, TExactSettings::MinimumLineWidthMm,
@@ -298,6 +300,12 @@ void DeclareOptions(QCommandLineParser& parser) {
         {QStringLiteral("check-ruler"),
          QStringLiteral("Made to measure: a 100 mm check ruler in the page's freest corner, on "
                         "or off (default on)."),
+         QStringLiteral("on|off")},
+        {QStringLiteral("tile"),
+         QStringLiteral("Made to measure: a scale larger than the printable area goes over "
+                        "several pages, overlapping by 10 mm with register marks (the pdf holds "
+                        "every page; svg, png, dxf and trace the assembled sheet), on or off "
+                        "(default on; off fails as too large)."),
          QStringLiteral("on|off")},
         {QStringLiteral("line-width-mm"),
          QStringLiteral("Made to measure: the width of every line in millimetres, 0.01-2 "

@@ -1,6 +1,7 @@
 #include "PngExport.h"
 
 #include "ExactCanvas.h"
+#include "ExactExportScale.h"
 #include "ExactScale.h"
 #include "ExportDrawing.h"
 #include "ExportError.h"
@@ -29,9 +30,11 @@ QImage ClassicImage(const TExportOptions& options) {
     return image;
 }
 
-// The whole page, antialiased in 8-bit grey: black ink on white paper.
+// The whole page (or sheet of pages), antialiased in 8-bit grey: black ink on white paper.
 QImage ExactImage(const TExportOptions& options) {
-    const QSizeF paper = ExportPageFrame(options).Paper;
+    const TExactExportScale scale(options);
+    NoteTiling(options, scale.Tiles());
+    const QSizeF paper = scale.Sheet().Paper;
     const double pixelsPerMm = options.Dpi / 25.4;
     QImage image = ExportImage(
         options, QSize(qRound(paper.width() * pixelsPerMm), qRound(paper.height() * pixelsPerMm)),
@@ -39,7 +42,7 @@ QImage ExactImage(const TExportOptions& options) {
     QPainter painter(&image);
     painter.scale(pixelsPerMm, pixelsPerMm);
     TExactCanvas canvas(&painter);
-    DrawExactExportScale(options, canvas);
+    scale.Draw(canvas);
     return image;
 }
 

@@ -16,10 +16,10 @@ namespace {
 // Written element by element, since Qt's SVG generator cannot name groups.
 void ExportExactSvg(const TExportOptions& options) {
     TSvgCanvas canvas;
-    DrawExactExportScale(options, canvas);
+    const TPageFrame sheet = DrawExactExportScale(options, canvas);
     TOutputFile file(options.Output);
     QXmlStreamWriter xml(&file);
-    canvas.Write(xml, ExportPageFrame(options).Paper);
+    canvas.Write(xml, sheet.Paper);
     if (xml.hasError())
         throw EExportError(
             QStringLiteral("Cannot write %1: %2").arg(options.Output, file.errorString()));

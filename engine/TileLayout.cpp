@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "TileLayout.h"
+
+#include <cmath>
+
+namespace {
+
+// The fewest tiles of a length, overlapping, that cover the needed length.
+int TilesFor(double needed, double tileLength) {
+    if (needed <= tileLength || tileLength <= TTileLayout::OverlapMm)
+        return 1;
+    return static_cast<int>(
+        std::ceil((needed - TTileLayout::OverlapMm) / (tileLength - TTileLayout::OverlapMm)));
+}
+
+QString Millimetres(double value) {
+    // A whole number of millimetres reads best without its decimals.
+    if (std::abs(value - std::round(value)) < 0.05)
+        return QString::number(std::round(value), 'f', 0);
+    return QString::number(value, 'f', 1);
+}
+
+} // namespace
+
+TTileLayout::TTileLayout(const TPageFrame& page) : Page_(page) {}
+
+TTileLayout::TTileLayout(const TPageFrame& page, const QSizeF& needed)
+    : Page_(page), Rows_(TilesFor(needed.height(), page.Printable.height())),
+      Columns_(TilesFor(needed.width(), page.Printable.width())) {}
+
+TPageFrame TTileLayout::Sheet() const {
+    const QRectF last = Tile(Rows_ - 1, Columns_ - 1);
+    const QRectF printable(Page_.Printable.topLeft(), last.bottomRight());
+    const double rightMargin = Page_.Paper.width() - Page_.Printable.right();
+    const double bottomMargin = Page_.Paper.height() - Page_.Printable.bottom();
+    return {QSizeF(printable.right() + rightMargin, printable.bottom() + bottomMargin), printable};
+}
+
+QRectF TTileLayout::Tile(int row, int column) const {
+    const QRectF& printable = Page_.Printable;
+    return QRectF(printable.left() + column * Step(printable.width()),
+                  printable.top() + row * Step(printable.height()), printable.width(),
+                  printable.height());
+}
+
+QPointF TTileLayout::SheetToPage(int row, int column) const {
+    return Page_.Printable.topLeft() - Tile(row, column).topLeft();
+}
+
+QRectF TTileLayout::FirstPageOwnArea() const {
+    QRectF own = Tile(0, 0);
+    if (Columns_ > 1)
+        own.setRight(own.right() - OverlapMm);
+    if (Rows_ > 1)
+        own.setBottom(own.bottom() - OverlapMm);
+    return own;
+}
+
+std::vector<QPointF> TTileLayout::RegisterMarks() const {
+    std::vector<QPointF> marks;
+    const double half = OverlapMm / 2;
+    for (int row = 0; row < Rows_; ++row)
+        for (int column = 0; column < Columns_; ++column) {
+            const QRectF tile = Tile(row, column);
+            // The strip shared with the page on the right, then with the page below; a quarter
+            // in from each end keeps the marks out of the strips a third page shares.
+            if (column + 1 < Columns_)
+                for (const double along : {0.25, 0.75})
+                    marks.emplace_back(tile.right() - half, tile.top() + along * tile.height());
+            if (row + 1 < Rows_)
+                for (const double along : {0.25, 0.75})
+                    marks.emplace_back(tile.left() + along * tile.width(), tile.bottom() - half);
+        }
+    return marks;
+}
+
+QString TTileLayout::Label(int row, int column, double radiusMm) const {
+    return QStringLiteral("row %1, column %2 of %3 \u00d7 %4 \u2014 radius %5 mm")
+        .arg(row + 1)
+        .arg(column + 1)
+        .arg(Rows_)
+        .arg(Columns_)
+        .arg(Millimetres(radiusMm));
+}

@@ -1,0 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ExactExportScale.h"
+
+#include "ExportDrawing.h"
+#include "ScaleSetup.h"
+
+TExactExportScale::TExactExportScale(const TExportOptions& options) {
+    SetExportFont(Maker_, options);
+    ApplyScaleOptions(Maker_, options.Scale);
+    Scale_.emplace(Maker_, options.ExactSettings, ExportPageFrame(options));
+}
