@@ -67,8 +67,8 @@ void TExactScale::DrawTile(TCanvas& canvas, int row, int column) const {
     font.Size = TTileLayout::LabelPoints;
     font.Color = Qt::black;
     canvas.FontAssign(font);
-    // In the corner of the tile, inside the room kept free along the sheet's top edge.
-    canvas.TextOut(tile.left() + 1, tile.top() + 1, Tiles_.Label(row, column, Radius_));
+    const QPointF corner = Tiles_.LabelCorner(row, column);
+    canvas.TextOut(corner.x(), corner.y(), Tiles_.Label(row, column, Radius_));
 }
 
 // Crosses at the same points of the sheet on every page that prints them.

@@ -14,7 +14,6 @@
 class TCanvas;
 class TSextantScaleMaker;
 
-
 // The choices of the made-to-measure drawing: the arc radius in millimetres (none: the largest
 // that fits the page), the line width and how the texts are drawn.
 struct TExactSettings {

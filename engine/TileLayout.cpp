@@ -74,6 +74,12 @@ std::vector<QPointF> TTileLayout::RegisterMarks() const {
     return marks;
 }
 
+QPointF TTileLayout::LabelCorner(int row, int column) const {
+    constexpr double inset = 1;
+    return Tile(row, column).topLeft() +
+           QPointF(column > 0 ? OverlapMm + inset : inset, row > 0 ? OverlapMm + inset : inset);
+}
+
 QString TTileLayout::Label(int row, int column, double radiusMm) const {
     return QStringLiteral("row %1, column %2 of %3 \u00d7 %4 \u2014 radius %5 mm")
         .arg(row + 1)

@@ -47,6 +47,9 @@ public:
     // The centres of the register marks in sheet coordinates: two in every strip that two
     // neighbouring pages share, clear of the strips shared with other pages.
     std::vector<QPointF> RegisterMarks() const;
+    // The top-left corner of the page's label: inside the tile, out of the strips it shares with
+    // the pages above and to the left, so that no other page covers it.
+    QPointF LabelCorner(int row, int column) const;
     // "row 1, column 2 of 2 × 3 — radius 400 mm" (rows and columns counted from 1 here).
     QString Label(int row, int column, double radiusMm) const;
 

@@ -49,8 +49,7 @@ void DrawTiles(const TExactScale& scale, TPrinter& printer) {
             if (row > 0 || column > 0)
                 printer.NewPage();
             const QRectF tile = tiles.Tile(row, column);
-            scale.DrawTile(printer.ExactCanvas(tiles.SheetToPage(row, column), tile), row,
-                           column);
+            scale.DrawTile(printer.ExactCanvas(tiles.SheetToPage(row, column), tile), row, column);
         }
 }
 
@@ -70,8 +69,8 @@ void PrintScale(TSextantScaleMaker& maker, const TScaleOptions& options, int ori
 }
 
 TTileLayout PrintExactScale(TSextantScaleMaker& maker, const TScaleOptions& options,
-                            const TExactSettings& settings, int orientationIndex,
-                            TPrinter& printer, TCanvas* previewCanvas) {
+                            const TExactSettings& settings, int orientationIndex, TPrinter& printer,
+                            TCanvas* previewCanvas) {
     ApplyOrientationChoice(printer, orientationIndex);
     ApplyScaleOptions(maker, options);
     const TExactScale scale(maker, settings, printer.PageFrame());

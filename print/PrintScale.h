@@ -21,5 +21,5 @@ void PrintScale(TSextantScaleMaker& maker, const TScaleOptions& options, int ori
 // takes, in one job; returns the pages it took. The layout is made before the job starts, so a
 // scale that does not fit fails (EScaleError) with no page printed.
 TTileLayout PrintExactScale(TSextantScaleMaker& maker, const TScaleOptions& options,
-                            const TExactSettings& settings, int orientationIndex,
-                            TPrinter& printer, TCanvas* previewCanvas);
+                            const TExactSettings& settings, int orientationIndex, TPrinter& printer,
+                            TCanvas* previewCanvas);

@@ -67,10 +67,9 @@ TPageFrame DrawExactExportScale(const TExportOptions& options, TCanvas& canvas) 
 void NoteTiling(const TExportOptions& options, const TTileLayout& tiles) {
     if (!tiles.Tiled())
         return;
-    const QString page =
-        QStringLiteral("%1 %2").arg(QPageSize(options.Paper).name(),
-                                    options.OrientationIndex == 1 ? QStringLiteral("landscape")
-                                                                  : QStringLiteral("portrait"));
+    const QString page = QStringLiteral("%1 %2").arg(
+        QPageSize(options.Paper).name(),
+        options.OrientationIndex == 1 ? QStringLiteral("landscape") : QStringLiteral("portrait"));
     QString note = QStringLiteral("graduator-export: the scale takes %1 pages (%2 \u00d7 %3) on %4")
                        .arg(tiles.Pages())
                        .arg(tiles.Rows())

@@ -132,9 +132,9 @@ void RefuseOptionsThatDoNotApply(const QCommandLineParser& parser, TExportFormat
                                        .arg(name));
         return;
     }
-    for (const QString& name : {QStringLiteral("line-width-mm"), QStringLiteral("text"),
-                                QStringLiteral("hairline"), QStringLiteral("check-ruler"),
-                                QStringLiteral("tile")})
+    for (const QString& name :
+         {QStringLiteral("line-width-mm"), QStringLiteral("text"), QStringLiteral("hairline"),
+          QStringLiteral("check-ruler"), QStringLiteral("tile")})
         if (parser.isSet(name))
             throw EBadArgument(QStringLiteral("--%1 applies only to the made-to-measure drawing "
                                               "(--exact or --radius-mm)")

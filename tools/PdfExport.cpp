@@ -40,9 +40,8 @@ void ExportPdf(const TExportOptions& options) {
     try {
         // No preview to point the maker back at.
         if (options.Exact)
-            NoteTiling(options,
-                       PrintExactScale(maker, options.Scale, options.ExactSettings,
-                                       options.OrientationIndex, printer, nullptr));
+            NoteTiling(options, PrintExactScale(maker, options.Scale, options.ExactSettings,
+                                                options.OrientationIndex, printer, nullptr));
         else
             PrintScale(maker, options.Scale, options.OrientationIndex, printer, nullptr);
     } catch (const EPrinterError& error) {

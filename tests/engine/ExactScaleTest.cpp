@@ -254,6 +254,7 @@ TEST(ExactLayout, RadiusThatDoesNotFitNamesTheSizeItNeeds) {
     ApplyScaleOptions(maker, OptionsOf({0, true, 3}));
     TExactSettings settings;
     settings.RadiusMm = 400;
+    settings.Tile = false;
     try {
         TExactScale(maker, settings, A4);
         FAIL() << "a 400 mm sextant does not fit A4";

@@ -8,6 +8,10 @@
 #include <utility>
 
 QImage RasterisePdf(const QString& pdfPath, int dpi, QString* error) {
+    return RasterisePdfPage(pdfPath, 1, dpi, error);
+}
+
+QImage RasterisePdfPage(const QString& pdfPath, int pageNumber, int dpi, QString* error) {
     const QString tool = QStandardPaths::findExecutable("pdftoppm");
     if (tool.isEmpty()) {
         *error = "pdftoppm is not installed (poppler-utils)";
@@ -16,18 +20,19 @@ QImage RasterisePdf(const QString& pdfPath, int dpi, QString* error) {
     QTemporaryDir dir;
     const QString prefix = dir.filePath("page");
     QProcess process;
-    process.start(tool, {"-q", "-r", QString::number(dpi), "-gray", "-singlefile", "-f", "1", "-l",
-                         "1", pdfPath, prefix});
+    const QString page = QString::number(pageNumber);
+    process.start(tool, {"-q", "-r", QString::number(dpi), "-gray", "-singlefile", "-f", page, "-l",
+                         page, pdfPath, prefix});
     if (!process.waitForFinished(120000) || process.exitCode() != 0) {
         *error = "pdftoppm failed: " + QString::fromLocal8Bit(process.readAllStandardError());
         return {};
     }
     // A 600 dpi page is larger than Qt reads by default.
     QImageReader::setAllocationLimit(1024);
-    QImage page(prefix + ".pgm");
-    if (page.isNull())
+    QImage raster(prefix + ".pgm");
+    if (raster.isNull())
         *error = "pdftoppm wrote no readable page";
-    return page.convertToFormat(QImage::Format_Grayscale8);
+    return raster.convertToFormat(QImage::Format_Grayscale8);
 }
 
 std::pair<int, int> InkSpanOfRow(const QImage& page, int row, int threshold) {

@@ -11,6 +11,8 @@
 // Renders the first page of a PDF at the given resolution, in grey levels; a null image and
 // the reason in *error when pdftoppm is missing or fails.
 QImage RasterisePdf(const QString& pdfPath, int dpi, QString* error);
+// The same for any page, counted from 1.
+QImage RasterisePdfPage(const QString& pdfPath, int pageNumber, int dpi, QString* error);
 
 // Smallest rectangle holding every pixel darker than the threshold (0 black … 255 white).
 QRect InkBounds(const QImage& page, int threshold);

@@ -54,7 +54,7 @@ TEST(ExactExport, RefusesWhatDoesNotApply) {
 TEST(ExactExport, TooLargeForThePaperSaysWhatItNeeds) {
     QTemporaryDir dir;
     const TRun run = RunExporter({"--format", "pdf", "--radius-mm", "400", "--instrument",
-                                  "sextant", "-o", dir.filePath("big.pdf")});
+                                  "sextant", "--tile", "off", "-o", dir.filePath("big.pdf")});
     EXPECT_EQ(run.ExitCode, 1);
     EXPECT_TRUE(run.Err.contains("needs")) << qPrintable(run.Err);
     EXPECT_TRUE(run.Err.contains("printable area")) << qPrintable(run.Err);

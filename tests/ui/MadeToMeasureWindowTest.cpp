@@ -182,7 +182,7 @@ TEST_F(MadeToMeasureWindowTest, FailedOrCancelledExportLeavesNoFile) {
 
     const QString path = dir.filePath("big.pdf");
     TExactSettings settings;
-    settings.RadiusMm = 1500;
+    settings.RadiusMm = 2000; // more pages than are ever printed
     form.SetExactSettings(settings);
     form.SetMadeToMeasure(true);
     form.SetExportChooser([&] { return TExportChoice{path, TExportFormat::Pdf}; });
@@ -446,7 +446,7 @@ TEST_F(MadeToMeasureWindowTest, PrintOfAScaleThatDoesNotFitFailsBeforeAnyPage) {
     const QString path = form.Printer().QtPrinter().outputFileName();
     form.SetMadeToMeasure(true);
     TExactSettings settings;
-    settings.RadiusMm = 1500;
+    settings.RadiusMm = 2000; // more pages than are ever printed
     form.SetExactSettings(settings);
     EXPECT_THROW(form.BPrintClick(), EScaleError);
     EXPECT_FALSE(QFileInfo::exists(path));
