@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -43,6 +45,8 @@ TEST(ExactExport, RefusesWhatDoesNotApply) {
         {"--exact", "--line-width-mm", "0.001"},
         {"--line-width-mm", "0.2"},
         {"--exact", "--cd", "on", "--radius-mm", "100"},
+        {"--tile", "off"},
+        {"--exact", "--tile", "maybe"},
     };
     for (const QStringList& arguments : cases) {
         const TRun run = RunExporter(arguments);
@@ -230,6 +234,156 @@ TEST(ExactExport, PngIsAGreyPageAtItsResolution) {
             grey += level > 0 && level < 255;
         }
     EXPECT_GT(grey, 0) << "antialiased lines have grey edges";
+}
+
+} // namespace
+
+namespace {
+
+// The pages of a 400 mm sextant on A4 portrait, whose printable area Qt's PDF margins of 10 pt
+// leave: two rows of three, the tiles overlapping by 10 mm.
+constexpr double PdfMarginMm = 10 * 25.4 / 72;
+const QSizeF A4Printable(210 - 2 * PdfMarginMm, 297 - 2 * PdfMarginMm);
+constexpr int TileDpi = 200;
+constexpr int InkLevel = 200;
+
+QPoint PixelAt(const QPointF& mm) {
+    return (mm * TileDpi / 25.4).toPoint();
+}
+
+bool InkNear(const QImage& page, const QPointF& mm) {
+    const QPoint centre = PixelAt(mm);
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (qGray(page.pixel(centre + QPoint(dx, dy))) < InkLevel)
+                return true;
+    return false;
+}
+
+// The ink of a strip of one page that the same strip of another page has too, give or take
+// the pixel the two pages' rasters round it to differently: a fraction of the strip's ink.
+// The strips' edges, less half a millimetre, are left out, where a line running out of the
+// strip is cut at different pixels.
+double InkFoundOnTheOther(const QImage& page, const QRectF& strip, const QImage& other,
+                          const QRectF& otherStrip, int* inkPixels) {
+    const QRectF inside = strip.adjusted(0.5, 0.5, -0.5, -0.5);
+    const double mmPerPixel = 25.4 / TileDpi;
+    int ink = 0;
+    int found = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            const QPointF centre((x + 0.5) * mmPerPixel, (y + 0.5) * mmPerPixel);
+            if (!inside.contains(centre) || qGray(page.pixel(x, y)) >= InkLevel)
+                continue;
+            ++ink;
+            found += InkNear(other, centre - strip.topLeft() + otherStrip.topLeft());
+        }
+    *inkPixels = ink;
+    return ink > 0 ? double(found) / ink : 0;
+}
+
+// Both ways, so that ink on either page alone shows.
+void ExpectSameInk(const QImage& page, const QRectF& strip, const QImage& other,
+                   const QRectF& otherStrip, const QString& what) {
+    int ink = 0;
+    int otherInk = 0;
+    EXPECT_GT(InkFoundOnTheOther(page, strip, other, otherStrip, &ink), 0.99) << qPrintable(what);
+    EXPECT_GT(InkFoundOnTheOther(other, otherStrip, page, strip, &otherInk), 0.99)
+        << qPrintable(what);
+    EXPECT_GT(ink, 100) << qPrintable(what) << ": the strip holds its register marks";
+}
+
+// A cross of 6 mm arms' reach at a point: ink on its arms, none between them.
+void ExpectRegisterMark(const QImage& page, const QPointF& mm, const QString& where) {
+    for (const QPointF& arm : {QPointF(2, 0), QPointF(-2, 0), QPointF(0, 2), QPointF(0, -2)})
+        EXPECT_TRUE(InkNear(page, mm + arm)) << qPrintable(where);
+    EXPECT_FALSE(InkNear(page, mm + QPointF(1.5, 1.5))) << qPrintable(where);
+}
+
+TEST(TiledExport, LargeScaleGoesOnPagesThatMatchOnTheirOverlaps) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("big.pdf");
+    const TRun run = RunExporter(
+        {"--format", "pdf", "--radius-mm", "400", "--instrument", "sextant", "-o", path});
+    ASSERT_EQ(run.ExitCode, 0) << qPrintable(run.Err);
+    EXPECT_TRUE(run.Err.contains(
+        QStringLiteral("graduator-export: the scale takes 6 pages (2 \u00d7 3) on A4 portrait")))
+        << qPrintable(run.Err);
+    EXPECT_EQ(OutputOf("qpdf", {"--show-npages", path}).trimmed(), "6");
+
+    std::vector<QImage> pages;
+    for (int page = 1; page <= 6; ++page) {
+        QString error;
+        pages.push_back(RasterisePdfPage(path, page, TileDpi, &error));
+        ASSERT_FALSE(pages.back().isNull()) << error.toStdString();
+    }
+    const QImage& first = pages[0];
+    const auto page = [&](int row, int column) -> const QImage& { return pages[row * 3 + column]; };
+    const QRectF printable(QPointF(PdfMarginMm, PdfMarginMm), A4Printable);
+    const double overlap = 10;
+    for (int row = 0; row < 2; ++row)
+        for (int column = 0; column < 3; ++column) {
+            const QString where = QStringLiteral("page %1, %2").arg(row).arg(column);
+            if (column < 2) {
+                const QRectF right(printable.right() - overlap, printable.top(), overlap,
+                                   printable.height());
+                const QRectF left(printable.left(), printable.top(), overlap, printable.height());
+                ExpectSameInk(page(row, column), right, page(row, column + 1), left,
+                              where + " and the page on its right");
+                for (const double along : {0.25, 0.75}) {
+                    const double y = printable.top() + along * printable.height();
+                    ExpectRegisterMark(page(row, column), {right.center().x(), y}, where);
+                    ExpectRegisterMark(page(row, column + 1), {left.center().x(), y}, where);
+                }
+            }
+            if (row < 1) {
+                const QRectF bottom(printable.left(), printable.bottom() - overlap,
+                                    printable.width(), overlap);
+                const QRectF top(printable.left(), printable.top(), printable.width(), overlap);
+                ExpectSameInk(page(row, column), bottom, page(row + 1, column), top,
+                              where + " and the page below");
+            }
+        }
+    EXPECT_FALSE(InkNear(first, printable.center())) << "the sheet's blank corner";
+
+    const QString firstText = OutputOf("pdftotext", {"-f", "1", "-l", "1", path, "-"});
+    EXPECT_TRUE(firstText.contains("100 mm")) << "the check ruler is on page 1";
+    EXPECT_TRUE(firstText.contains(QStringLiteral("row 1, column 1 of 2 \u00d7 3 \u2014 radius "
+                                                  "400 mm")))
+        << qPrintable(firstText);
+    const QString lastText = OutputOf("pdftotext", {"-f", "6", "-l", "6", path, "-"});
+    EXPECT_FALSE(lastText.contains("100 mm"));
+    EXPECT_TRUE(lastText.contains(QStringLiteral("row 2, column 3 of 2 \u00d7 3")));
+}
+
+// The other formats hold the whole drawing on the pages' assembled sheet, in its coordinates.
+TEST(TiledExport, OtherFormatsHoldTheAssembledSheet) {
+    const QSizeF sheet(3 * A4Printable.width() - 2 * 10 + 2 * PdfMarginMm,
+                       2 * A4Printable.height() - 10 + 2 * PdfMarginMm);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("big.svg");
+    const QStringList options = {"--radius-mm", "400", "--instrument", "sextant"};
+    const TRun svgRun = RunExporter(QStringList{"--format", "svg", "-o", path} + options);
+    ASSERT_EQ(svgRun.ExitCode, 0) << qPrintable(svgRun.Err);
+    EXPECT_TRUE(svgRun.Err.contains("assembled sheet")) << qPrintable(svgRun.Err);
+    const TSvgReading svg = ReadSvg(path);
+    EXPECT_NEAR(svg.Width.chopped(2).toDouble(), sheet.width(), 1e-3) << qPrintable(svg.Width);
+    EXPECT_NEAR(svg.Height.chopped(2).toDouble(), sheet.height(), 1e-3);
+
+    const TRun trace = RunExporter(options);
+    ASSERT_EQ(trace.ExitCode, 0) << qPrintable(trace.Err);
+    double right = 0;
+    for (const QList<double>& call : Calls(trace.Out, "LineTo")) {
+        EXPECT_LE(call[0], sheet.width());
+        EXPECT_LE(call[1], sheet.height());
+        right = std::max(right, call[0]);
+    }
+    EXPECT_GT(right, 2 * 210) << "the trace runs across the whole sheet";
+    EXPECT_FALSE(trace.Out.contains("row 1, column")) << "page labels belong to the pages";
+
+    const TRun off = RunExporter(QStringList{"--tile", "off"} + options);
+    EXPECT_EQ(off.ExitCode, 1);
+    EXPECT_TRUE(off.Err.contains("needs")) << qPrintable(off.Err);
 }
 
 } // namespace
