@@ -63,16 +63,26 @@ void TPagePreview::Paint(QPainter& painter, TSextantScaleMaker& maker, const TSu
     if (Layout_) {
         // A classic paint or a print may have left other options in the maker since.
         ApplyScaleOptions(maker, subject.Options);
+        // A scale of several pages shows its first, as it prints.
+        const TTileLayout& tiles = Layout_->Tiles();
+        painter.translate(tiles.SheetToPage(0, 0));
+        painter.setClipRect(tiles.Tile(0, 0));
         TExactCanvas canvas(&painter);
-        Layout_->Draw(canvas);
+        Layout_->DrawTile(canvas, 0, 0);
     }
     painter.restore();
 
     const QRect box = painter.viewport();
     if (Layout_) {
-        PaintCornerNote(painter,
-                        QStringLiteral("R %1 mm \u2014 %2")
-                            .arg(QString::number(Layout_->Radius(), 'f', 1), subject.PageName));
+        QString note = QStringLiteral("R %1 mm \u2014 %2")
+                           .arg(QString::number(Layout_->Radius(), 'f', 1), subject.PageName);
+        const TTileLayout& tiles = Layout_->Tiles();
+        if (tiles.Tiled())
+            note += QStringLiteral(" \u2014 page 1 of %1 (%2 \u00d7 %3)")
+                        .arg(tiles.Pages())
+                        .arg(tiles.Rows())
+                        .arg(tiles.Columns());
+        PaintCornerNote(painter, note);
     } else {
         PaintCornerNote(painter, subject.PageName);
         PaintFailure(painter, box, Failure_);

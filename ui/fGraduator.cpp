@@ -3,6 +3,7 @@
 #include "FontDialog.h"
 #include "PageViewInput.h"
 #include "PaintBox.h"
+#include "PreviewPrinter.h"
 #include "PrintScale.h"
 #include "Printer.h"
 #include "PrinterDialogs.h"
@@ -26,6 +27,7 @@
 #include <QMenuBar>
 #include <QPageLayout>
 #include <QPainter>
+#include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -36,6 +38,7 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -156,6 +159,8 @@ void TFormGraduator::CreateMenuBar() {
     QMenu* file = MenuBar->addMenu(QStringLiteral("&File"));
     ActionPrint = file->addAction(QStringLiteral("&Print scale"));
     ActionPrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    ActionPrintPreview = file->addAction(QStringLiteral("Print pre&view\u2026"));
+    ActionPrintPreview->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
     ActionExport = file->addAction(QStringLiteral("&Export\u2026"));
     ActionExport->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     file->addSeparator();
@@ -300,6 +305,7 @@ void TFormGraduator::NameControls() {
 
 void TFormGraduator::ConnectHandlers() {
     connect(ActionPrint, &QAction::triggered, this, &TFormGraduator::BPrintClick);
+    connect(ActionPrintPreview, &QAction::triggered, this, &TFormGraduator::PrintPreviewClick);
     connect(ActionExport, &QAction::triggered, this, &TFormGraduator::ExportClick);
     connect(ActionQuit, &QAction::triggered, this, &QWidget::close);
     connect(ActionMadeToMeasure, &QAction::toggled, this, &TFormGraduator::SetMadeToMeasure);
@@ -547,13 +553,41 @@ void TFormGraduator::ExportClick() {
 }
 
 void TFormGraduator::BPrintClick() {
+    PrintOn(*Printer_);
+}
+
+void TFormGraduator::PrintOn(TPrinter& printer) {
     if (Geometry_.MadeToMeasure) {
         PrintExactScale(*ScaleMaker, Options(), Geometry_.Exact, RGPrintOrientation->ItemIndex(),
-                        *Printer_, &PreviewSurface());
+                        printer, &PreviewSurface());
         return;
     }
-    PrintScale(*ScaleMaker, Options(), RGPrintOrientation->ItemIndex(), *Printer_,
-               &PreviewSurface());
+    PrintScale(*ScaleMaker, Options(), RGPrintOrientation->ItemIndex(), printer, &PreviewSurface());
+}
+
+std::unique_ptr<QPrintPreviewDialog> TFormGraduator::CreatePrintPreview() {
+    auto dialog = std::make_unique<QPrintPreviewDialog>(&Printer_->QtPrinter(), this);
+    PreviewFailure_ = nullptr;
+    // Qt's signal cannot carry an exception: the last failure waits until the dialog closes.
+    connect(dialog.get(), &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* printer) {
+        try {
+            TPreviewPrinter preview(*printer);
+            PrintOn(preview);
+            PreviewFailure_ = nullptr;
+        } catch (...) {
+            PreviewFailure_ = std::current_exception();
+        }
+    });
+    return dialog;
+}
+
+void TFormGraduator::PrintPreviewClick() {
+    const std::unique_ptr<QPrintPreviewDialog> dialog = CreatePrintPreview();
+    dialog->exec();
+    // The preview may have turned the page; the window's preview follows it.
+    RepaintPageChange();
+    if (PreviewFailure_)
+        std::rethrow_exception(std::exchange(PreviewFailure_, nullptr));
 }
 
 void TFormGraduator::BPrinterSetupClick() {

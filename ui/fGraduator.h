@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -22,6 +23,7 @@ class QFrame;
 class QLabel;
 class QMenuBar;
 class QPainter;
+class QPrintPreviewDialog;
 class QPushButton;
 class QToolButton;
 class TFontDialog;
@@ -29,6 +31,7 @@ class TPageViewInput;
 class TPaintBox;
 class TRadioGroup;
 class TSpinEdit;
+class TPrinter;
 class TSystemPrinter;
 class TURLLabel;
 
@@ -52,6 +55,7 @@ public:
     // The menu bar above the panel, with its commands.
     QMenuBar* MenuBar;
     QAction* ActionPrint;
+    QAction* ActionPrintPreview;
     QAction* ActionExport;
     QAction* ActionQuit;
     QAction* ActionClassic;
@@ -114,6 +118,11 @@ public:
     void CB_CDSextantClick();
     void BFontClick();
     void BPrintClick();
+    // File, Print preview…: Qt's preview of the current printer, whose pages are drawn by the
+    // same print command as Print scale. A failure to draw them is thrown once it closes.
+    void PrintPreviewClick();
+    // The preview dialog, not yet shown; its pages are drawn whenever it asks for them.
+    std::unique_ptr<QPrintPreviewDialog> CreatePrintPreview();
     // File, Export…: the current options written as PDF, SVG, PNG or DXF by the exporter's
     // own writers. Throws EScaleError or EExportError; a failure leaves no file behind.
     void ExportClick();
@@ -146,6 +155,8 @@ private:
     void RepaintPageChange();
     void PaintPage(QPainter& painter);
     std::optional<TFont> ChooseFontWithDialog(const TFont& current);
+    // What Print scale and the print preview print, on either printer.
+    void PrintOn(TPrinter& printer);
 
     TPainterCanvas PreviewCanvas_;
     std::unique_ptr<TSextantScaleMaker> ScaleMaker;
@@ -158,4 +169,5 @@ private:
     TPageView PageView_;
     TPagePreview PagePreview_;
     TPageViewInput* PageViewInput_ = nullptr;
+    std::exception_ptr PreviewFailure_;
 };

@@ -20,6 +20,8 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPageLayout>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -35,6 +37,7 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -452,3 +455,76 @@ TEST_F(MadeToMeasureWindowTest, PrintOfAScaleThatDoesNotFitFailsBeforeAnyPage) {
     EXPECT_FALSE(QFileInfo::exists(path));
     EXPECT_FALSE(form.Printer().Printing());
 }
+
+namespace {
+
+int PdfPageCount(const QString& path) {
+    QProcess qpdf;
+    qpdf.start(QStringLiteral("qpdf"), {QStringLiteral("--show-npages"), path});
+    if (!qpdf.waitForFinished(30000))
+        return -1;
+    return QString::fromUtf8(qpdf.readAllStandardOutput()).trimmed().toInt();
+}
+
+// The pages Qt's print preview made from one paint request, as the dialog asks for them.
+int PreviewPageCount(QPrintPreviewDialog& dialog) {
+    auto* preview = dialog.findChild<QPrintPreviewWidget*>();
+    if (!preview)
+        return -1;
+    preview->updatePreview();
+    return preview->pageCount();
+}
+
+TEST_F(MadeToMeasureWindowTest, AScaleLargerThanThePageShowsItsFirstPageAndPrintsThemAll) {
+    const QString path = form.Printer().QtPrinter().outputFileName();
+    form.SetMadeToMeasure(true);
+    TExactSettings settings;
+    settings.RadiusMm = 400;
+    form.SetExactSettings(settings);
+    PaintOnce();
+    const TExactScale* layout = form.PagePreview().Layout();
+    ASSERT_NE(layout, nullptr) << form.PagePreview().Failure().toStdString();
+    const int pages = layout->Tiles().Pages();
+    EXPECT_GT(pages, 1);
+    EXPECT_TRUE(form.PagePreview().Failure().isEmpty());
+
+    form.BPrint->click();
+    EXPECT_EQ(PdfPageCount(path), pages);
+}
+
+// The preview's pages come from the print command itself, in either geometry: as many as Print
+// scale prints, with the maker pointed back at the window's preview afterwards.
+TEST_F(MadeToMeasureWindowTest, PrintPreviewShowsWhatPrintScalePrints) {
+    EXPECT_EQ(form.ActionPrintPreview->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+P")));
+    EXPECT_TRUE(form.MenuBar->actions()[0]->menu()->actions().contains(form.ActionPrintPreview));
+    const QString path = form.Printer().QtPrinter().outputFileName();
+    for (const double radius : {0.0, 80.0, 400.0}) {
+        form.SetMadeToMeasure(radius > 0);
+        TExactSettings settings;
+        if (radius > 0)
+            settings.RadiusMm = radius;
+        form.SetExactSettings(settings);
+        const std::unique_ptr<QPrintPreviewDialog> dialog = form.CreatePrintPreview();
+        const int previewed = PreviewPageCount(*dialog);
+        EXPECT_TRUE(PaintOnce().startsWith(QStringLiteral("Font.Assign")) || radius > 0)
+            << "the maker is back on the preview";
+        form.BPrint->click();
+        EXPECT_EQ(previewed, PdfPageCount(path)) << "radius " << radius;
+        // The window's octant of 400 mm takes two rows of two A4 pages.
+        EXPECT_EQ(previewed, radius == 400 ? 4 : 1) << "radius " << radius;
+    }
+}
+
+TEST_F(MadeToMeasureWindowTest, PrintPreviewOfAScaleThatCannotPrintSaysWhyOnceClosed) {
+    form.SetMadeToMeasure(true);
+    TExactSettings settings;
+    settings.RadiusMm = 2000;
+    form.SetExactSettings(settings);
+    EXPECT_THROW(
+        WithDialog<QPrintPreviewDialog>([](QPrintPreviewDialog& dialog) { dialog.reject(); },
+                                        &TFormGraduator::PrintPreviewClick),
+        EScaleError);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+} // namespace

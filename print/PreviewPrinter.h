@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "Printer.h"
+
+class QPrinter;
+
+// A Qt printer that someone else drives, such as the one Qt's print preview hands out to be
+// painted on: the print commands draw on it as on any printer, and what becomes of the pages
+// (a preview, a file, a queue) is that owner's business.
+class TPreviewPrinter : public TPrinter {
+public:
+    explicit TPreviewPrinter(QPrinter& printer) : FPrinter(printer) {}
+    ~TPreviewPrinter() override;
+
+protected:
+    QPaintDevice& Device() const override;
+    TPrinterOrientation DeviceOrientation() const override;
+    void SetDeviceOrientation(TPrinterOrientation orientation) override;
+    TPageFrame PageFrame() const override;
+
+private:
+    QPrinter& FPrinter;
+};
