@@ -305,7 +305,8 @@ void DeclareOptions(QCommandLineParser& parser) {
          QStringLiteral("Made to measure: a scale larger than the printable area goes over "
                         "several pages, overlapping by 10 mm with register marks (the pdf holds "
                         "every page; svg, png, dxf and trace the assembled sheet), on or off "
-                        "(default on; off fails as too large)."),
+                        "(default on; off fails as too large). Try: --format pdf --radius-mm "
+                        "400 --instrument sextant -o big.pdf (6 pages of A4)."),
          QStringLiteral("on|off")},
         {QStringLiteral("line-width-mm"),
          QStringLiteral("Made to measure: the width of every line in millimetres, 0.01-2 "
