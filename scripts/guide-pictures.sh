@@ -45,12 +45,12 @@ dpi=600
 common=(--instrument sextant --radius-mm 160)
 "$exporter" --format svg "${common[@]}" -o "$scratch/scale.svg"
 "$exporter" --format png "${common[@]}" --dpi $dpi -o "$scratch/scale.png"
-box=$(layer_box "$scratch/scale.svg" $dpi 4 vernier-ticks)
-convert "$scratch/scale.png" -crop "$box" +repage -resize 50% "$out/vernier.png"
+box=$(layer_box "$scratch/scale.svg" $dpi 7 vernier-ticks)
+convert "$scratch/scale.png" -crop "$box" +repage -resize 60% "$out/vernier.png"
 
 # The check ruler's corner at 300 dpi.
 "$exporter" --format png "${common[@]}" --dpi 300 -o "$scratch/ruler.png"
-box=$(layer_box "$scratch/scale.svg" 300 3 check-ruler)
+box=$(layer_box "$scratch/scale.svg" 300 8 check-ruler)
 convert "$scratch/ruler.png" -crop "$box" +repage -resize 50% "$out/check-ruler.png"
 
 ls -l "$out"
