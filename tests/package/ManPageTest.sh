@@ -8,7 +8,9 @@ program=$1 page=$2
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 [ -s "$page" ] || fail "no manual page at $page"
-help=$(QT_QPA_PLATFORM=offscreen "$program" --help)
+# Asked in a terminal without a display, as help2man asks: the answer needs none.
+no_display=(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb)
+help=$("${no_display[@]}" "$program" --help) || fail "$program --help fails without a display"
 # The page as a reader sees it, in plain ASCII, so that hyphens are hyphens.
 text=$(groff -man -Tascii -P-cbou "$page" 2>/dev/null)
 
@@ -22,6 +24,6 @@ done
 for section in NAME SYNOPSIS DESCRIPTION OPTIONS "EXIT STATUS" ENVIRONMENT EXAMPLES "SEE ALSO"; do
     grep -qx "$section" <<<"$text" || fail "the page has no $section section"
 done
-version=$(QT_QPA_PLATFORM=offscreen "$program" --version)
+version=$("${no_display[@]}" "$program" --version) || fail "$program --version fails"
 grep -qF -- "$version" <<<"$text" || fail "the page does not carry the version ($version)"
 echo "$(basename "$program"): $count options of --help on the page, every section there"
