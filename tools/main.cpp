@@ -3,6 +3,7 @@
 #include "OutputFile.h"
 #include "RuntimeFolder.h"
 #include "ScaleExport.h"
+#include "Settings.h"
 
 #include <QGuiApplication>
 #include <QTextStream>
@@ -64,7 +65,7 @@ int main(int argc, char** argv) {
     int qtArgumentCount = 1;
     QGuiApplication app(qtArgumentCount, argv);
     QCoreApplication::setApplicationName(QStringLiteral("graduator-export"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(GRADUATOR_VERSION));
+    QCoreApplication::setApplicationVersion(QString::fromUtf8(Settings::Version));
 
     const TCommandLine command = ParseExportCommandLine(ArgumentsOf(argc, argv));
     switch (command.Action) {

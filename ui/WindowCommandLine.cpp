@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "WindowCommandLine.h"
+
+#include "Settings.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QTextStream>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+bool AsksForInformation(int argc, char** argv) {
+    for (int k = 1; k < argc; ++k)
+        for (const char* option : {"-h", "--help", "--help-all", "-v", "--version"})
+            if (std::strcmp(argv[k], option) == 0)
+                return true;
+    return false;
+}
+
+void Print(FILE* stream, const QString& text) {
+    QTextStream out(stream);
+    out << text;
+}
+
+} // namespace
+
+std::optional<int> AnswerInformationOptions(int argc, char** argv) {
+    if (!AsksForInformation(argc, argv))
+        return std::nullopt;
+    // A core application names the program and reads the arguments without a display.
+    int coreArgumentCount = argc;
+    QCoreApplication core(coreArgumentCount, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("graduator"));
+    QCoreApplication::setApplicationVersion(QString::fromUtf8(Settings::Version));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Draws the graduated arc scale of a sextant, quadrant, octant or CD "
+                       "sextant with its vernier, previews it in a window as every option "
+                       "changes, prints it and exports it as PDF, SVG, PNG or DXF. Every "
+                       "setting is in the window; Qt's own options (such as -platform NAME, "
+                       "-style NAME or -display NAME) are also accepted."));
+    const QCommandLineOption help = parser.addHelpOption();
+    parser.addVersionOption();
+    // Qt's own options and anything else are the window's business, as without --help.
+    parser.parse(QCoreApplication::arguments());
+    if (parser.isSet(QStringLiteral("help-all")))
+        parser.showHelp(0); // lists Qt's options too, and exits
+    if (parser.isSet(help))
+        Print(stdout, parser.helpText());
+    else
+        Print(stdout, QStringLiteral("graduator %1\n").arg(QCoreApplication::applicationVersion()));
+    return 0;
+}
