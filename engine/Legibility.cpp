@@ -175,7 +175,7 @@ std::optional<QString> TLegibility::ExactWarning(const TExactScale& scale, bool 
     // The length grows with the radius (or the drum's diameter).
     const double factor = DotsPerStep * dot / length;
     if (scale.Drum())
-        text += QStringLiteral(" A drum of %1 mm across or more reads clear.")
+        text += QStringLiteral(" It spans two dots on a drum of %1 mm across.")
                     .arg(Figure(2 * scale.Drum()->Radius() * factor, 1));
     else
         text += QStringLiteral(" It spans two dots from a radius of %1 mm.")
