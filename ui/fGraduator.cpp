@@ -605,13 +605,15 @@ void TFormGraduator::ShowLegibility() {
 
 void TFormGraduator::BPrintClick() {
     ShowLegibility();
-    if (Geometry_.MadeToMeasure) {
+    // A print that fails says why in its own box; the line speaks only of what was printed.
+    auto hideWarning = qScopeGuard([this] { LLegibility->hide(); });
+    if (Geometry_.MadeToMeasure)
         PrintExactScale(*ScaleMaker, Options(), Geometry_.Exact, RGPrintOrientation->ItemIndex(),
                         *Printer_, &PreviewSurface());
-        return;
-    }
-    PrintScale(*ScaleMaker, Options(), RGPrintOrientation->ItemIndex(), *Printer_,
-               &PreviewSurface());
+    else
+        PrintScale(*ScaleMaker, Options(), RGPrintOrientation->ItemIndex(), *Printer_,
+                   &PreviewSurface());
+    hideWarning.dismiss();
 }
 
 void TFormGraduator::BPrinterSetupClick() {

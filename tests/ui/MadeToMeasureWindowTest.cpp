@@ -512,8 +512,11 @@ TEST_F(MadeToMeasureWindowTest, PrintTellsUnderThePanelWhatThePrinterCannotResol
     EXPECT_TRUE(form.LLegibility->text().contains("one minute of reading on the arc"))
         << form.LLegibility->text().toStdString();
 
-    settings.RadiusMm = std::nullopt;
-    settings.LineWidthMm = 0.01;
+    settings.RadiusMm = 1500;
+    form.SetExactSettings(settings);
+    EXPECT_THROW(form.BPrintClick(), EScaleError);
+    EXPECT_FALSE(form.LLegibility->isVisible()) << "a failed print has its own message";
+
     form.Printer().QtPrinter().setResolution(4800);
     form.SetMadeToMeasure(false);
     form.BPrint->click();
