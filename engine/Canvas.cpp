@@ -30,6 +30,12 @@ const char* LayerId(TLayer layer) {
         return "caption";
     case TLayer::CheckRuler:
         return "check-ruler";
+    case TLayer::DrumTicks:
+        return "drum-ticks";
+    case TLayer::DrumLabels:
+        return "drum-labels";
+    case TLayer::DrumVernier:
+        return "drum-vernier";
     }
     return "drawing";
 }

@@ -28,6 +28,9 @@ enum class TLayer {
     Disc,
     Caption,
     CheckRuler,
+    DrumTicks,
+    DrumLabels,
+    DrumVernier,
 };
 
 // The id a layered file gives the part ("ticks-5", "vernier-labels").

@@ -5,9 +5,9 @@
 #include <cmath>
 
 TExactPlacement::TExactPlacement(double radius, double centreX, double centreY, bool cdLayout,
-                                 double lineWidth, TTextMode textMode)
+                                 double lineWidth, TTextMode textMode, TArcDesign design)
     : Radius(radius), CentreX(centreX), CentreY(centreY), CDLayout(cdLayout), LineWidth(lineWidth),
-      TextMode(textMode) {}
+      TextMode(textMode), Design_(design) {}
 
 // Ink on white paper only: nothing is filled, so a laser or a plotter sees strokes alone.
 void TExactPlacement::PrepareSurface(TCanvas& canvas) const {

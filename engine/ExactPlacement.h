@@ -15,10 +15,12 @@ public:
     static constexpr double DefaultLineWidthMm = 0.1;
 
     TExactPlacement(double radius, double centreX, double centreY, bool cdLayout,
-                    double lineWidth = DefaultLineWidthMm, TTextMode textMode = TTextMode::Text);
+                    double lineWidth = DefaultLineWidthMm, TTextMode textMode = TTextMode::Text,
+                    TArcDesign design = {});
 
     void PrepareSurface(TCanvas& canvas) const override;
     TArcPlacement PlaceArc(double halfArc) const override;
+    TArcDesign Design() const override { return Design_; }
     double DiscRadius() const override { return DiscRadiusMm; }
 
     double Coordinate(long double value) const override;
@@ -38,4 +40,5 @@ private:
     bool CDLayout;
     double LineWidth;
     TTextMode TextMode;
+    TArcDesign Design_;
 };

@@ -25,7 +25,8 @@ TExactScale::TExactScale(TSextantScaleMaker& maker, const TExactSettings& settin
         Radius_ = *settings.RadiusMm;
     else
         Radius_ = LargestFittingRadius();
-    const QRectF bounds = BoundsAt(Radius_);
+    const TLayout layout = LayoutAt(Radius_);
+    const QRectF bounds = layout.Bounds;
     if (!Fits(bounds)) {
         if (!settings.Tile)
             FailToFit(Radius_, bounds);
@@ -39,6 +40,8 @@ TExactScale::TExactScale(TSextantScaleMaker& maker, const TExactSettings& settin
     CentreX_ = shift.x();
     CentreY_ = shift.y();
     Bounds_ = bounds.translated(shift);
+    if (settings.Drum)
+        Drum_.emplace(*settings.Drum, layout.DrumCentre + shift);
     if (settings.CheckRuler) {
         TBoundsCanvas drawing;
         DrawScale(drawing);
@@ -89,16 +92,55 @@ void TExactScale::DrawScale(TCanvas& canvas) const {
     const auto restore = qScopeGuard([&] { Maker_.Canvas = kept; });
     Maker_.Canvas = &canvas;
     Maker_.DrawScale(TExactPlacement(Radius_, CentreX_, CentreY_, Maker_.CDSextant,
-                                     Settings_.LineWidthMm, Settings_.TextMode));
+                                     Settings_.LineWidthMm, Settings_.TextMode, Design()));
+    if (Drum_)
+        Drum_->Draw(canvas);
 }
 
-QRectF TExactScale::BoundsAt(double radius) const {
+TArcDesign TExactScale::Design() const {
+    TArcDesign design = Settings_.Design;
+    if (Settings_.Drum)
+        design.WholeDegreesOnly = true;
+    return design;
+}
+
+QRectF TExactScale::ArcBoundsAt(double radius) const {
     TBoundsCanvas bounds;
     TCanvas* const kept = Maker_.Canvas;
     const auto restore = qScopeGuard([&] { Maker_.Canvas = kept; });
     Maker_.Canvas = &bounds;
-    Maker_.DrawScale(TExactPlacement(radius, 0, 0, Maker_.CDSextant, Settings_.LineWidthMm));
+    Maker_.DrawScale(TExactPlacement(radius, 0, 0, Maker_.CDSextant, Settings_.LineWidthMm,
+                                     TTextMode::Text, Design()));
     return bounds.Bounds();
+}
+
+QRectF TExactScale::DrumBounds() const {
+    TBoundsCanvas bounds;
+    bounds.FontAssign(Maker_.Font);
+    bounds.SetPenWidth(Settings_.LineWidthMm);
+    TDrum(*Settings_.Drum, QPointF(0, 0)).Draw(bounds);
+    return bounds.Bounds();
+}
+
+TExactScale::TLayout TExactScale::LayoutAt(double radius) const {
+    const QRectF arc = ArcBoundsAt(radius);
+    if (!Settings_.Drum)
+        return {arc, QPointF()};
+    const QRectF drum = DrumBounds();
+    const double gap = TExactSettings::DrumGapMm;
+    const QPointF below(arc.center().x() - drum.center().x(), arc.bottom() + gap - drum.top());
+    const QPointF right(arc.right() + gap - drum.left(), arc.center().y() - drum.center().y());
+    const QRectF belowBounds = arc.united(drum.translated(below));
+    const QRectF rightBounds = arc.united(drum.translated(right));
+    if (RoomFor(belowBounds) >= RoomFor(rightBounds))
+        return {belowBounds, below};
+    return {rightBounds, right};
+}
+
+double TExactScale::RoomFor(const QRectF& bounds) const {
+    const double spare = 2 * TExactSettings::SpareMm;
+    return std::min(Page_.Printable.width() - spare - bounds.width(),
+                    Page_.Printable.height() - spare - bounds.height());
 }
 
 bool TExactScale::Fits(const QRectF& bounds) const {
@@ -110,10 +152,7 @@ bool TExactScale::Fits(const QRectF& bounds) const {
 // The room left on the tighter side of the printable area at a radius: it shrinks as the radius
 // grows, and in pieces that are straight (only the texts keep their size).
 double TExactScale::RoomAt(double radius) const {
-    const QRectF bounds = BoundsAt(radius);
-    const double spare = 2 * TExactSettings::SpareMm;
-    return std::min(Page_.Printable.width() - spare - bounds.width(),
-                    Page_.Printable.height() - spare - bounds.height());
+    return RoomFor(BoundsAt(radius));
 }
 
 // The largest radius that fits: where the room runs out, found by false position (Illinois),

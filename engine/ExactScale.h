@@ -2,7 +2,9 @@
 
 #include "Canvas.h"
 #include "CheckRuler.h"
+#include "Drum.h"
 #include "PageFrame.h"
+#include "Placement.h"
 #include "TileLayout.h"
 
 #include <QRectF>
@@ -34,6 +36,12 @@ struct TExactSettings {
     QString CheckRulerNote;
     // A drawing larger than the printable area goes on several pages instead of failing.
     bool Tile = true;
+    // An arc of its own span, a finer vernier, or whole degrees read on a drum.
+    TArcDesign Design;
+    // The micrometer drum beside the arc; it makes the arc whole degrees only.
+    std::optional<TDrumSettings> Drum;
+    // What is kept free between the arc's drawing and the drum's.
+    static constexpr double DrumGapMm = 10;
 };
 
 // The made-to-measure scale of the maker's options laid out on a page: the arc radius given
@@ -62,6 +70,10 @@ public:
     void DrawTile(TCanvas& canvas, int row, int column) const;
     // Where the check ruler stands; none when it was not asked for or found no room.
     const std::optional<TCheckRuler>& CheckRuler() const { return Ruler_; }
+    // The drum where one was asked for.
+    const std::optional<TDrum>& Drum() const { return Drum_; }
+    // The graduation as drawn: the settings' design, whole degrees when a drum reads it.
+    TArcDesign Design() const;
 
 private:
     TSextantScaleMaker& Maker_;
@@ -73,10 +85,22 @@ private:
     double CentreY_ = 0;
     QRectF Bounds_;
     std::optional<TCheckRuler> Ruler_;
+    std::optional<TDrum> Drum_;
+
+    // What the drawing covers at a radius about a centre at the origin, and where the drum's
+    // centre is then.
+    struct TLayout {
+        QRectF Bounds;
+        QPointF DrumCentre;
+    };
 
     void DrawScale(TCanvas& canvas) const;
-    // What the drawing covers at a radius, about a centre at the origin.
-    QRectF BoundsAt(double radius) const;
+    QRectF ArcBoundsAt(double radius) const;
+    QRectF DrumBounds() const;
+    QRectF BoundsAt(double radius) const { return LayoutAt(radius).Bounds; }
+    // The drum below the arc's drawing or to its right, whichever leaves more room.
+    TLayout LayoutAt(double radius) const;
+    double RoomFor(const QRectF& bounds) const;
     bool Fits(const QRectF& bounds) const;
     double RoomAt(double radius) const;
     double LargestFittingRadius() const;

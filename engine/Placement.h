@@ -22,6 +22,23 @@ struct TArcPlacement {
     double CentreMarkRadius = 0;
 };
 
+// What a made-to-measure instrument changes in the graduation: the arc drawn (none: the
+// instrument's own), the vernier's step in seconds of arc, and an arc of whole degrees only
+// (no vernier on it) for an instrument read by a micrometer drum.
+struct TArcDesign {
+    static constexpr double MinimumArcDeg = 10;
+    static constexpr double MaximumArcDeg = 180;
+    static constexpr int MinuteSeconds = 60;
+
+    double ArcDeg = 0;
+    int VernierStepSeconds = MinuteSeconds;
+    bool WholeDegreesOnly = false;
+
+    bool IsPreset() const {
+        return ArcDeg == 0 && VernierStepSeconds == MinuteSeconds && !WholeDegreesOnly;
+    }
+};
+
 // How the one drawing of a scale lands on its surface: on the classic pixel grid (every value
 // rounded as the original program rounds it) or on the exact plane in millimetres (nothing
 // rounded, every tick's angle from its index).
@@ -33,6 +50,8 @@ public:
     virtual void PrepareSurface(TCanvas& canvas) const = 0;
     // The arc for the instrument's half arc (before any mirror doubling).
     virtual TArcPlacement PlaceArc(double halfArc) const = 0;
+    // The instrument's design beyond its preset; the classic drawing has only the presets.
+    virtual TArcDesign Design() const { return {}; }
     // The radius of the CD layout's graduation and disc outline.
     virtual double DiscRadius() const = 0;
 

@@ -4,6 +4,7 @@
 #include "Rounding.h"
 #include "Settings.h"
 
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -57,14 +58,19 @@ struct TDirection {
 class TScaleDrawing {
 public:
     TScaleDrawing(const TSextantScaleMaker& maker, const TPlacement& placement, TCanvas& canvas)
-        : M(maker), P(placement), C(canvas), Ticks(maker.CDSextant ? CDTicks : NormalTicks) {}
+        : M(maker), P(placement), C(canvas), Ticks(maker.CDSextant ? CDTicks : NormalTicks),
+          Design(maker.CDSextant ? TArcDesign{} : placement.Design()) {}
 
     void Draw() {
         C.FontAssign(M.Font);
         HalfRange = HalfArcOf(M.InstrumentType);
         if (M.CDSextant)
             HalfRange = 45;
+        else if (Design.ArcDeg > 0)
+            HalfRange = Design.ArcDeg / 2;
         CheckDivisions();
+        const std::int32_t divisions = Design.WholeDegreesOnly ? 1 : M.DivPerDegree;
+        const std::int32_t vernierDivisions = VernierDivisions(divisions);
         P.PrepareSurface(C);
         TextHeight = C.TextHeight(QStringLiteral("0"));
         Arc = P.PlaceArc(HalfRange);
@@ -73,10 +79,12 @@ public:
             HalfRange = 2 * HalfRange;
         if (M.CDSextant)
             Arc.Radius = P.DiscRadius();
-        Graduation = {HalfRange, M.CDSextant ? 5 : 9, M.DivPerDegree, 60 / M.DivPerDegree};
+        CheckReadingRange();
+        Graduation = {HalfRange, M.CDSextant ? 5 : 9, divisions, vernierDivisions};
+        LabelPhase = ReadingLabelPhase();
         SavedSize = C.FontSize();
         DrawMainGraduation();
-        if (M.PaintVernier)
+        if (M.PaintVernier && !Design.WholeDegreesOnly)
             DrawVernier();
         if (M.CDSextant)
             DrawDiscOutline();
@@ -94,6 +102,33 @@ private:
     TGraduation Graduation;
     double TextHeight = 0;
     int SavedSize = 0;
+    const TArcDesign Design;
+    // Added to a tick's degree before its class is found, so that an arc of any span has its
+    // long ticks and labels at whole fives and tens of the reading.
+    std::int32_t LabelPhase = 0;
+
+    // N vernier divisions over N - 1 main ones, one step of the vernier apart; the minute's
+    // vernier keeps the whole-number division of the original program.
+    std::int32_t VernierDivisions(std::int32_t divisions) const {
+        if (Design.VernierStepSeconds == TArcDesign::MinuteSeconds)
+            return 60 / divisions;
+        const std::int32_t step = Design.VernierStepSeconds;
+        if (step <= 0 || 3600 % step != 0 || (3600 / step) % divisions != 0)
+            throw EScaleError("Invalid vernier step for these divisions per degree");
+        return 3600 / step / divisions;
+    }
+
+    // An arc of its own span must read whole degrees at both ends.
+    void CheckReadingRange() const {
+        if (Design.ArcDeg > 0 && std::abs(2 * HalfRange - std::rint(2 * HalfRange)) > 1e-9)
+            throw EScaleError("Invalid arc span: the reading range must be whole degrees");
+    }
+
+    std::int32_t ReadingLabelPhase() const {
+        if (Design.ArcDeg <= 0)
+            return 0;
+        return (10 - Round(2.0L * HalfRange) % 10) % 10;
+    }
 
     // The drawing divides by the divisions and the vernier by 60 div D; outside 1 ... 60 the
     // original arithmetic faults or never ends, so it is refused before anything is drawn.
@@ -135,7 +170,7 @@ private:
     std::pair<long double, TLayer> TickClass(std::int32_t i, std::int32_t D) const {
         if (i % D != 0)
             return {Ticks.Subdivision, TLayer::TicksMinor};
-        const std::int32_t d = i / D;
+        const std::int32_t d = i / D + LabelPhase;
         if (d % 5 != 0)
             return {Ticks.WholeDegree, TLayer::TicksDegree};
         if (d % 10 != 0)
@@ -179,7 +214,7 @@ private:
             }
             previous = outer;
             hasPrevious = true;
-            if (i % D == 0 && (i / D) % 10 == 0) {
+            if (i % D == 0 && (i / D + LabelPhase) % 10 == 0) {
                 C.SetLayer(TLayer::Labels);
                 DrawLabel(MainLabel(i / D), a, direction,
                           Stored(static_cast<long double>(Ri) - TextHeight));
@@ -201,19 +236,50 @@ private:
         return j == 0 ? QStringLiteral("A") : QString::number(j);
     }
 
+    // The vernier of one-minute steps: long and labelled every 10', longer every 5'.
+    std::pair<long double, QString> MinuteVernierTick(std::int32_t j, std::int32_t N) const {
+        if (j % 10 == 0)
+            return {Ticks.VernierTen, VernierLabel(j, N)};
+        if (j % 5 == 0)
+            return {Ticks.VernierFive, QString()};
+        return {Ticks.VernierShort, QString()};
+    }
+
+    // A finer vernier: longer at whole minutes, long and labelled every 1', 2' or 5', the
+    // closest that leaves the labels room.
+    std::pair<long double, QString> FineVernierTick(std::int32_t j, std::int32_t labelEvery) const {
+        const std::int32_t perMinute = TArcDesign::MinuteSeconds / Design.VernierStepSeconds;
+        if (j % perMinute != 0)
+            return {Ticks.VernierShort, QString()};
+        const std::int32_t minute = j / perMinute;
+        if (minute % labelEvery != 0)
+            return {Ticks.VernierFive, QString()};
+        return {Ticks.VernierTen, minute == 0 ? QStringLiteral("A") : QString::number(minute)};
+    }
+
+    std::int32_t FineVernierLabelInterval() {
+        const std::int32_t N = Graduation.VernierDivisions;
+        const std::int32_t perMinute = TArcDesign::MinuteSeconds / Design.VernierStepSeconds;
+        const long double stepDegrees = DrawingAngle(
+            static_cast<double>((N - 1) / (static_cast<long double>(N) * Graduation.Divisions)));
+        const long double minuteLength =
+            perMinute * stepDegrees * DegToRad * Ticks.VernierTen * Arc.Radius;
+        const double widest = C.TextWidth(QString::number(N / perMinute));
+        for (const std::int32_t every : {1, 2})
+            if (every * minuteLength >= 1.5L * widest)
+                return every;
+        return 5;
+    }
+
     void DrawVernier() {
         const std::int32_t N = Graduation.VernierDivisions;
         C.SetFontSize(M.CDSextant ? 6 : 8);
+        const bool fine = Design.VernierStepSeconds != TArcDesign::MinuteSeconds;
+        const std::int32_t labelEvery = fine ? FineVernierLabelInterval() : 10;
         double A = HalfRange;
         for (std::int32_t j = 0; j <= N; ++j) {
-            QString label;
-            long double factor = Ticks.VernierShort;
-            if (j % 10 == 0) {
-                factor = Ticks.VernierTen;
-                label = VernierLabel(j, N);
-            } else if (j % 5 == 0) {
-                factor = Ticks.VernierFive;
-            }
+            const auto [factor, label] =
+                fine ? FineVernierTick(j, labelEvery) : MinuteVernierTick(j, N);
             const double Rv = Stored(factor * Arc.Radius);
             const double a = DrawingAngle(A);
             const TDirection direction(a);

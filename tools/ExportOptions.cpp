@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <stdexcept>
 
@@ -110,6 +111,11 @@ int OrientationIndexOf(const QString& text) {
         QStringLiteral("--orientation accepts portrait or landscape, not %1").arg(Quoted(text)));
 }
 
+const QStringList InstrumentDesignOptions = {
+    QStringLiteral("arc-deg"), QStringLiteral("vernier-step"), QStringLiteral("drum")};
+const QStringList DrumOptions = {QStringLiteral("drum-diameter-mm"),
+                                 QStringLiteral("drum-vernier")};
+
 const QStringList PixelGridOptions = {QStringLiteral("width"), QStringLiteral("height"),
                                       QStringLiteral("margin"), QStringLiteral("center-radius")};
 
@@ -133,8 +139,10 @@ void RefuseOptionsThatDoNotApply(const QCommandLineParser& parser, TExportFormat
         return;
     }
     for (const QString& name :
-         {QStringLiteral("line-width-mm"), QStringLiteral("text"), QStringLiteral("hairline"),
-          QStringLiteral("check-ruler"), QStringLiteral("tile")})
+         QStringList{QStringLiteral("line-width-mm"), QStringLiteral("text"),
+                     QStringLiteral("hairline"), QStringLiteral("check-ruler"),
+                     QStringLiteral("tile")} +
+             InstrumentDesignOptions + DrumOptions)
         if (parser.isSet(name))
             throw EBadArgument(QStringLiteral("--%1 applies only to the made-to-measure drawing "
                                               "(--exact or --radius-mm)")
@@ -203,6 +211,107 @@ void ReadLaserSettings(const QCommandLineParser& parser, TExportOptions& options
     }
 }
 
+// The three presets' arcs, and the steps a vernier of whole seconds can have.
+const QList<int> VernierSteps = {60, 30, 20, 15, 10, 6};
+
+bool DrumAsked(const QCommandLineParser& parser) {
+    return parser.isSet(QStringLiteral("drum")) &&
+           parser.value(QStringLiteral("drum")) == QLatin1String("on");
+}
+
+void ReadArcSpan(const QCommandLineParser& parser, TExportOptions& options) {
+    const QString name = QStringLiteral("arc-deg");
+    if (!parser.isSet(name))
+        return;
+    const QString text = parser.value(name);
+    bool ok = false;
+    const double arc = text.trimmed().toDouble(&ok);
+    if (!ok || !(arc >= TArcDesign::MinimumArcDeg && arc <= TArcDesign::MaximumArcDeg))
+        throw EBadArgument(QStringLiteral("--arc-deg accepts an arc in degrees from %1 to %2, "
+                                          "not %3")
+                               .arg(TArcDesign::MinimumArcDeg)
+                               .arg(TArcDesign::MaximumArcDeg)
+                               .arg(Quoted(text)));
+    const double range = options.Scale.MirrorSextant ? 2 * arc : arc;
+    if (std::abs(range - std::rint(range)) > 1e-9)
+        throw EBadArgument(QStringLiteral("--arc-deg %1 reads 0 to %2 degrees: the reading range "
+                                          "must be whole degrees (the arc doubles it on a mirror "
+                                          "instrument)")
+                               .arg(text)
+                               .arg(range));
+    options.ExactSettings.Design.ArcDeg = arc;
+}
+
+// N = (3600 / step) / D vernier divisions must be a whole number to be drawn.
+void ReadVernierStep(const QCommandLineParser& parser, TExportOptions& options) {
+    const QString name = QStringLiteral("vernier-step");
+    if (!parser.isSet(name))
+        return;
+    const QString text = parser.value(name);
+    bool ok = false;
+    const int step = text.trimmed().toInt(&ok);
+    if (!ok || !VernierSteps.contains(step))
+        throw EBadArgument(QStringLiteral("--vernier-step accepts 60, 30, 20, 15, 10 or 6 "
+                                          "seconds of arc, not %1")
+                               .arg(Quoted(text)));
+    const int divisions = options.Scale.DivPerDegree;
+    if ((3600 / step) % divisions != 0)
+        throw EBadArgument(QStringLiteral("--vernier-step %1 cannot be built with --div %2: the "
+                                          "vernier would need %3 / %2 divisions, not a whole "
+                                          "number (choose a --div that divides %3)")
+                               .arg(step)
+                               .arg(divisions)
+                               .arg(3600 / step));
+    options.ExactSettings.Design.VernierStepSeconds = step;
+}
+
+TDrumSettings ReadDrum(const QCommandLineParser& parser) {
+    TDrumSettings drum;
+    const QString diameter = QStringLiteral("drum-diameter-mm");
+    if (parser.isSet(diameter))
+        drum.DiameterMm = Millimetres(parser, diameter, TDrumSettings::MinimumDiameterMm,
+                                      TDrumSettings::MaximumDiameterMm);
+    const QString vernier = QStringLiteral("drum-vernier");
+    if (parser.isSet(vernier)) {
+        const QString text = parser.value(vernier);
+        if (text == QLatin1String("0.2"))
+            drum.VernierDivisions = 5;
+        else if (text == QLatin1String("0.1"))
+            drum.VernierDivisions = 10;
+        else
+            throw EBadArgument(QStringLiteral("--drum-vernier accepts 0.2 or 0.1 (minutes), not %1")
+                                   .arg(Quoted(text)));
+    }
+    return drum;
+}
+
+// Arcs of their own, finer verniers and drums are made-to-measure instruments of the arc
+// scale; the CD keeps its layout, and a drum's arc has whole degrees only.
+void ReadInstrumentDesign(const QCommandLineParser& parser, TExportOptions& options) {
+    bool drum = false;
+    ReadSwitch(parser, QStringLiteral("drum"), drum);
+    if (options.Scale.CDSextant)
+        for (const QString& name : InstrumentDesignOptions + DrumOptions)
+            if (parser.isSet(name))
+                throw EBadArgument(QStringLiteral("--%1 does not apply to the CD layout: it "
+                                                  "keeps its own arc and vernier")
+                                       .arg(name));
+    if (!drum)
+        for (const QString& name : DrumOptions)
+            if (parser.isSet(name))
+                throw EBadArgument(QStringLiteral("--%1 needs --drum on").arg(name));
+    if (drum)
+        for (const QString& name : {QStringLiteral("div"), QStringLiteral("vernier-step")})
+            if (parser.isSet(name))
+                throw EBadArgument(QStringLiteral("--%1 does not apply with --drum on: the arc "
+                                                  "reads whole degrees, the drum the minutes")
+                                       .arg(name));
+    ReadArcSpan(parser, options);
+    ReadVernierStep(parser, options);
+    if (drum)
+        options.ExactSettings.Drum = ReadDrum(parser);
+}
+
 void ReadExactSettings(const QCommandLineParser& parser, TExportOptions& options) {
     const QString radius = QStringLiteral("radius-mm");
     const QString lineWidth = QStringLiteral("line-width-mm");
@@ -215,6 +324,7 @@ void ReadExactSettings(const QCommandLineParser& parser, TExportOptions& options
     }
     ReadSwitch(parser, QStringLiteral("check-ruler"), options.ExactSettings.CheckRuler);
     ReadSwitch(parser, QStringLiteral("tile"), options.ExactSettings.Tile);
+    ReadInstrumentDesign(parser, options);
     if (parser.isSet(lineWidth))
         options.ExactSettings.LineWidthMm =
             Millimetres(parser, lineWidth, TExactSettings::MinimumLineWidthMm,
@@ -320,6 +430,29 @@ void DeclareOptions(QCommandLineParser& parser) {
         {QStringLiteral("hairline"),
          QStringLiteral("Made to measure: every line 0.001 mm wide, the cut line of many "
                         "laser programs (not for png).")},
+        {QStringLiteral("arc-deg"),
+         QStringLiteral("Made to measure (implies --exact): the arc drawn in degrees, 10-180, "
+                        "instead of the instrument's 60, 90 or 45 (a mirror instrument reads "
+                        "twice it)."),
+         QStringLiteral("A")},
+        {QStringLiteral("vernier-step"),
+         QStringLiteral("Made to measure (implies --exact): the vernier's step in seconds of "
+                        "arc, 60, 30, 20, 15, 10 or 6 (default 60); 3600 / step must be a "
+                        "multiple of --div."),
+         QStringLiteral("S")},
+        {QStringLiteral("drum"),
+         QStringLiteral("Made to measure (on implies --exact): the arc in whole degrees and "
+                        "beside it a micrometer drum of 60 one-minute ticks, on or off (default "
+                        "off)."),
+         QStringLiteral("on|off")},
+        {QStringLiteral("drum-diameter-mm"),
+         QStringLiteral("With --drum on: the drum's diameter in millimetres, 10-500 (default "
+                        "40)."),
+         QStringLiteral("D")},
+        {QStringLiteral("drum-vernier"),
+         QStringLiteral("With --drum on: a fixed vernier reading the drum to 0.2 or 0.1 "
+                        "minutes (default none)."),
+         QStringLiteral("0.2|0.1")},
         {QStringLiteral("font"), QStringLiteral("TrueType face of the labels (default Arial)."),
          QStringLiteral("FACE")},
         {QStringLiteral("font-size"), QStringLiteral("Label size in points (default 6)."),
@@ -372,9 +505,12 @@ void CheckRoomToDraw(const TExportOptions& options) {
 }
 
 // The vernier has 60 div D lines, so it reads to one minute only when D divides 60.
-QStringList DivisionWarnings(const TScaleOptions& scale) {
+QStringList DivisionWarnings(const TExportOptions& options) {
+    const TScaleOptions& scale = options.Scale;
     const int divisions = scale.DivPerDegree;
-    if (!scale.PaintVernier || 60 % divisions == 0)
+    const TArcDesign& design = options.ExactSettings.Design;
+    if (!scale.PaintVernier || 60 % divisions == 0 ||
+        design.VernierStepSeconds != TArcDesign::MinuteSeconds || options.ExactSettings.Drum)
         return {};
     const double minutes = 60.0 / (divisions * (60 / divisions));
     return {QStringLiteral("--div %1 does not divide 60: the vernier reads to %2 minutes, not "
@@ -391,9 +527,11 @@ TExportOptions ReadOptions(const QCommandLineParser& parser) {
     if (parser.isSet(QStringLiteral("format")))
         options.Format = FormatOf(parser.value(QStringLiteral("format")));
     // A drawing for a cutter has no pixels to round to.
-    options.Exact = parser.isSet(QStringLiteral("exact")) ||
-                    parser.isSet(QStringLiteral("radius-mm")) ||
-                    options.Format == TExportFormat::Dxf;
+    // So does an instrument beyond the presets, which only the exact geometry draws.
+    options.Exact =
+        parser.isSet(QStringLiteral("exact")) || parser.isSet(QStringLiteral("radius-mm")) ||
+        options.Format == TExportFormat::Dxf || parser.isSet(QStringLiteral("arc-deg")) ||
+        parser.isSet(QStringLiteral("vernier-step")) || DrumAsked(parser);
     RefuseOptionsThatDoNotApply(parser, options.Format, options.Exact);
     options.Output = parser.value(QStringLiteral("output"));
     if (parser.isSet(QStringLiteral("output")) && options.Output.isEmpty())
@@ -416,6 +554,7 @@ TExportOptions ReadOptions(const QCommandLineParser& parser) {
     else if (options.Exact)
         options.Dpi = TExportOptions::ExactImageDpi;
     ReadWholeNumber(parser, QStringLiteral("dpi"), DpiLimits, options.Dpi);
+    options.DpiGiven = parser.isSet(QStringLiteral("dpi"));
     if (parser.isSet(QStringLiteral("paper")))
         options.Paper = PaperOf(parser.value(QStringLiteral("paper")));
     if (parser.isSet(QStringLiteral("orientation")))
@@ -460,7 +599,7 @@ TCommandLine ParseExportCommandLine(const QStringList& arguments) {
     }
     try {
         result.Options = ReadOptions(parser);
-        result.Warnings = DivisionWarnings(result.Options.Scale);
+        result.Warnings = DivisionWarnings(result.Options);
     } catch (const EBadArgument& e) {
         result.Action = TCommandLine::TAction::BadArgument;
         result.Text = QString::fromStdString(e.what());

@@ -24,6 +24,9 @@ struct TExportOptions {
     int Width = 551; // trace, png, svg: for pdf the page sets the size
     int Height = 429;
     int Dpi = ImageDpi;
+    // A printer's resolution for the legibility of a made-to-measure pdf, which has none.
+    static constexpr int ExactPrinterDpi = 600;
+    bool DpiGiven = false;
     QPageSize::PageSizeId Paper = QPageSize::A4; // pdf, and every format made to measure
     int OrientationIndex = 0;                    // 0 portrait, 1 landscape
     // Made to measure: the exact geometry in millimetres on the page instead of the pixel grid.

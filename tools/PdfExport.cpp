@@ -1,7 +1,9 @@
 #include "PdfExport.h"
 
+#include "ExactScale.h"
 #include "ExportDrawing.h"
 #include "ExportError.h"
+#include "Legibility.h"
 #include "PdfViewerPreferences.h"
 #include "PrintScale.h"
 #include "Printer.h"
@@ -10,6 +12,7 @@
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QTextStream>
 
 namespace {
 
@@ -20,6 +23,23 @@ void SetUpPdfPrinter(QPrinter& printer, const TExportOptions& options, const QSt
     // The print command turns the page to the chosen orientation.
     printer.setPageLayout(QPageLayout(QPageSize(options.Paper), QPageLayout::Portrait,
                                       ExportPageMargins(), QPageLayout::Point));
+}
+
+// What the printer's dots do to the readings, told without stopping.
+void WarnOfLegibility(TSextantScaleMaker& maker, const TExportOptions& options,
+                      const TPrinter& printer) {
+    std::optional<QString> warning;
+    if (options.Exact) {
+        const int dpi = options.DpiGiven ? options.Dpi : TExportOptions::ExactPrinterDpi;
+        const TExactScale scale(maker, options.ExactSettings, printer.PageFrame());
+        warning = TLegibility::ExactWarning(scale, options.Scale.MirrorSextant, dpi,
+                                            options.ExactSettings.LineWidthMm);
+    } else {
+        warning = TLegibility::ClassicWarning(options.Scale, printer.PageWidth(),
+                                              printer.PageHeight(), printer.VerticalResolution());
+    }
+    if (warning)
+        QTextStream(stderr) << QStringLiteral("graduator-export: warning: %1\n").arg(*warning);
 }
 
 } // namespace
@@ -50,4 +70,5 @@ void ExportPdf(const TExportOptions& options) {
             QStringLiteral("Cannot write %1: the PDF printer failed (%2)")
                 .arg(options.Output, QString::fromUtf8(error.what()).replace("\r\n", " ")));
     }
+    WarnOfLegibility(maker, options, printer);
 }

@@ -1,6 +1,7 @@
 #include "fGraduator.h"
 
 #include "FontDialog.h"
+#include "Legibility.h"
 #include "PageViewInput.h"
 #include "PaintBox.h"
 #include "PreviewPrinter.h"
@@ -141,6 +142,12 @@ TFormGraduator::TFormGraduator(QWidget* parent)
     layout->setSpacing(0);
     layout->setMenuBar(MenuBar);
     layout->addWidget(PanelMenu);
+    LLegibility = new QLabel(this);
+    LLegibility->setObjectName(QStringLiteral("LLegibility"));
+    LLegibility->setWordWrap(true);
+    LLegibility->setContentsMargins(6, 2, 6, 2);
+    LLegibility->hide();
+    layout->addWidget(LLegibility);
     layout->addWidget(PaintBox1, 1);
 
     NameControls();
@@ -175,6 +182,7 @@ void TFormGraduator::CreateMenuBar() {
     scale->addSeparator();
     ActionRadius = scale->addAction(QStringLiteral("&Radius\u2026"));
     ActionLineWidth = scale->addAction(QStringLiteral("&Line width\u2026"));
+    ActionArcSpan = scale->addAction(QStringLiteral("&Arc span\u2026"));
 }
 
 void TFormGraduator::CreatePanel() {
@@ -311,6 +319,7 @@ void TFormGraduator::ConnectHandlers() {
     connect(ActionMadeToMeasure, &QAction::toggled, this, &TFormGraduator::SetMadeToMeasure);
     connect(ActionRadius, &QAction::triggered, this, &TFormGraduator::RadiusClick);
     connect(ActionLineWidth, &QAction::triggered, this, &TFormGraduator::LineWidthClick);
+    connect(ActionArcSpan, &QAction::triggered, this, &TFormGraduator::ArcSpanClick);
     // The page turns in the made-to-measure preview only.
     connect(RGPrintOrientation->Button(1), &QRadioButton::toggled, this,
             &TFormGraduator::RepaintPageChange);
@@ -474,6 +483,27 @@ void TFormGraduator::LineWidthClick() {
     SetExactSettings(settings);
 }
 
+// The arc drawn made to measure; the instrument's own arc clears the choice, so that the
+// instrument type chooses it again.
+void TFormGraduator::ArcSpanClick() {
+    const double ownArcs[] = {60, 90, 45};
+    const TInstrumentType type = Options().InstrumentType;
+    const double own = type < 3 ? ownArcs[type] : 60;
+    const double current = Geometry_.Exact.Design.ArcDeg > 0 ? Geometry_.Exact.Design.ArcDeg : own;
+    bool accepted = false;
+    const double arc = QInputDialog::getDouble(
+        this, QStringLiteral("Arc span"),
+        QStringLiteral("Arc drawn, in degrees (made to measure; %1 is the instrument's own):")
+            .arg(own),
+        current, TArcDesign::MinimumArcDeg, TArcDesign::MaximumArcDeg, 1, &accepted,
+        Qt::WindowFlags(), 0.5);
+    if (!accepted)
+        return;
+    TExactSettings settings = Geometry_.Exact;
+    settings.Design.ArcDeg = arc == own ? 0 : arc;
+    SetExactSettings(settings);
+}
+
 void TFormGraduator::CBMirrorSextantClick() {
     RepaintPreview();
 }
@@ -552,8 +582,39 @@ void TFormGraduator::ExportClick() {
     ExportScale(ExportOptionsFor(*choice));
 }
 
+std::optional<QString> TFormGraduator::LegibilityWarning() {
+    const int orientation = RGPrintOrientation->ItemIndex();
+    if (orientation == 0 || orientation == 1)
+        Printer_->SetOrientation(orientation == 0 ? TPrinterOrientation::Portrait
+                                                  : TPrinterOrientation::Landscape);
+    const TPrinter& printer = *Printer_;
+    const int dpi = printer.VerticalResolution();
+    // A drawing that fails says so when it is printed.
+    try {
+        if (!Geometry_.MadeToMeasure)
+            return TLegibility::ClassicWarning(Options(), printer.PageWidth(), printer.PageHeight(),
+                                               dpi);
+        ApplyScaleOptions(*ScaleMaker, Options());
+        const TExactScale scale(*ScaleMaker, Geometry_.Exact, printer.PageFrame());
+        return TLegibility::ExactWarning(scale, Options().MirrorSextant, dpi,
+                                         Geometry_.Exact.LineWidthMm);
+    } catch (const EScaleError&) {
+        return std::nullopt;
+    }
+}
+
+void TFormGraduator::ShowLegibility() {
+    const std::optional<QString> warning = LegibilityWarning();
+    LLegibility->setText(warning.value_or(QString()));
+    LLegibility->setVisible(warning.has_value());
+}
+
 void TFormGraduator::BPrintClick() {
+    ShowLegibility();
+    // A print that fails says why in its own box; the line speaks only of what was printed.
+    auto hideWarning = qScopeGuard([this] { LLegibility->hide(); });
     PrintOn(*Printer_);
+    hideWarning.dismiss();
 }
 
 void TFormGraduator::PrintOn(TPrinter& printer) {

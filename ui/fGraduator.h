@@ -62,6 +62,7 @@ public:
     QAction* ActionMadeToMeasure;
     QAction* ActionRadius;
     QAction* ActionLineWidth;
+    QAction* ActionArcSpan;
 
     // The controls of the design, owned by the window.
     TPaintBox* PaintBox1;
@@ -91,6 +92,8 @@ public:
     QLabel* LTermsOfUse;
     // Over the preview, shown only when no TrueType face is installed.
     QLabel* LMissingFonts;
+    // Under the panel, shown from "Print scale" when the printer's dots spoil the readings.
+    QLabel* LLegibility;
 
     // The options as the controls hold them now.
     TScaleOptions Options() const;
@@ -135,6 +138,7 @@ public:
     void BPrinterClick();
     void RadiusClick();
     void LineWidthClick();
+    void ArcSpanClick();
 
 protected:
     // The surface the preview draws through: the painter canvas of the paint box.
@@ -153,6 +157,9 @@ private:
     void ShowMissingFonts();
     void DrawPreview(QPainter& painter, QSize size, std::int32_t pixelsPerCm);
     void RepaintPageChange();
+    // Tells under the panel what the chosen printer's dots do to the readings.
+    void ShowLegibility();
+    std::optional<QString> LegibilityWarning();
     void PaintPage(QPainter& painter);
     std::optional<TFont> ChooseFontWithDialog(const TFont& current);
     // What Print scale and the print preview print, on either printer.

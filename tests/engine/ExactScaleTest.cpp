@@ -324,3 +324,142 @@ TEST(CheckRuler, ShortRulerWhereTheFullOneHasNoRoomAndNoneWhenOff) {
 }
 
 } // namespace
+
+namespace {
+
+// An instrument beyond the presets, laid out on A4 and drawn in page millimetres.
+struct TDesigned {
+    TLayerRecorder Drawing;
+    QPointF Centre;
+    double Radius;
+};
+
+TDesigned DrawnDesign(const TSetting& setting, const TExactSettings& settings) {
+    TSextantScaleMaker maker;
+    ApplyScaleOptions(maker, OptionsOf(setting));
+    const TExactScale scale(maker, settings, TPageFrame{QSizeF(420, 594), QRectF(5, 5, 410, 584)});
+    TDesigned designed{TLayerRecorder(), {scale.CentreX(), scale.CentreY()}, scale.Radius()};
+    scale.Draw(designed.Drawing);
+    return designed;
+}
+
+std::vector<TLayerRecorder::TLine> MainTicksOf(const TLayerRecorder& drawing) {
+    return drawing.LinesOf(
+        {TLayer::TicksMinor, TLayer::TicksDegree, TLayer::TicksFive, TLayer::TicksTen});
+}
+
+// An arc of its own span: ticks from -(E + H) to E + H by 1/D, the last one drawn, and the long
+// ticks and labels on whole tens of the reading whatever the span.
+TEST(InstrumentDesign, ArcSpanFollowsTheTickAngleFormula) {
+    struct TCase {
+        double Arc;
+        TSetting Setting;
+    };
+    for (const TCase& c :
+         {TCase{72, {0, true, 3}}, TCase{70, {2, false, 2}}, TCase{12.5, {1, true, 1}},
+          TCase{180, {0, false, 4}}, TCase{33, {0, false, 6}}}) {
+        TExactSettings settings;
+        settings.RadiusMm = 100;
+        settings.CheckRuler = false;
+        settings.Design.ArcDeg = c.Arc;
+        const TDesigned designed = DrawnDesign(c.Setting, settings);
+        const double m = c.Setting.Mirror ? 2 : 1, H = c.Arc / 2 * m, E = 9;
+        const int D = c.Setting.Divisions;
+        const auto ticks = MainTicksOf(designed.Drawing);
+        ASSERT_EQ(ticks.size(), std::size_t(std::lround(2 * (E + H) * D) + 1)) << c.Arc;
+        EXPECT_NEAR(AngleAbout(designed.Centre, ticks.front().To), -(E + H) / m, Tolerance);
+        EXPECT_NEAR(AngleAbout(designed.Centre, ticks.back().To), (E + H) / m, Tolerance);
+        EXPECT_NEAR(QLineF(designed.Centre, ticks.back().To).length(), 100, Tolerance);
+        QStringList labels;
+        for (const auto& text : designed.Drawing.Texts)
+            if (text.Layer == TLayer::Labels)
+                labels << text.Text;
+        EXPECT_TRUE(labels.contains("0")) << c.Arc << ": " << labels.join(' ').toStdString();
+        for (const QString& label : labels)
+            EXPECT_EQ(label.toInt() % 10, 0) << c.Arc << ": " << label.toStdString();
+    }
+}
+
+// N = (3600 / step) / D vernier divisions spanning exactly N - 1 main divisions.
+TEST(InstrumentDesign, VernierStepGivesItsDivisionsOverOneMainDivisionLess) {
+    struct TCase {
+        int Step;
+        TSetting Setting;
+        int N;
+    };
+    for (const TCase& c :
+         {TCase{30, {0, true, 3}, 40}, TCase{20, {2, false, 2}, 90}, TCase{15, {1, true, 4}, 60},
+          TCase{10, {0, true, 6}, 60}, TCase{6, {0, false, 10}, 60}, TCase{60, {0, true, 3}, 20}}) {
+        TExactSettings settings;
+        settings.RadiusMm = 200;
+        settings.CheckRuler = false;
+        settings.Design.VernierStepSeconds = c.Step;
+        const TDesigned designed = DrawnDesign(c.Setting, settings);
+        const double m = c.Setting.Mirror ? 2 : 1;
+        const int D = c.Setting.Divisions;
+        const auto vernier = designed.Drawing.LinesOf({TLayer::VernierTicks});
+        ASSERT_EQ(vernier.size(), std::size_t(c.N + 1)) << c.Step;
+        const double span = AngleAbout(designed.Centre, vernier.front().To) -
+                            AngleAbout(designed.Centre, vernier.back().To);
+        EXPECT_NEAR(span * m, double(c.N - 1) / D, Tolerance) << c.Step;
+        EXPECT_EQ(designed.Drawing.Texts.end(),
+                  std::find_if(designed.Drawing.Texts.begin(), designed.Drawing.Texts.end(),
+                               [](const auto& text) {
+                                   return text.Layer == TLayer::VernierLabels &&
+                                          text.Text.toInt() > 60;
+                               }))
+            << "vernier labels count minutes, not steps";
+    }
+    TExactSettings settings;
+    settings.RadiusMm = 200;
+    settings.Design.VernierStepSeconds = 20;
+    EXPECT_THROW(DrawnDesign({0, true, 7}, settings), EScaleError) << "180 / 7 is not whole";
+}
+
+// The drum: 60 ticks 6 degrees apart ending on its circle, the index below it, a fixed vernier
+// of n divisions (n - 1)/n of a drum division apart; the arc in whole degrees, no vernier on it.
+TEST(InstrumentDesign, DrumHasSixtyTicksAndItsVernier) {
+    for (const int n : {0, 5, 10}) {
+        TExactSettings settings;
+        settings.RadiusMm = 150;
+        settings.CheckRuler = false;
+        settings.Drum = TDrumSettings{32, n};
+        const TDesigned designed = DrawnDesign({0, true, 3}, settings);
+        const auto& drawing = designed.Drawing;
+        EXPECT_TRUE(drawing.LinesOf({TLayer::TicksMinor, TLayer::VernierTicks}).empty());
+        EXPECT_EQ(MainTicksOf(drawing).size(), std::size_t(2 * (9 + 60) + 1));
+
+        const auto circle =
+            std::find_if(drawing.Ellipses.begin(), drawing.Ellipses.end(),
+                         [](const auto& e) { return e.first == TLayer::DrumTicks; });
+        ASSERT_NE(circle, drawing.Ellipses.end());
+        EXPECT_NEAR(circle->second.width(), 32, Tolerance);
+        const QPointF centre = circle->second.center();
+        const auto ticks = drawing.LinesOf({TLayer::DrumTicks});
+        ASSERT_EQ(ticks.size(), 61u) << "60 ticks and the index mark";
+        for (int k = 0; k < 60; ++k) {
+            EXPECT_NEAR(QLineF(centre, ticks[k].To).length(), 16, Tolerance);
+            EXPECT_NEAR(std::remainder(AngleAbout(centre, ticks[k].To) + 6.0 * k, 360), 0,
+                        Tolerance)
+                << "drum tick " << k;
+        }
+        EXPECT_NEAR(AngleAbout(centre, ticks[60].To), 0, Tolerance) << "the index below";
+        const auto vernier = drawing.LinesOf({TLayer::DrumVernier});
+        ASSERT_EQ(vernier.size(), std::size_t(n));
+        for (int j = 0; j < n; ++j)
+            EXPECT_NEAR(AngleAbout(centre, vernier[j].From), -(j + 1) * 6.0 * (n - 1) / n,
+                        Tolerance);
+        EXPECT_EQ(drawing.Texts.end(),
+                  std::find_if(drawing.Texts.begin(), drawing.Texts.end(),
+                               [&](const auto& text) {
+                                   return text.Layer == TLayer::DrumLabels &&
+                                          QLineF(centre, text.Origin).length() > 16;
+                               }))
+            << "the drum's labels stand inside it";
+        const QRectF drum = circle->second.adjusted(-4, -4, 4, 4);
+        for (const auto& line : drawing.LinesOf({TLayer::Arc, TLayer::TicksTen, TLayer::Radials}))
+            EXPECT_FALSE(drum.contains(line.From) || drum.contains(line.To)) << "beside the arc";
+    }
+}
+
+} // namespace

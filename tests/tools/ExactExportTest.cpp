@@ -386,4 +386,99 @@ TEST(TiledExport, OtherFormatsHoldTheAssembledSheet) {
     EXPECT_TRUE(off.Err.contains("needs")) << qPrintable(off.Err);
 }
 
+// Instruments beyond the presets are refused, saying why, where they cannot be built or do
+// not apply.
+TEST(InstrumentExport, RefusesDesignsThatCannotBeBuilt) {
+    const std::pair<QStringList, const char*> cases[] = {
+        {{"--vernier-step", "20", "--div", "7"}, "180 / 7 divisions, not a whole number"},
+        {{"--vernier-step", "45"}, "60, 30, 20, 15, 10 or 6"},
+        {{"--arc-deg", "9"}, "from 10 to 180"},
+        {{"--arc-deg", "181"}, "from 10 to 180"},
+        {{"--arc-deg", "72.25"}, "whole degrees"},
+        {{"--cd", "on", "--arc-deg", "70"}, "CD layout"},
+        {{"--exact", "--drum-vernier", "0.2"}, "needs --drum on"},
+        {{"--drum-vernier", "0.2"}, "only to the made-to-measure drawing"},
+        {{"--drum", "on", "--div", "2"}, "whole degrees"},
+        {{"--drum", "on", "--drum-vernier", "0.3"}, "0.2 or 0.1"},
+        {{"--drum", "on", "--drum-diameter-mm", "5"}, "from 10 to 500"},
+    };
+    for (const auto& [arguments, reason] : cases) {
+        const TRun run = RunExporter(arguments);
+        EXPECT_EQ(run.ExitCode, 2) << qPrintable(arguments.join(' ') + ": " + run.Err);
+        EXPECT_TRUE(run.Err.contains(QString::fromUtf8(reason))) << qPrintable(run.Err);
+    }
+}
+
+// A 72-degree arc with a 30" vernier: the main ticks by the span, 120 / 3 vernier divisions,
+// labelled every few minutes.
+TEST(InstrumentExport, SvgOfAnArcSpanAndAFineVernier) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("s.svg");
+    const TRun run = RunExporter({"--format", "svg", "--radius-mm", "180", "--arc-deg", "72",
+                                  "--vernier-step", "30", "--paper", "A3", "-o", path});
+    ASSERT_EQ(run.ExitCode, 0) << qPrintable(run.Err);
+    const TSvgReading svg = ReadSvg(path);
+    EXPECT_TRUE(svg.Problems.isEmpty()) << qPrintable(svg.Problems.join('\n'));
+    const int mainTicks = svg.Elements.value("ticks-minor") + svg.Elements.value("ticks-degree") +
+                          svg.Elements.value("ticks-5") + svg.Elements.value("ticks-10");
+    EXPECT_EQ(mainTicks, 2 * (9 + 72) * 3 + 1);
+    EXPECT_EQ(svg.Elements.value("vernier-ticks"), 41);
+    EXPECT_GE(svg.Elements.value("vernier-labels"), 5);
+    EXPECT_LE(svg.Elements.value("vernier-labels"), 21);
+}
+
+// The drum as its own layers in SVG and DXF: its circle and 60 ticks with the index, six
+// labels, and the ten lines of a 0.1' vernier.
+TEST(InstrumentExport, DrumHasItsOwnLayers) {
+    QTemporaryDir dir;
+    const QStringList drum = {"--drum", "on", "--radius-mm", "150", "--drum-vernier", "0.1"};
+    const TRun svgRun =
+        RunExporter(QStringList{"--format", "svg", "-o", dir.filePath("d.svg")} + drum);
+    ASSERT_EQ(svgRun.ExitCode, 0) << qPrintable(svgRun.Err);
+    const TSvgReading svg = ReadSvg(dir.filePath("d.svg"));
+    EXPECT_EQ(svg.Elements.value("drum-ticks"), 1 + 60 + 1);
+    EXPECT_EQ(svg.Elements.value("drum-labels"), 6);
+    EXPECT_GE(svg.Elements.value("drum-vernier"), 10);
+    EXPECT_FALSE(svg.Elements.contains("vernier-ticks") || svg.Elements.contains("ticks-minor"));
+    const TRun dxfRun =
+        RunExporter(QStringList{"--format", "dxf", "-o", dir.filePath("d.dxf")} + drum);
+    ASSERT_EQ(dxfRun.ExitCode, 0) << qPrintable(dxfRun.Err);
+    const QString dxf = QString::fromUtf8(Contents(dir.filePath("d.dxf")));
+    for (const char* layer : {"drum-ticks", "drum-labels", "drum-vernier"})
+        EXPECT_TRUE(dxf.contains(QStringLiteral("\n%1\n").arg(layer)) ||
+                    dxf.contains(QStringLiteral("\n%1\r\n").arg(layer)))
+            << layer;
+    const TRun pdfRun = RunExporter(
+        {"--format", "pdf", "--drum", "on", "--radius-mm", "150", "-o", dir.filePath("d.pdf")});
+    EXPECT_EQ(pdfRun.ExitCode, 0) << qPrintable(pdfRun.Err);
+}
+
+// What the printer's dots do to the readings goes to standard error; the file is written.
+TEST(InstrumentExport, PdfWarnsOfWhatThePrinterCannotResolve) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("w.pdf");
+    struct TCase {
+        QStringList Arguments;
+        const char* Warning; // empty: none
+    };
+    const TCase cases[] = {
+        {{"--dpi", "600", "--instrument", "sextant"},
+         "warning: At 600 dpi the pixel grid moves vernier readings by up to 1.9\u2032. Use Made "
+         "to measure for an exact scale."},
+        {{"--dpi", "4800", "--instrument", "sextant"}, ""},
+        {{"--exact", "--instrument", "sextant"},
+         "warning: At 600 dpi one minute of reading on the arc is"},
+        {{"--drum", "on", "--radius-mm", "150", "--line-width-mm", "0.05"}, ""},
+    };
+    for (const TCase& c : cases) {
+        const TRun run = RunExporter(QStringList{"--format", "pdf", "-o", path} + c.Arguments);
+        EXPECT_EQ(run.ExitCode, 0) << qPrintable(run.Err);
+        EXPECT_TRUE(QFile::exists(path));
+        if (*c.Warning)
+            EXPECT_TRUE(run.Err.contains(QString::fromUtf8(c.Warning))) << qPrintable(run.Err);
+        else
+            EXPECT_FALSE(run.Err.contains("warning")) << qPrintable(run.Err);
+    }
+}
+
 } // namespace

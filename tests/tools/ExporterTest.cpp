@@ -435,7 +435,8 @@ TEST_P(ExporterFile, FailureLeavesNoFileAndKeepsAnExistingOne) {
 }
 
 // As from su, sudo or cron, where no login session named a runtime folder: nothing on standard
-// error, and the runtime folder Qt falls back to is the user's alone.
+// error but what the printer's dots do to the readings (a pdf's legibility warning), and the
+// runtime folder Qt falls back to is the user's alone.
 TEST_P(ExporterFile, SuccessIsQuietWithoutARuntimeFolder) {
     QTemporaryDir temporary;
     TRunSetup noSession;
@@ -443,7 +444,9 @@ TEST_P(ExporterFile, SuccessIsQuietWithoutARuntimeFolder) {
     noSession.Environment.insert(QStringLiteral("TMPDIR"), temporary.path());
     const TRun run = RunExporter(QStringList{"--format", GetParam().Name, "-o", Path()}, noSession);
     EXPECT_EQ(run.ExitCode, 0);
-    EXPECT_EQ(run.Err, QString());
+    EXPECT_EQ(QString(run.Err).remove(QRegularExpression(
+                  "graduator-export: warning: At \\d+ dpi the pixel grid moves [^\n]*\n")),
+              QString());
     EXPECT_GT(QFileInfo(Path()).size(), 0);
     const QStringList made = QDir(temporary.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     ASSERT_EQ(made.size(), 1);

@@ -11,11 +11,14 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QFrame>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -525,6 +528,71 @@ TEST_F(MadeToMeasureWindowTest, PrintPreviewOfAScaleThatCannotPrintSaysWhyOnceCl
                                         &TFormGraduator::PrintPreviewClick),
         EScaleError);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// The arc span is a made-to-measure setting; the instrument's own arc clears it.
+TEST_F(MadeToMeasureWindowTest, ArcSpanDialogSetsTheMadeToMeasureArc) {
+    const std::pair<double, double> spans[] = {{72, 72}, {200, 180}, {45, 0}};
+    for (const auto& [typed, kept] : spans) {
+        WithDialog<QInputDialog>(
+            [typed = typed](QInputDialog& dialog) {
+                dialog.setDoubleValue(typed);
+                dialog.accept();
+            },
+            &TFormGraduator::ArcSpanClick);
+        EXPECT_DOUBLE_EQ(form.Geometry().Exact.Design.ArcDeg, kept) << typed;
+    }
+    WithDialog<QInputDialog>(
+        [](QInputDialog& dialog) {
+            EXPECT_EQ(dialog.doubleValue(), 45) << "the octant's own arc";
+            dialog.setDoubleValue(100);
+            dialog.reject();
+        },
+        &TFormGraduator::ArcSpanClick);
+    EXPECT_EQ(form.Geometry().Exact.Design.ArcDeg, 0) << "cancel kept the arc";
+
+    form.SetMadeToMeasure(true);
+    TExactSettings settings = form.Geometry().Exact;
+    settings.Design.ArcDeg = 72;
+    settings.RadiusMm = 60;
+    form.SetExactSettings(settings);
+    PaintOnce();
+    ASSERT_NE(form.PagePreview().Layout(), nullptr);
+    EXPECT_EQ(form.PagePreview().Layout()->Design().ArcDeg, 72) << "the preview draws the span";
+}
+
+// Before it prints, the window says under the panel, without a modal box, what the printer's
+// dots do to the readings.
+TEST_F(MadeToMeasureWindowTest, PrintTellsUnderThePanelWhatThePrinterCannotResolve) {
+    form.Printer().QtPrinter().setResolution(600);
+    form.ComboTipoInstrumento->setCurrentIndex(0);
+    EXPECT_FALSE(form.LLegibility->isVisible());
+    form.BPrint->click();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(form.LLegibility->isVisible());
+    EXPECT_TRUE(form.LLegibility->text().startsWith(
+        "At 600 dpi the pixel grid moves vernier readings by up to"))
+        << form.LLegibility->text().toStdString();
+    EXPECT_GT(form.LLegibility->geometry().top(), form.PanelMenu->geometry().top());
+    EXPECT_LE(form.LLegibility->geometry().bottom(), form.PaintBox1->geometry().top());
+
+    form.SetMadeToMeasure(true);
+    TExactSettings settings;
+    settings.RadiusMm = 80;
+    form.SetExactSettings(settings);
+    form.BPrint->click();
+    EXPECT_TRUE(form.LLegibility->text().contains("one minute of reading on the arc"))
+        << form.LLegibility->text().toStdString();
+
+    settings.RadiusMm = 2000;
+    form.SetExactSettings(settings);
+    EXPECT_THROW(form.BPrintClick(), EScaleError);
+    EXPECT_FALSE(form.LLegibility->isVisible()) << "a failed print has its own message";
+
+    form.Printer().QtPrinter().setResolution(4800);
+    form.SetMadeToMeasure(false);
+    form.BPrint->click();
+    EXPECT_FALSE(form.LLegibility->isVisible()) << form.LLegibility->text().toStdString();
 }
 
 } // namespace
