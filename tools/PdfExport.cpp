@@ -22,11 +22,8 @@ void SetUpPdfPrinter(QPrinter& printer, const TExportOptions& options, const QSt
                                       ExportPageMargins(), QPageLayout::Point));
 }
 
-} // namespace
-
-void ExportPdf(const TExportOptions& options) {
-    // The printer writes the file as every format is written: checked, and in one step.
-    TSystemPrinter printer;
+// The printer writes the file as every format is written: checked, and in one step.
+void SetUpPdfPrinter(TSystemPrinter& printer, const TExportOptions& options) {
     SetUpPdfPrinter(printer.QtPrinter(), options, options.Output);
     printer.SetPdfFinisher([](const QString& pdf) {
         try {
@@ -35,6 +32,20 @@ void ExportPdf(const TExportOptions& options) {
             throw EExportError(QString::fromUtf8(error.what()));
         }
     });
+}
+
+EExportError PdfPrinterFailure(const TExportOptions& options, const EPrinterError& error) {
+    // The printer's own message speaks of the window's buttons.
+    return EExportError(
+        QStringLiteral("Cannot write %1: the PDF printer failed (%2)")
+            .arg(options.Output, QString::fromUtf8(error.what()).replace("\r\n", " ")));
+}
+
+} // namespace
+
+void ExportPdf(const TExportOptions& options) {
+    TSystemPrinter printer;
+    SetUpPdfPrinter(printer, options);
     TSextantScaleMaker maker;
     SetExportFont(maker, options);
     try {
@@ -45,9 +56,16 @@ void ExportPdf(const TExportOptions& options) {
         else
             PrintScale(maker, options.Scale, options.OrientationIndex, printer, nullptr);
     } catch (const EPrinterError& error) {
-        // The printer's own message speaks of the window's buttons.
-        throw EExportError(
-            QStringLiteral("Cannot write %1: the PDF printer failed (%2)")
-                .arg(options.Output, QString::fromUtf8(error.what()).replace("\r\n", " ")));
+        throw PdfPrinterFailure(options, error);
+    }
+}
+
+void ExportCalibrationPage(const TExportOptions& options) {
+    TSystemPrinter printer;
+    SetUpPdfPrinter(printer, options);
+    try {
+        PrintCalibrationPage(printer, options.OrientationIndex);
+    } catch (const EPrinterError& error) {
+        throw PdfPrinterFailure(options, error);
     }
 }
