@@ -1,8 +1,13 @@
 #include "GraduatorApplication.h"
 
+#include "LastingSettings.h"
+
 #include <exception>
 
-TGraduatorApplication::TGraduatorApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+TGraduatorApplication::TGraduatorApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    setOrganizationName(QString::fromLatin1(SettingsOrganisation));
+    setApplicationName(QString::fromLatin1(SettingsApplication));
+}
 
 bool TGraduatorApplication::notify(QObject* receiver, QEvent* event) {
     try {
