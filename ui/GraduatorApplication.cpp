@@ -5,8 +5,8 @@
 #include <exception>
 
 TGraduatorApplication::TGraduatorApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    // The application keeps the program's own name, which its message boxes carry.
     setOrganizationName(QString::fromLatin1(SettingsOrganisation));
-    setApplicationName(QString::fromLatin1(SettingsApplication));
 }
 
 bool TGraduatorApplication::notify(QObject* receiver, QEvent* event) {

@@ -376,6 +376,22 @@ TEST(PrinterCorrection, ScalesThePageAboutItsOrigin) {
     EXPECT_TRUE(labelled);
 }
 
+// Fitted to the page, the drawing once corrected still keeps its spare inside the printable
+// area.
+TEST(PrinterCorrection, CorrectedDrawingStaysOnThePage) {
+    TSextantScaleMaker maker;
+    ApplyScaleOptions(maker, OptionsOf({0, true, 3}));
+    TExactSettings settings;
+    for (const TPrinterCalibration correction : {TPrinterCalibration{1.1, 0.9}, {0.9, 1.1}}) {
+        settings.Correction = correction;
+        const TExactScale scale(maker, settings, A4);
+        TBoundsCanvas drawn;
+        scale.Draw(drawn);
+        const QRectF room = A4.Printable.adjusted(4.999, 4.999, -4.999, -4.999);
+        EXPECT_TRUE(room.contains(drawn.Bounds())) << correction.X << " " << correction.Y;
+    }
+}
+
 TEST(PrinterCorrection, RefusesAPageScaledToFit) {
     struct TCase {
         TPrinterCalibration Calibration;
