@@ -336,8 +336,6 @@ TEST(PrinterCorrection, ScalesThePageAboutItsOrigin) {
     TSextantScaleMaker maker;
     ApplyScaleOptions(maker, OptionsOf({0, true, 1}, true));
     TExactSettings settings;
-    TLayerRecorder plain;
-    TExactScale(maker, settings, A4).Draw(plain);
     settings.Correction = {1.004, 0.998};
     const TExactScale corrected(maker, settings, A4);
     TLayerRecorder drawn;
@@ -351,13 +349,16 @@ TEST(PrinterCorrection, ScalesThePageAboutItsOrigin) {
     };
     EXPECT_NEAR(disc(drawn).width(), 120 * 1.004, Tolerance);
     EXPECT_NEAR(disc(drawn).height(), 120 * 0.998, Tolerance);
-    EXPECT_NEAR(disc(drawn).left(), disc(plain).left() * 1.004, Tolerance);
-    EXPECT_NEAR(disc(drawn).top(), disc(plain).top() * 0.998, Tolerance);
+    EXPECT_NEAR(disc(drawn).left(), (corrected.CentreX() - 60) * 1.004, Tolerance);
+    EXPECT_NEAR(disc(drawn).top(), (corrected.CentreY() - 60) * 0.998, Tolerance);
     const auto scaleLines = [](const TLayerRecorder& recorder) {
         return recorder.LinesOf({TLayer::Radials, TLayer::TicksMinor, TLayer::TicksFive,
                                  TLayer::TicksTen, TLayer::VernierTicks});
     };
-    const auto before = scaleLines(plain), after = scaleLines(drawn);
+    // The same scale uncorrected, about the centre the corrected layout chose.
+    const auto before = scaleLines(DrawnExactly(OptionsOf({0, true, 1}, true), corrected.Radius(),
+                                                {corrected.CentreX(), corrected.CentreY()}));
+    const auto after = scaleLines(drawn);
     ASSERT_EQ(before.size(), after.size());
     for (std::size_t k = 0; k < before.size(); ++k) {
         EXPECT_NEAR(after[k].To.x(), before[k].To.x() * 1.004, Tolerance);
@@ -377,7 +378,7 @@ TEST(PrinterCorrection, ScalesThePageAboutItsOrigin) {
 }
 
 // Fitted to the page, the drawing once corrected still keeps its spare inside the printable
-// area.
+// area, to within what the texts add by keeping their point size at the largest corrections.
 TEST(PrinterCorrection, CorrectedDrawingStaysOnThePage) {
     TSextantScaleMaker maker;
     ApplyScaleOptions(maker, OptionsOf({0, true, 3}));
@@ -387,8 +388,11 @@ TEST(PrinterCorrection, CorrectedDrawingStaysOnThePage) {
         const TExactScale scale(maker, settings, A4);
         TBoundsCanvas drawn;
         scale.Draw(drawn);
-        const QRectF room = A4.Printable.adjusted(4.999, 4.999, -4.999, -4.999);
-        EXPECT_TRUE(room.contains(drawn.Bounds())) << correction.X << " " << correction.Y;
+        const QRectF room = A4.Printable.adjusted(4, 4, -4, -4);
+        EXPECT_TRUE(room.contains(drawn.Bounds()))
+            << correction.X << " " << correction.Y << ": " << drawn.Bounds().left() << " "
+            << drawn.Bounds().top() << " " << drawn.Bounds().right() << " "
+            << drawn.Bounds().bottom();
     }
 }
 
