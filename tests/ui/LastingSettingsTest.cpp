@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "LastingSettings.h"
-#include "Printer.h"
 #include "CalibrationDialog.h"
+#include "Printer.h"
 #include "WindowTestSupport.h"
 
 #include <QAction>
