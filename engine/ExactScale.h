@@ -2,8 +2,8 @@
 
 #include "Canvas.h"
 #include "CheckRuler.h"
-#include "PrinterCalibration.h"
 #include "PageFrame.h"
+#include "PrinterCalibration.h"
 #include "TileLayout.h"
 
 #include <QRectF>
