@@ -22,10 +22,15 @@ constexpr double LabelGapMm = 0.5;
 } // namespace
 
 TCheckRuler::TCheckRuler(QPointF origin, double length, QString note)
-    : Origin_(origin), Length_(length), Note_(std::move(note)) {}
+    : TCheckRuler(origin, length, length, std::move(note)) {}
 
-QString TCheckRuler::EndLabel() const {
-    QString label = QString::number(Length_) + QStringLiteral(" mm");
+TCheckRuler::TCheckRuler(QPointF origin, double horizontalLength, double verticalLength,
+                         QString note)
+    : Origin_(origin), Length_(horizontalLength), VerticalLength_(verticalLength),
+      Note_(std::move(note)) {}
+
+QString TCheckRuler::EndLabel(double length) const {
+    QString label = QString::number(length) + QStringLiteral(" mm");
     if (!Note_.isEmpty())
         label += QStringLiteral(" — ") + Note_;
     return label;
@@ -48,7 +53,7 @@ void TCheckRuler::DrawHorizontalBar(TCanvas& canvas) const {
         canvas.LineTo(x0 + mm, y0 + TickLength(mm));
         if (mm % 10 != 0)
             continue;
-        const QString label = mm == length ? EndLabel() : QString::number(mm);
+        const QString label = mm == length ? EndLabel(Length_) : QString::number(mm);
         // The end label starts at its tick, so that the number stays under it.
         const double x = mm == length ? x0 + mm - canvas.TextWidth(QString::number(mm)) / 2
                                       : x0 + mm - canvas.TextWidth(label) / 2;
@@ -59,15 +64,15 @@ void TCheckRuler::DrawHorizontalBar(TCanvas& canvas) const {
 // Down the left side, ticks to the right and the labels beside the ten-millimetre ticks.
 void TCheckRuler::DrawVerticalBar(TCanvas& canvas) const {
     const double x0 = Origin_.x(), y0 = Origin_.y();
-    const int length = static_cast<int>(Length_);
+    const int length = static_cast<int>(VerticalLength_);
     canvas.MoveTo(x0, y0);
-    canvas.LineTo(x0, y0 + Length_);
+    canvas.LineTo(x0, y0 + VerticalLength_);
     for (int mm = 1; mm <= length; ++mm) {
         canvas.MoveTo(x0, y0 + mm);
         canvas.LineTo(x0 + TickLength(mm), y0 + mm);
         if (mm % 10 != 0)
             continue;
-        const QString label = mm == length ? EndLabel() : QString::number(mm);
+        const QString label = mm == length ? EndLabel(VerticalLength_) : QString::number(mm);
         canvas.TextOut(x0 + TickLength(mm) + LabelGapMm, y0 + mm - canvas.TextHeight(label) / 2,
                        label);
     }

@@ -25,9 +25,12 @@ public:
 
     // note follows the last label of each bar (the calibration in force, say).
     TCheckRuler(QPointF origin, double length, QString note);
+    // Bars of different lengths, as the calibration page has them.
+    TCheckRuler(QPointF origin, double horizontalLength, double verticalLength, QString note);
 
     QPointF Origin() const { return Origin_; }
     double Length() const { return Length_; }
+    double VerticalLength() const { return VerticalLength_; }
 
     // Draws the ruler in the canvas's current font, pen and line width.
     void Draw(TCanvas& canvas) const;
@@ -44,9 +47,10 @@ public:
 private:
     QPointF Origin_;
     double Length_;
+    double VerticalLength_;
     QString Note_;
 
-    QString EndLabel() const;
+    QString EndLabel(double length) const;
     void DrawHorizontalBar(TCanvas& canvas) const;
     void DrawVerticalBar(TCanvas& canvas) const;
 };

@@ -2,6 +2,7 @@
 
 #include "BoundsCanvas.h"
 #include "ExactPlacement.h"
+#include "ScaledCanvas.h"
 #include "SextantScaleMaker.h"
 
 #include <QScopeGuard>
@@ -14,11 +15,24 @@ QString Millimetres(double value) {
     return QString::number(value, 'f', 1);
 }
 
+// The page as the drawing sees it before the printer's correction multiplies it, so that the
+// corrected drawing still lands inside the printable area.
+TPageFrame BeforeCorrection(const TPageFrame& page, const TPrinterCalibration& correction) {
+    if (correction.IsIdentity())
+        return page;
+    const auto undo = [&](const QPointF& point) {
+        return QPointF(point.x() / correction.X, point.y() / correction.Y);
+    };
+    return {QSizeF(page.Paper.width() / correction.X, page.Paper.height() / correction.Y),
+            QRectF(undo(page.Printable.topLeft()), undo(page.Printable.bottomRight()))};
+}
+
 } // namespace
 
 TExactScale::TExactScale(TSextantScaleMaker& maker, const TExactSettings& settings,
                          const TPageFrame& page)
-    : Maker_(maker), Settings_(settings), Page_(page), Tiles_(page) {
+    : Maker_(maker), Settings_(settings), Page_(BeforeCorrection(page, settings.Correction)),
+      Tiles_(Page_) {
     if (maker.CDSextant)
         Radius_ = TExactPlacement::DiscRadiusMm;
     else if (settings.RadiusMm)
@@ -31,7 +45,7 @@ TExactScale::TExactScale(TSextantScaleMaker& maker, const TExactSettings& settin
         if (!settings.Tile)
             FailToFit(Radius_, bounds);
         const double spare = 2 * TExactSettings::SpareMm;
-        Tiles_ = TTileLayout(page, bounds.size() + QSizeF(spare, spare));
+        Tiles_ = TTileLayout(Page_, bounds.size() + QSizeF(spare, spare));
         if (Tiles_.Pages() > TTileLayout::MaximumPages)
             FailToTile(bounds);
     }
@@ -47,18 +61,38 @@ TExactScale::TExactScale(TSextantScaleMaker& maker, const TExactSettings& settin
         DrawScale(drawing);
         // On the first page, where no other page prints over it.
         const TPageFrame rulerPage{sheet.Paper, Tiles_.FirstPageOwnArea()};
-        Ruler_ = TCheckRuler::Place(drawing, rulerPage, maker.Font, settings.CheckRulerNote);
+        const QString note = settings.CheckRulerNote.isEmpty() ? settings.Correction.Note()
+                                                               : settings.CheckRulerNote;
+        Ruler_ = TCheckRuler::Place(drawing, rulerPage, maker.Font, note);
     }
 }
 
 void TExactScale::Draw(TCanvas& canvas) const {
+    if (Settings_.Correction.IsIdentity()) {
+        DrawUncorrected(canvas);
+        return;
+    }
+    TScaledCanvas corrected(canvas, Settings_.Correction.X, Settings_.Correction.Y);
+    DrawUncorrected(corrected);
+}
+
+void TExactScale::DrawUncorrected(TCanvas& canvas) const {
     DrawScale(canvas);
     if (Ruler_)
         Ruler_->Draw(canvas);
 }
 
 void TExactScale::DrawTile(TCanvas& canvas, int row, int column) const {
-    Draw(canvas);
+    if (Settings_.Correction.IsIdentity()) {
+        DrawTileUncorrected(canvas, row, column);
+        return;
+    }
+    TScaledCanvas corrected(canvas, Settings_.Correction.X, Settings_.Correction.Y);
+    DrawTileUncorrected(corrected, row, column);
+}
+
+void TExactScale::DrawTileUncorrected(TCanvas& canvas, int row, int column) const {
+    DrawUncorrected(canvas);
     if (!Tiles_.Tiled())
         return;
     const QRectF tile = Tiles_.Tile(row, column);

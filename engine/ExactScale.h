@@ -5,6 +5,7 @@
 #include "Drum.h"
 #include "PageFrame.h"
 #include "Placement.h"
+#include "PrinterCalibration.h"
 #include "TileLayout.h"
 
 #include <QRectF>
@@ -31,9 +32,12 @@ struct TExactSettings {
     std::optional<double> RadiusMm;
     double LineWidthMm = 0.1;
     TTextMode TextMode = TTextMode::Text;
-    // The check ruler in the corner with the most room, and what its label adds.
+    // The check ruler in the corner with the most room, and what its label adds (by default,
+    // the correction in force).
     bool CheckRuler = true;
     QString CheckRulerNote;
+    // The printer's correction, applied to the whole page about its origin when it is drawn.
+    TPrinterCalibration Correction;
     // A drawing larger than the printable area goes on several pages instead of failing.
     bool Tile = true;
     // An arc of its own span, a finer vernier, or whole degrees read on a drum.
@@ -57,12 +61,14 @@ public:
     double CentreY() const { return CentreY_; }
     // What the drawing covers on the page.
     QRectF Bounds() const { return Bounds_; }
+    // The page the drawing is laid out on, in the drawing's millimetres before the printer's
+    // correction.
     const TPageFrame& Page() const { return Page_; }
     // The pages the drawing takes; the drawing's coordinates are those of their sheet.
     const TTileLayout& Tiles() const { return Tiles_; }
 
     // Draws the scale, and the check ruler where it has one, on the canvas in page
-    // millimetres; the maker's canvas is left as it was.
+    // millimetres, corrected for the printer; the maker's canvas is left as it was.
     void Draw(TCanvas& canvas) const;
     // Draws what page (row, column) prints, in sheet millimetres: the drawing and, when it
     // takes several pages, the register marks and the page's label. The canvas clips to the
@@ -95,8 +101,11 @@ private:
     };
 
     void DrawScale(TCanvas& canvas) const;
+    void DrawUncorrected(TCanvas& canvas) const;
+    void DrawTileUncorrected(TCanvas& canvas, int row, int column) const;
     QRectF ArcBoundsAt(double radius) const;
     QRectF DrumBounds() const;
+    // What the drawing covers at a radius, about a centre at the origin.
     QRectF BoundsAt(double radius) const { return LayoutAt(radius).Bounds; }
     // The drum below the arc's drawing or to its right, whichever leaves more room.
     TLayout LayoutAt(double radius) const;

@@ -9,6 +9,8 @@ struct TScaleOptions {
     bool PaintVernier = true;
     std::int32_t DivPerDegree = 3;
     bool CDSextant = false;
+    // The check ruler on the classic drawing (made to measure has its own setting).
+    bool CheckRuler = false;
 };
 
 // Pixels per centimetre of a device with the given pixels per inch.

@@ -1,5 +1,7 @@
 #include "PrintScale.h"
 
+#include "CalibrationPage.h"
+#include "ClassicCheckRuler.h"
 #include "Printer.h"
 #include "Settings.h"
 #include "SextantScaleMaker.h"
@@ -29,6 +31,9 @@ void DrawPage(TSextantScaleMaker& maker, const TScaleOptions& options, TPrinter&
     PrepareScaleMaker(maker, options, &printer.Canvas(), printer.PageWidth(), printer.PageHeight(),
                       PixelsPerCmFromDpi(printer.VerticalResolution()));
     maker.DrawScale();
+    // True millimetres on the printer's dots, not the drawing's whole pixels per centimetre.
+    if (options.CheckRuler)
+        DrawClassicCheckRuler(maker, printer.VerticalResolution() / 25.4, QString());
 }
 
 // A failing page still ends the job, with whatever was drawn, and its failure is the one the
@@ -83,4 +88,18 @@ TTileLayout PrintExactScale(TSextantScaleMaker& maker, const TScaleOptions& opti
     }
     FinishJob(maker, printer, previewCanvas, true);
     return scale.Tiles();
+}
+
+TCalibrationPage PrintCalibrationPage(TPrinter& printer, int orientationIndex) {
+    ApplyOrientationChoice(printer, orientationIndex);
+    const TCalibrationPage page(printer.PageFrame());
+    printer.BeginDoc();
+    try {
+        page.Draw(printer.ExactCanvas());
+    } catch (...) {
+        printer.AbandonDoc();
+        throw;
+    }
+    printer.EndDoc();
+    return page;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CalibrationPage.h"
 #include "ExactScale.h"
 #include "ScaleSetup.h"
 
@@ -23,3 +24,8 @@ void PrintScale(TSextantScaleMaker& maker, const TScaleOptions& options, int ori
 TTileLayout PrintExactScale(TSextantScaleMaker& maker, const TScaleOptions& options,
                             const TExactSettings& settings, int orientationIndex, TPrinter& printer,
                             TCanvas* previewCanvas);
+
+// Prints the calibration page on one page of the printer at true size and returns it (with the
+// lengths of its bars). Throws EPrinterError, or EOutputError when a PDF file could not be
+// written.
+TCalibrationPage PrintCalibrationPage(TPrinter& printer, int orientationIndex);

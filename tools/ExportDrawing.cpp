@@ -1,5 +1,6 @@
 #include "ExportDrawing.h"
 
+#include "ClassicCheckRuler.h"
 #include "ExactExportScale.h"
 #include "ExactScale.h"
 #include "ExportError.h"
@@ -55,6 +56,8 @@ void DrawExportScale(const TExportOptions& options, TCanvas& canvas) {
     if (options.CenterRadius)
         maker.CenterRadius = *options.CenterRadius;
     maker.DrawScale();
+    if (options.Scale.CheckRuler)
+        DrawClassicCheckRuler(maker, options.Dpi / 25.4, QString());
 }
 
 TPageFrame DrawExactExportScale(const TExportOptions& options, TCanvas& canvas) {

@@ -138,10 +138,11 @@ void RefuseOptionsThatDoNotApply(const QCommandLineParser& parser, TExportFormat
                                        .arg(name));
         return;
     }
+    // The classic drawing prints as it is, so no printer's correction applies to it.
     for (const QString& name :
          QStringList{QStringLiteral("line-width-mm"), QStringLiteral("text"),
-                     QStringLiteral("hairline"), QStringLiteral("check-ruler"),
-                     QStringLiteral("tile")} +
+                     QStringLiteral("hairline"), QStringLiteral("tile"),
+                     QStringLiteral("scale-x"), QStringLiteral("scale-y")} +
              InstrumentDesignOptions + DrumOptions)
         if (parser.isSet(name))
             throw EBadArgument(QStringLiteral("--%1 applies only to the made-to-measure drawing "
@@ -312,6 +313,28 @@ void ReadInstrumentDesign(const QCommandLineParser& parser, TExportOptions& opti
         options.ExactSettings.Drum = ReadDrum(parser);
 }
 
+// A printer's correction, true length over measured; a page scaled to fit is refused.
+void ReadCorrection(const QCommandLineParser& parser, TPrinterCalibration& correction) {
+    for (const QString& name : {QStringLiteral("scale-x"), QStringLiteral("scale-y")}) {
+        if (!parser.isSet(name))
+            continue;
+        const QString text = parser.value(name);
+        bool ok = false;
+        const double factor = text.trimmed().toDouble(&ok);
+        TPrinterCalibration single;
+        single.X = factor;
+        if (!ok || !single.Refusal().isEmpty())
+            throw EBadArgument(QStringLiteral("--%1 accepts a factor from %2 to %3 (the true "
+                                              "length over the measured one), not %4: the page "
+                                              "was probably scaled to fit: print at 100 %")
+                                   .arg(name)
+                                   .arg(TPrinterCalibration::MinimumFactor)
+                                   .arg(TPrinterCalibration::MaximumFactor)
+                                   .arg(Quoted(text)));
+        (name.endsWith(QLatin1Char('x')) ? correction.X : correction.Y) = factor;
+    }
+}
+
 void ReadExactSettings(const QCommandLineParser& parser, TExportOptions& options) {
     const QString radius = QStringLiteral("radius-mm");
     const QString lineWidth = QStringLiteral("line-width-mm");
@@ -325,6 +348,7 @@ void ReadExactSettings(const QCommandLineParser& parser, TExportOptions& options
     ReadSwitch(parser, QStringLiteral("check-ruler"), options.ExactSettings.CheckRuler);
     ReadSwitch(parser, QStringLiteral("tile"), options.ExactSettings.Tile);
     ReadInstrumentDesign(parser, options);
+    ReadCorrection(parser, options.ExactSettings.Correction);
     if (parser.isSet(lineWidth))
         options.ExactSettings.LineWidthMm =
             Millimetres(parser, lineWidth, TExactSettings::MinimumLineWidthMm,
@@ -408,8 +432,8 @@ void DeclareOptions(QCommandLineParser& parser) {
                         "--exact; default: the largest that fits the page)."),
          QStringLiteral("R")},
         {QStringLiteral("check-ruler"),
-         QStringLiteral("Made to measure: a 100 mm check ruler in the page's freest corner, on "
-                        "or off (default on)."),
+         QStringLiteral("A 100 mm check ruler in the page's freest corner, on or off (default "
+                        "on made to measure, off in the classic drawing)."),
          QStringLiteral("on|off")},
         {QStringLiteral("tile"),
          QStringLiteral("Made to measure: a scale larger than the printable area goes over "
@@ -418,6 +442,20 @@ void DeclareOptions(QCommandLineParser& parser) {
                         "(default on; off fails as too large). Try: --format pdf --radius-mm "
                         "400 --instrument sextant -o big.pdf (6 pages of A4)."),
          QStringLiteral("on|off")},
+        {QStringLiteral("scale-x"),
+         QStringLiteral("Made to measure: the printer's correction across, the true length of "
+                        "the calibration page's horizontal bar over the printed one, 0.9-1.1 "
+                        "(default 1); the page is multiplied by it about its top-left corner."),
+         QStringLiteral("F")},
+        {QStringLiteral("scale-y"),
+         QStringLiteral("Made to measure: the same correction down the page, from the vertical "
+                        "bar, 0.9-1.1 (default 1)."),
+         QStringLiteral("F")},
+        {QStringLiteral("calibration-page"),
+         QStringLiteral("Writes the printer calibration page as a pdf instead of a scale: two "
+                        "long millimetre bars (180 and 250 mm on A4) to measure after printing "
+                        "at 100 %, for --scale-x and --scale-y; takes --paper and "
+                        "--orientation.")},
         {QStringLiteral("line-width-mm"),
          QStringLiteral("Made to measure: the width of every line in millimetres, 0.01-2 "
                         "(default 0.1)."),
@@ -519,6 +557,36 @@ QStringList DivisionWarnings(const TExportOptions& options) {
                 .arg(minutes, 0, 'f', 2)};
 }
 
+// The calibration page is a page of the paper and nothing of the scale.
+TExportOptions ReadCalibrationPageOptions(const QCommandLineParser& parser,
+                                          TExportOptions options) {
+    if (parser.isSet(QStringLiteral("format")) && options.Format != TExportFormat::Pdf)
+        throw EBadArgument(QStringLiteral("--calibration-page is written as pdf only"));
+    const QStringList pageOptions = {QStringLiteral("calibration-page"),
+                                     QStringLiteral("format"),
+                                     QStringLiteral("output"),
+                                     QStringLiteral("o"),
+                                     QStringLiteral("paper"),
+                                     QStringLiteral("orientation")};
+    for (const QString& name : parser.optionNames())
+        if (!pageOptions.contains(name))
+            throw EBadArgument(QStringLiteral("--%1 does not apply to --calibration-page, which "
+                                              "takes only -o, --paper and --orientation")
+                                   .arg(name));
+    options.Format = TExportFormat::Pdf;
+    options.CalibrationPage = true;
+    options.Dpi = TExportOptions::PageDpi;
+    options.Output = parser.value(QStringLiteral("output"));
+    if (options.Output.isEmpty())
+        throw EBadArgument(QStringLiteral("--calibration-page needs -o/--output: give the pdf "
+                                          "to write"));
+    if (parser.isSet(QStringLiteral("paper")))
+        options.Paper = PaperOf(parser.value(QStringLiteral("paper")));
+    if (parser.isSet(QStringLiteral("orientation")))
+        options.OrientationIndex = OrientationIndexOf(parser.value(QStringLiteral("orientation")));
+    return options;
+}
+
 TExportOptions ReadOptions(const QCommandLineParser& parser) {
     if (!parser.positionalArguments().isEmpty())
         throw EBadArgument(QStringLiteral("unexpected argument %1; every setting is an option")
@@ -526,6 +594,8 @@ TExportOptions ReadOptions(const QCommandLineParser& parser) {
     TExportOptions options;
     if (parser.isSet(QStringLiteral("format")))
         options.Format = FormatOf(parser.value(QStringLiteral("format")));
+    if (parser.isSet(QStringLiteral("calibration-page")))
+        return ReadCalibrationPageOptions(parser, options);
     // A drawing for a cutter has no pixels to round to.
     // So does an instrument beyond the presets, which only the exact geometry draws.
     options.Exact =
@@ -568,10 +638,12 @@ TExportOptions ReadOptions(const QCommandLineParser& parser) {
     }
     ReadWholeNumber(parser, QStringLiteral("font-size"), FontSizeLimits, options.FontSize);
     // Made to measure, the page and the millimetres set the room instead of the pixel grid.
-    if (options.Exact)
+    if (options.Exact) {
         ReadExactSettings(parser, options);
-    else
+    } else {
+        ReadSwitch(parser, QStringLiteral("check-ruler"), options.Scale.CheckRuler);
         CheckRoomToDraw(options);
+    }
     return options;
 }
 

@@ -32,6 +32,8 @@ struct TExportOptions {
     // Made to measure: the exact geometry in millimetres on the page instead of the pixel grid.
     bool Exact = false;
     TExactSettings ExactSettings;
+    // The printer calibration page instead of a scale (pdf only).
+    bool CalibrationPage = false;
     std::optional<int> Margin;
     std::optional<int> CenterRadius;
     std::optional<QString> FontFace;

@@ -25,6 +25,25 @@ void SetUpPdfPrinter(QPrinter& printer, const TExportOptions& options, const QSt
                                       ExportPageMargins(), QPageLayout::Point));
 }
 
+// The printer writes the file as every format is written: checked, and in one step.
+void SetUpPdfPrinter(TSystemPrinter& printer, const TExportOptions& options) {
+    SetUpPdfPrinter(printer.QtPrinter(), options, options.Output);
+    printer.SetPdfFinisher([](const QString& pdf) {
+        try {
+            AskForActualSizePrinting(pdf);
+        } catch (const EPrinterError& error) {
+            throw EExportError(QString::fromUtf8(error.what()));
+        }
+    });
+}
+
+EExportError PdfPrinterFailure(const TExportOptions& options, const EPrinterError& error) {
+    // The printer's own message speaks of the window's buttons.
+    return EExportError(
+        QStringLiteral("Cannot write %1: the PDF printer failed (%2)")
+            .arg(options.Output, QString::fromUtf8(error.what()).replace("\r\n", " ")));
+}
+
 // What the printer's dots do to the readings, told without stopping.
 void WarnOfLegibility(TSextantScaleMaker& maker, const TExportOptions& options,
                       const TPrinter& printer) {
@@ -45,16 +64,8 @@ void WarnOfLegibility(TSextantScaleMaker& maker, const TExportOptions& options,
 } // namespace
 
 void ExportPdf(const TExportOptions& options) {
-    // The printer writes the file as every format is written: checked, and in one step.
     TSystemPrinter printer;
-    SetUpPdfPrinter(printer.QtPrinter(), options, options.Output);
-    printer.SetPdfFinisher([](const QString& pdf) {
-        try {
-            AskForActualSizePrinting(pdf);
-        } catch (const EPrinterError& error) {
-            throw EExportError(QString::fromUtf8(error.what()));
-        }
-    });
+    SetUpPdfPrinter(printer, options);
     TSextantScaleMaker maker;
     SetExportFont(maker, options);
     try {
@@ -65,10 +76,17 @@ void ExportPdf(const TExportOptions& options) {
         else
             PrintScale(maker, options.Scale, options.OrientationIndex, printer, nullptr);
     } catch (const EPrinterError& error) {
-        // The printer's own message speaks of the window's buttons.
-        throw EExportError(
-            QStringLiteral("Cannot write %1: the PDF printer failed (%2)")
-                .arg(options.Output, QString::fromUtf8(error.what()).replace("\r\n", " ")));
+        throw PdfPrinterFailure(options, error);
     }
     WarnOfLegibility(maker, options, printer);
+}
+
+void ExportCalibrationPage(const TExportOptions& options) {
+    TSystemPrinter printer;
+    SetUpPdfPrinter(printer, options);
+    try {
+        PrintCalibrationPage(printer, options.OrientationIndex);
+    } catch (const EPrinterError& error) {
+        throw PdfPrinterFailure(options, error);
+    }
 }

@@ -7,3 +7,7 @@
 // scale" makes. The file appears only when everything succeeded; an existing file is
 // replaced only then.
 void ExportPdf(const TExportOptions& options);
+
+// Writes the printer calibration page as a PDF of the chosen paper and orientation, checked and
+// in one step like the scale.
+void ExportCalibrationPage(const TExportOptions& options);

@@ -7,6 +7,10 @@
 #include "TraceExport.h"
 
 void ExportScale(const TExportOptions& options) {
+    if (options.CalibrationPage) {
+        ExportCalibrationPage(options);
+        return;
+    }
     switch (options.Format) {
     case TExportFormat::Trace:
         ExportTrace(options);

@@ -1,8 +1,13 @@
 #include "GraduatorApplication.h"
 
+#include "LastingSettings.h"
+
 #include <exception>
 
-TGraduatorApplication::TGraduatorApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+TGraduatorApplication::TGraduatorApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    // The application keeps the program's own name, which its message boxes carry.
+    setOrganizationName(QString::fromLatin1(SettingsOrganisation));
+}
 
 bool TGraduatorApplication::notify(QObject* receiver, QEvent* event) {
     try {

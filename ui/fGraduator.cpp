@@ -1,5 +1,7 @@
 #include "fGraduator.h"
 
+#include "CalibrationDialog.h"
+#include "ClassicCheckRuler.h"
 #include "FontDialog.h"
 #include "Legibility.h"
 #include "PageViewInput.h"
@@ -170,6 +172,7 @@ void TFormGraduator::CreateMenuBar() {
     ActionPrintPreview->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
     ActionExport = file->addAction(QStringLiteral("&Export\u2026"));
     ActionExport->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    ActionCalibrate = file->addAction(QStringLiteral("&Calibrate printer\u2026"));
     file->addSeparator();
     ActionQuit = file->addAction(QStringLiteral("&Quit"));
     ActionQuit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
@@ -183,6 +186,8 @@ void TFormGraduator::CreateMenuBar() {
     ActionRadius = scale->addAction(QStringLiteral("&Radius\u2026"));
     ActionLineWidth = scale->addAction(QStringLiteral("&Line width\u2026"));
     ActionArcSpan = scale->addAction(QStringLiteral("&Arc span\u2026"));
+    ActionCheckRuler = scale->addAction(QStringLiteral("Check &ruler"));
+    ActionCheckRuler->setCheckable(true);
 }
 
 void TFormGraduator::CreatePanel() {
@@ -320,6 +325,9 @@ void TFormGraduator::ConnectHandlers() {
     connect(ActionRadius, &QAction::triggered, this, &TFormGraduator::RadiusClick);
     connect(ActionLineWidth, &QAction::triggered, this, &TFormGraduator::LineWidthClick);
     connect(ActionArcSpan, &QAction::triggered, this, &TFormGraduator::ArcSpanClick);
+    // The user's click only: following the geometry sets the mark without a choice.
+    connect(ActionCheckRuler, &QAction::triggered, this, &TFormGraduator::SetCheckRuler);
+    connect(ActionCalibrate, &QAction::triggered, this, &TFormGraduator::CalibrateClick);
     // The page turns in the made-to-measure preview only.
     connect(RGPrintOrientation->Button(1), &QRadioButton::toggled, this,
             &TFormGraduator::RepaintPageChange);
@@ -357,6 +365,20 @@ void TFormGraduator::FormCreate() {
     ScaleMaker->Canvas = &PreviewCanvas_;
     ComboTipoInstrumento->setCurrentIndex(2);
     ShowMissingFonts();
+    RestoreGeometry();
+}
+
+void TFormGraduator::RestoreGeometry() {
+    Lasting_ = std::make_unique<TLastingSettings>();
+    const TGeometryChoice kept = Lasting_->Geometry();
+    Geometry_.Exact = kept.Exact;
+    Geometry_.CheckRuler = kept.CheckRuler;
+    SetMadeToMeasure(kept.MadeToMeasure);
+    ActionCheckRuler->setChecked(Geometry_.CheckRulerShown());
+}
+
+void TFormGraduator::KeepGeometry() {
+    Lasting_->SetGeometry(Geometry_);
 }
 
 void TFormGraduator::ShowMissingFonts() {
@@ -378,6 +400,7 @@ TScaleOptions TFormGraduator::Options() const {
     // Held within 1..4 even while a typed number outside them waits for the focus to go.
     options.DivPerDegree = EdDivGrau->value();
     options.CDSextant = CB_CDSextant->isChecked();
+    options.CheckRuler = Geometry_.CheckRulerShown();
     return options;
 }
 
@@ -414,6 +437,8 @@ void TFormGraduator::DrawPreview(QPainter& painter, QSize size, std::int32_t pix
     PrepareScaleMaker(*ScaleMaker, Options(), &PreviewSurface(), size.width(), size.height(),
                       pixelsPerCm);
     ScaleMaker->DrawScale();
+    if (Geometry_.CheckRulerShown())
+        DrawClassicCheckRuler(*ScaleMaker, pixelsPerCm / 10.0, QString());
 }
 
 void TFormGraduator::PaintPage(QPainter& painter) {
@@ -433,7 +458,7 @@ TPagePreview::TSubject TFormGraduator::PreviewSubject() const {
     const QString turn = layout.orientation() == QPageLayout::Landscape
                              ? QStringLiteral("landscape")
                              : QStringLiteral("portrait");
-    return {Options(), Geometry_.Exact, PageFrameOf(layout),
+    return {Options(), PrintedExactSettings(), PageFrameOf(layout),
             layout.pageSize().name() + QLatin1Char(' ') + turn};
 }
 
@@ -451,6 +476,8 @@ void TFormGraduator::SetMadeToMeasure(bool madeToMeasure) {
         return;
     Geometry_.MadeToMeasure = madeToMeasure;
     (madeToMeasure ? ActionMadeToMeasure : ActionClassic)->setChecked(true);
+    ActionCheckRuler->setChecked(Geometry_.CheckRulerShown());
+    KeepGeometry();
     PageViewInput_->SetEnabled(madeToMeasure);
     PageView_.Fit();
     RepaintPreview();
@@ -458,6 +485,51 @@ void TFormGraduator::SetMadeToMeasure(bool madeToMeasure) {
 
 void TFormGraduator::SetExactSettings(const TExactSettings& settings) {
     Geometry_.Exact = settings;
+    KeepGeometry();
+    RepaintPageChange();
+}
+
+void TFormGraduator::SetCheckRuler(bool shown) {
+    Geometry_.CheckRuler = shown;
+    ActionCheckRuler->setChecked(shown);
+    KeepGeometry();
+    RepaintPreview();
+}
+
+TExactSettings TFormGraduator::PrintedExactSettings() const {
+    TExactSettings settings = Geometry_.Exact;
+    settings.CheckRuler = Geometry_.CheckRulerShown();
+    settings.Correction = Lasting_->Calibration(PrinterName());
+    return settings;
+}
+
+QString TFormGraduator::PrinterName() const {
+    const QString name = Printer_->QtPrinter().printerName();
+    return name.isEmpty() ? QStringLiteral("Print to File") : name;
+}
+
+void TFormGraduator::SetCalibrationChooser(TCalibrationChooser chooser) {
+    CalibrationChooser_ = std::move(chooser);
+}
+
+std::optional<TPrinterCalibration> TFormGraduator::AskForCalibration(const TCalibrationPage& page) {
+    TCalibrationDialog dialog(page.HorizontalLength(), page.VerticalLength(), PrinterName(), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.Calibration();
+}
+
+void TFormGraduator::CalibrateClick() {
+    const TCalibrationPage page = PrintCalibrationPage(*Printer_, RGPrintOrientation->ItemIndex());
+    const std::optional<TPrinterCalibration> calibration =
+        CalibrationChooser_ ? CalibrationChooser_(page) : AskForCalibration(page);
+    // A chooser that skips the dialog's check still cannot keep a page scaled to fit.
+    if (!calibration)
+        return;
+    const QString refusal = calibration->Refusal();
+    if (!refusal.isEmpty())
+        throw EScaleError(refusal.toStdString());
+    Lasting_->SetCalibration(PrinterName(), *calibration);
     RepaintPageChange();
 }
 
@@ -553,6 +625,7 @@ TExportOptions TFormGraduator::ExportOptionsFor(const TExportChoice& choice) con
     // A cutter's DXF exists only made to measure.
     options.Exact = Geometry_.MadeToMeasure || choice.Format == TExportFormat::Dxf;
     options.ExactSettings = Geometry_.Exact;
+    options.ExactSettings.CheckRuler = Geometry_.CheckRulerShown();
     options.ExactSettings.TextMode = choice.TextMode;
     if (choice.Hairline)
         options.ExactSettings.LineWidthMm = TExactSettings::HairlineWidthMm;
@@ -619,8 +692,8 @@ void TFormGraduator::BPrintClick() {
 
 void TFormGraduator::PrintOn(TPrinter& printer) {
     if (Geometry_.MadeToMeasure) {
-        PrintExactScale(*ScaleMaker, Options(), Geometry_.Exact, RGPrintOrientation->ItemIndex(),
-                        printer, &PreviewSurface());
+        PrintExactScale(*ScaleMaker, Options(), PrintedExactSettings(),
+                        RGPrintOrientation->ItemIndex(), printer, &PreviewSurface());
         return;
     }
     PrintScale(*ScaleMaker, Options(), RGPrintOrientation->ItemIndex(), printer, &PreviewSurface());

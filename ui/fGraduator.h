@@ -1,7 +1,9 @@
 #pragma once
 
+#include "CalibrationPage.h"
 #include "ExactScale.h"
 #include "ExportDialog.h"
+#include "LastingSettings.h"
 #include "PagePreview.h"
 #include "PageView.h"
 #include "PainterCanvas.h"
@@ -35,13 +37,6 @@ class TPrinter;
 class TSystemPrinter;
 class TURLLabel;
 
-// Which drawing the preview shows and "Print scale" prints: the classic pixel grid, or made to
-// measure with its radius and line width (which are kept while the classic drawing is shown).
-struct TGeometryChoice {
-    bool MadeToMeasure = false;
-    TExactSettings Exact;
-};
-
 // The program's one window: the option panel on top and the live preview of the scale below.
 class TFormGraduator : public QWidget {
     Q_OBJECT
@@ -63,6 +58,8 @@ public:
     QAction* ActionRadius;
     QAction* ActionLineWidth;
     QAction* ActionArcSpan;
+    QAction* ActionCheckRuler;
+    QAction* ActionCalibrate;
 
     // The controls of the design, owned by the window.
     TPaintBox* PaintBox1;
@@ -105,9 +102,25 @@ public:
 
     void SetFontChooser(TFontChooser chooser);
 
+    // The drawing's choices, as the last run left them.
     const TGeometryChoice& Geometry() const { return Geometry_; }
     void SetMadeToMeasure(bool madeToMeasure);
     void SetExactSettings(const TExactSettings& settings);
+    // The user's choice of the check ruler, which from then on holds in both geometries.
+    void SetCheckRuler(bool shown);
+    // The made-to-measure settings as the current printer prints them: the check ruler as
+    // chosen and the printer's calibration.
+    TExactSettings PrintedExactSettings() const;
+    // The name the current printer's calibration is kept under.
+    QString PrinterName() const;
+    TLastingSettings& LastingSettings() { return *Lasting_; }
+    // File, Calibrate printer…: prints the calibration page on the current printer, then asks
+    // for the measured lengths and keeps the printer's correction. Throws as BPrintClick.
+    void CalibrateClick();
+    // Asks for the measured lengths of the page's bars; nothing when cancelled.
+    using TCalibrationChooser =
+        std::function<std::optional<TPrinterCalibration>(const TCalibrationPage& page)>;
+    void SetCalibrationChooser(TCalibrationChooser chooser);
     // How the made-to-measure preview shows the page, and what it showed last.
     const TPageView& PageView() const { return PageView_; }
     const TPagePreview& PagePreview() const { return PagePreview_; }
@@ -164,6 +177,9 @@ private:
     std::optional<TFont> ChooseFontWithDialog(const TFont& current);
     // What Print scale and the print preview print, on either printer.
     void PrintOn(TPrinter& printer);
+    std::optional<TPrinterCalibration> AskForCalibration(const TCalibrationPage& page);
+    void RestoreGeometry();
+    void KeepGeometry();
 
     TPainterCanvas PreviewCanvas_;
     std::unique_ptr<TSextantScaleMaker> ScaleMaker;
@@ -172,6 +188,8 @@ private:
     std::int32_t PixelsPerCm_;
     TFontChooser FontChooser_;
     TExportChooser ExportChooser_;
+    TCalibrationChooser CalibrationChooser_;
+    std::unique_ptr<TLastingSettings> Lasting_;
     TGeometryChoice Geometry_;
     TPageView PageView_;
     TPagePreview PagePreview_;

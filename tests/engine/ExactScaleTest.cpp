@@ -1,4 +1,6 @@
 #include "ExactScale.h"
+#include "BoundsCanvas.h"
+#include "CalibrationPage.h"
 #include "ExactPlacement.h"
 #include "FixedMetricsCanvas.h"
 #include "RecordingCanvas.h"
@@ -459,6 +461,135 @@ TEST(InstrumentDesign, DrumHasSixtyTicksAndItsVernier) {
         const QRectF drum = circle->second.adjusted(-4, -4, 4, 4);
         for (const auto& line : drawing.LinesOf({TLayer::Arc, TLayer::TicksTen, TLayer::Radials}))
             EXPECT_FALSE(drum.contains(line.From) || drum.contains(line.To)) << "beside the arc";
+    }
+}
+
+// A printer's correction multiplies the whole page about its origin: the CD disc's outline
+// becomes 120·fx by 120·fy, every line lands where the uncorrected one would, times the
+// factors, and the ruler's label says what correction is in force.
+TEST(PrinterCorrection, ScalesThePageAboutItsOrigin) {
+    TSextantScaleMaker maker;
+    ApplyScaleOptions(maker, OptionsOf({0, true, 1}, true));
+    TExactSettings settings;
+    settings.Correction = {1.004, 0.998};
+    const TExactScale corrected(maker, settings, A4);
+    TLayerRecorder drawn;
+    corrected.Draw(drawn);
+
+    const auto disc = [](const TLayerRecorder& recorder) {
+        for (const auto& [layer, box] : recorder.Ellipses)
+            if (layer == TLayer::Disc)
+                return box;
+        return QRectF();
+    };
+    EXPECT_NEAR(disc(drawn).width(), 120 * 1.004, Tolerance);
+    EXPECT_NEAR(disc(drawn).height(), 120 * 0.998, Tolerance);
+    EXPECT_NEAR(disc(drawn).left(), (corrected.CentreX() - 60) * 1.004, Tolerance);
+    EXPECT_NEAR(disc(drawn).top(), (corrected.CentreY() - 60) * 0.998, Tolerance);
+    const auto scaleLines = [](const TLayerRecorder& recorder) {
+        return recorder.LinesOf({TLayer::Radials, TLayer::TicksMinor, TLayer::TicksFive,
+                                 TLayer::TicksTen, TLayer::VernierTicks});
+    };
+    // The same scale uncorrected, about the centre the corrected layout chose.
+    const auto before = scaleLines(DrawnExactly(OptionsOf({0, true, 1}, true), corrected.Radius(),
+                                                {corrected.CentreX(), corrected.CentreY()}));
+    const auto after = scaleLines(drawn);
+    ASSERT_EQ(before.size(), after.size());
+    for (std::size_t k = 0; k < before.size(); ++k) {
+        EXPECT_NEAR(after[k].To.x(), before[k].To.x() * 1.004, Tolerance);
+        EXPECT_NEAR(after[k].To.y(), before[k].To.y() * 0.998, Tolerance);
+    }
+
+    ASSERT_TRUE(corrected.CheckRuler());
+    const auto bars = drawn.LinesOf({TLayer::CheckRuler});
+    const double length = corrected.CheckRuler()->Length();
+    EXPECT_NEAR(bars[0].To.x() - bars[0].From.x(), length * 1.004, Tolerance)
+        << "true millimetres once the printer has shrunk them";
+    const QString label =
+        QString::number(length) + " mm — corrected for this printer: x 100.40 %, y 99.80 %";
+    const bool labelled = std::any_of(drawn.Texts.begin(), drawn.Texts.end(),
+                                      [&](const auto& text) { return text.Text == label; });
+    EXPECT_TRUE(labelled);
+}
+
+// Fitted to the page, the drawing once corrected still keeps its spare inside the printable
+// area, to within what the texts add by keeping their point size at the largest corrections.
+TEST(PrinterCorrection, CorrectedDrawingStaysOnThePage) {
+    TSextantScaleMaker maker;
+    ApplyScaleOptions(maker, OptionsOf({0, true, 3}));
+    TExactSettings settings;
+    for (const TPrinterCalibration correction : {TPrinterCalibration{1.1, 0.9}, {0.9, 1.1}}) {
+        settings.Correction = correction;
+        const TExactScale scale(maker, settings, A4);
+        TBoundsCanvas drawn;
+        scale.Draw(drawn);
+        const QRectF room = A4.Printable.adjusted(4, 4, -4, -4);
+        EXPECT_TRUE(room.contains(drawn.Bounds()))
+            << correction.X << " " << correction.Y << ": " << drawn.Bounds().left() << " "
+            << drawn.Bounds().top() << " " << drawn.Bounds().right() << " "
+            << drawn.Bounds().bottom();
+    }
+}
+
+TEST(PrinterCorrection, RefusesAPageScaledToFit) {
+    struct TCase {
+        TPrinterCalibration Calibration;
+        bool Refused;
+    };
+    const TCase cases[] = {
+        {{1, 1}, false},       {{0.9, 1.1}, false},  {{0.8999, 1}, true}, {{1, 1.1001}, true},
+        {{0.96, 0.96}, false}, {{1 / 0.0, 1}, true}, {{1, NAN}, true},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(!c.Calibration.Refusal().isEmpty(), c.Refused)
+            << c.Calibration.X << " " << c.Calibration.Y;
+    EXPECT_TRUE(TPrinterCalibration::FromMeasured(180, 160, 250, 250)
+                    .Refusal()
+                    .contains("the page was probably scaled to fit: print at 100 %"));
+}
+
+// The calibration page's bars: 180 and 250 mm on A4 whatever the printer's margins, shorter
+// on smaller paper, whole centimetres, inside the printable area with their labels, meeting at
+// their zero.
+TEST(CalibrationPage, BarsFitThePaper) {
+    struct TCase {
+        TPageFrame Page;
+        double Across, Down;
+    };
+    const TCase cases[] = {
+        {{QSizeF(210, 297), QRectF(10, 10, 190, 277)}, 180, 250},
+        {A4, 180, 250},
+        {{QSizeF(297, 210), QRectF(10, 10, 277, 190)}, 260, 160},
+        {{QSizeF(148, 210), QRectF(10, 10, 128, 190)}, 110, 160},
+        {{QSizeF(215.9, 279.4), QRectF(6.35, 6.35, 203.2, 266.7)}, 180, 230},
+        {{QSizeF(74, 105), QRectF(10, 10, 54, 85)}, 0, 0},
+    };
+    for (const TCase& c : cases) {
+        const TCalibrationPage page(c.Page);
+        if (c.Across > 0) {
+            EXPECT_EQ(page.HorizontalLength(), c.Across) << c.Page.Paper.width();
+            EXPECT_EQ(page.VerticalLength(), c.Down) << c.Page.Paper.width();
+        }
+        EXPECT_EQ(std::fmod(page.HorizontalLength(), 10), 0);
+        EXPECT_EQ(std::fmod(page.VerticalLength(), 10), 0);
+
+        TLayerRecorder drawn;
+        page.Draw(drawn);
+        const auto bars = drawn.LinesOf({TLayer::CheckRuler});
+        ASSERT_FALSE(bars.empty());
+        EXPECT_NEAR(QLineF(bars[0].From, bars[0].To).dx(), page.HorizontalLength(), Tolerance);
+        const auto vertical = std::find_if(bars.begin(), bars.end(), [](const auto& line) {
+            return line.From.x() == line.To.x() && QLineF(line.From, line.To).length() > 5;
+        });
+        ASSERT_NE(vertical, bars.end());
+        EXPECT_NEAR(vertical->To.y() - vertical->From.y(), page.VerticalLength(), Tolerance);
+        EXPECT_EQ(vertical->From, bars[0].From);
+
+        TBoundsCanvas bounds;
+        page.Draw(bounds);
+        if (c.Across > 0) {
+            EXPECT_TRUE(c.Page.Printable.contains(bounds.Bounds())) << c.Page.Paper.width();
+        }
     }
 }
 

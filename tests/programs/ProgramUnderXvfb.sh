@@ -15,6 +15,9 @@ if [ "${1:-}" = "--inside" ]; then
     unset XDG_RUNTIME_DIR
     export TMPDIR="$work/tmp"
     rm -rf "$TMPDIR" && mkdir -p "$TMPDIR"
+    # A fresh start, whatever the user's own settings hold.
+    export XDG_CONFIG_HOME="$work/config"
+    rm -rf "$XDG_CONFIG_HOME"
     QT_QPA_PLATFORM=xcb "$graduator" 2>"$work/graduator.err" &
     pid=$!
     trap 'kill "$pid" 2>/dev/null || true' EXIT
