@@ -4,6 +4,7 @@
 #include "ExactCanvas.h"
 #include "ExactScale.h"
 #include "PainterCanvas.h"
+#include "RasterThread.h"
 #include "ScaleSetup.h"
 #include "SextantScaleMaker.h"
 
@@ -51,13 +52,16 @@ void BM_ClassicImage(benchmark::State& state) {
     }
 }
 
+// As the exporter paints an exact image: on one raster thread.
 void BM_ExactImage(benchmark::State& state) {
     QImage image = A4Image();
     TSextantScaleMaker maker;
     for (auto _ : state) {
         image.fill(Qt::white);
-        QPainter painter(&image);
-        DrawExact(maker, painter);
+        PaintOnOneRasterThread([&] {
+            QPainter painter(&image);
+            DrawExact(maker, painter);
+        });
     }
 }
 
@@ -87,7 +91,8 @@ void BM_ExactPdf(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_ClassicImage)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ExactImage)->Unit(benchmark::kMillisecond);
+// The painting of the exact image runs on another thread: the time of the whole process counts.
+BENCHMARK(BM_ClassicImage)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_ExactImage)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(BM_ClassicPdf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExactPdf)->Unit(benchmark::kMillisecond);

@@ -12,7 +12,7 @@ best_of_five() {
     for _ in 1 2 3 4 5; do
         local start end took
         start=$(date +%s.%N)
-        "$exporter" "$@" >/dev/null
+        "$exporter" "$@" >/dev/null 2>&1
         end=$(date +%s.%N)
         took=$(echo "$end - $start" | bc)
         best=$(echo "if ($took < $best) $took else $best" | bc)

@@ -5,6 +5,7 @@
 #include <QBrush>
 #include <QFont>
 #include <QGlyphRun>
+#include <QHash>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPen>
@@ -38,26 +39,52 @@ void TExactCanvas::SetBrushColor(const QColor& color) {
     BrushStyle_ = TBrushStyle::Solid;
 }
 
-const QRawFont& TExactCanvas::RawFont() {
-    auto found = RawFonts_.find(Font_.Size);
-    if (found == RawFonts_.end()) {
-        QFont font = Font_.toQFont();
-        font.setHintingPreference(QFont::PreferNoHinting);
-        QRawFont raw = QRawFont::fromFont(font);
-        raw.setPixelSize(Font_.Size * MillimetresPerPoint);
-        found = RawFonts_.emplace(Font_.Size, raw).first;
+// A face at a point size, as the fit to the page measures it in every trial drawing: kept for
+// the thread's life, since Qt's font objects may not cross threads.
+struct TSizedFace {
+    QRawFont Raw;
+    QHash<QString, double> Widths;
+};
+
+namespace {
+
+TSizedFace& SizedFace(const TFont& font) {
+    thread_local std::map<std::pair<QString, int>, TSizedFace> faces;
+    QFont face = font.toQFont();
+    face.setHintingPreference(QFont::PreferNoHinting);
+    const std::pair<QString, int> key(face.key(), font.Size);
+    auto found = faces.find(key);
+    if (found == faces.end()) {
+        QRawFont raw = QRawFont::fromFont(face);
+        raw.setPixelSize(font.Size * TExactCanvas::MillimetresPerPoint);
+        found = faces.emplace(key, TSizedFace{raw, {}}).first;
     }
     return found->second;
+}
+
+} // namespace
+
+const QRawFont& TExactCanvas::RawFont() {
+    auto found = RawFonts_.find(Font_.Size);
+    if (found == RawFonts_.end())
+        found = RawFonts_.emplace(Font_.Size, &SizedFace(Font_)).first;
+    return found->second->Raw;
 }
 
 double TExactCanvas::TextWidth(const QString& text) {
     const QRawFont& raw = RawFont();
     if (!raw.isValid())
         return 0;
+    QHash<QString, double>& widths = RawFonts_.find(Font_.Size)->second->Widths;
+    if (const auto known = widths.constFind(text); known != widths.constEnd())
+        return *known;
     const QList<quint32> glyphs = raw.glyphIndexesForString(text);
     const QList<QPointF> advances = raw.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics);
-    return std::accumulate(advances.cbegin(), advances.cend(), 0.0,
-                           [](double sum, const QPointF& advance) { return sum + advance.x(); });
+    const double width =
+        std::accumulate(advances.cbegin(), advances.cend(), 0.0,
+                        [](double sum, const QPointF& advance) { return sum + advance.x(); });
+    widths.insert(text, width);
+    return width;
 }
 
 double TExactCanvas::TextHeight(const QString&) {

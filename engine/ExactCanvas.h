@@ -14,6 +14,7 @@
 #include <vector>
 
 class QPainter;
+struct TSizedFace;
 
 // The exact drawing's TCanvas: real coordinates in millimetres, nothing rounded, lines of the
 // pen's width in millimetres and texts measured with the font's unhinted outlines at their
@@ -91,7 +92,9 @@ private:
     TBrushStyle BrushStyle_ = TBrushStyle::Solid;
     TTextMode TextMode_ = TTextMode::Text;
     QPointF Current_;
-    std::map<int, QRawFont> RawFonts_; // by point size, for the current face and style
+    // By point size, for the current face and style; the faces themselves live as long as the
+    // thread that measured them.
+    std::map<int, TSizedFace*> RawFonts_;
 
     void Text(double angleDegrees, double x, double y, const QString& text);
     bool DrawsOnRaster() const;

@@ -8,6 +8,7 @@
 #include "OutputFile.h"
 #include "PainterCanvas.h"
 #include "PngWriter.h"
+#include "RasterThread.h"
 
 #include <QPainter>
 
@@ -39,10 +40,12 @@ QImage ExactImage(const TExportOptions& options) {
     QImage image = ExportImage(
         options, QSize(qRound(paper.width() * pixelsPerMm), qRound(paper.height() * pixelsPerMm)),
         QImage::Format_Grayscale8);
-    QPainter painter(&image);
-    painter.scale(pixelsPerMm, pixelsPerMm);
-    TExactCanvas canvas(&painter);
-    scale.Draw(canvas);
+    PaintOnOneRasterThread([&] {
+        QPainter painter(&image);
+        painter.scale(pixelsPerMm, pixelsPerMm);
+        TExactCanvas canvas(&painter);
+        scale.Draw(canvas);
+    });
     return image;
 }
 
