@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds everything (installing any missing Debian package first) and runs every test headless.
 # SANITIZE=1 runs the same suite in the AddressSanitizer/UndefinedBehaviorSanitizer build.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // DrawScale of the window's start-up scale and of the densest one (mirror quadrant, 4
 // divisions): into the recording canvas, on images of screen, 4K and A4-at-600-dpi size, and
 // the same drawing replayed straight with QPainter as the baseline.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The made-to-measure drawing against the classic one of the same scale (the window's start-up
 // options) on an A4 page at 600 dpi: into an 8-bit grey image, and into a PDF file.
 

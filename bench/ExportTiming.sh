@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Times whole exporter runs of the scale on A4 at 600 dpi, the PNG image against the PDF page
 # of the same scale in the same run: the best of RUNS runs of each, and their ratio.
 # Usage: bench/ExportTiming.sh [build/tools/graduator-export] (RUNS=5 by default)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Times whole exporter runs, as a user meets them: the made-to-measure PDF and PNG against the
 # classic ones of the same scale, best of five.
 #   bench/time-exports.sh [build/tools/graduator-export]

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages the project needs (only the missing ones), then configures and
 # builds. Used by run.sh and test.sh, so both share one package list (scripts/packages.txt).
 # BUILD_DIR (default build) and SANITIZE=1 select another build of the same tree.

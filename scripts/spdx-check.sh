@@ -12,7 +12,7 @@ while IFS= read -r -d '' file; do
         echo "$file"
         missing=$((missing + 1))
     fi
-done < <(git ls-files -z -- '*.cpp' '*.h' '*.h.in' '*.sh' '*CMakeLists.txt' '*.xml.in' \
+done < <(git ls-files -z -- '*.cpp' '*.h' '*.h.in' '*.sh' '*CMakeLists.txt' '*.xml.in' '*.py' \
     '.ci/run' ':!:tests/**/golden/**')
 if [ "$missing" -gt 0 ]; then
     echo "$missing files without an SPDX identifier" >&2

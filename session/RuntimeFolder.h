@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Qt keeps a user's runtime files (sockets, locks) in XDG_RUNTIME_DIR. A session that did not

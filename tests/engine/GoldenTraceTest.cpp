@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole drawing traces of a table of settings against the files in golden/, so that a change
 // to the drawing shows as the first line that moved. GRADUATOR_UPDATE_GOLDEN=1 rewrites the
 // files from the current drawing instead (review the diff before committing it).

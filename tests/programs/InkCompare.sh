@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the checks of the real program under Xvfb; sourced, not run.
 
 # Ink is every pixel darker than mid-grey; prints the count of pixels whose ink differs

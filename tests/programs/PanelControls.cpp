@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints where the window's panel controls are, as the program lays them out on this display:
 // one line "name left top width height" per named control, in pixels from the panel's top-left
 // corner. The random-input run reads its click targets from here.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints the CD layout through the program's own print path to a named system printer, or
 // measures the disc in a PDF that a printer produced.
 //   PrintSpoolerCheck print QUEUE

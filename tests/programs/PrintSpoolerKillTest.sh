@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The spooler test killed outright once its daemon runs, as a ctest timeout does: no daemon
 # may be left running and no folder behind. Exits 77 where the spooler test itself skips.
 #   PrintSpoolerKillTest.sh PATH/TO/PrintSpoolerTest.sh PATH/TO/PrintSpoolerCheck

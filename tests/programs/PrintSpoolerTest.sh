@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Prints through the real spooler: a private CUPS daemon whose PDF queue hands each job to a
 # backend of ours that files it in a folder. The CD layout printed through the program's own
 # print path must come out with the disc 12 cm across; a queue that rejects jobs and one whose

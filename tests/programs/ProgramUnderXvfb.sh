@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real program on a virtual X display and checks what it shows: the start-up preview
 # has the same ink as the exporter's PNG of the start-up options, and a click on "CD Sextant "
 # switches the preview to the CD layout.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Drives the real program on a virtual X display with a bounded, seeded run of random input:
 # clicks on every control of the option panel, keys, text typed into the divisions field,
 # wheel turns, and window sizes from a few pixels up to 4000 x 3000. Dialogs that open are

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads the exporter's DXF and SVG back with independent readers (ezdxf, ElementTree) and
 compares them with the exact trace of the same options: the geometry to 1e-6 mm, every stroke
 once, the layers, the units, the three text modes and the hairline.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The PNG writer against Qt's own reader: every pixel decodes to the value it had, in the
 // narrowest form the image allows.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window on a system without fonts. fontconfig reads its set-up once per process, so this
 // suite has its own main that points it at an empty font folder before Qt starts.
 #include "FontDialog.h"

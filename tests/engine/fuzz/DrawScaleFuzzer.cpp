@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Coverage-guided search for settings that crash DrawScale, invoke undefined behaviour or fail
 // without a clear message. Built with clang and libFuzzer (see README); not part of the suite,
 // which runs a seeded sample of the same kind of settings.
