@@ -2,6 +2,7 @@
 #include "Legibility.h"
 
 #include "ExactScale.h"
+#include "NullCanvas.h"
 #include "SextantScaleMaker.h"
 
 #include <QLineF>
@@ -17,41 +18,24 @@ constexpr double RadiansPerDegree = M_PI / 180;
 
 // Keeps where the classic drawing puts the arc's centre and the outer end of every main and
 // vernier tick, in whole pixels; it draws nothing and its texts have no size.
-class TTickRecorder : public TCanvas {
+class TTickRecorder : public TNullCanvas {
 public:
     QPointF Centre;
     std::vector<QPointF> MainTicks;
     std::vector<QPointF> VernierTicks;
 
-    void FontAssign(const TFont& font) override { Font_ = font; }
-    const TFont& Font() const override { return Font_; }
-    int FontSize() const override { return Font_.Size; }
-    void SetFontSize(int points) override { Font_.Size = points; }
-    void SetPenColor(const QColor&) override {}
-    void SetPenWidth(double) override {}
-    void SetBrushColor(const QColor&) override {}
-    void SetBrushStyle(TBrushStyle) override {}
-    void SetLayer(TLayer layer) override { Layer_ = layer; }
-    void Rectangle(double, double, double, double) override {}
-    void Ellipse(double, double, double, double) override {}
     void MoveTo(double x, double y) override { Current_ = {x, y}; }
     void LineTo(double x, double y) override {
-        if (Layer_ == TLayer::Radials)
+        if (Layer() == TLayer::Radials)
             Centre = Current_;
-        if (Layer_ == TLayer::VernierTicks)
+        if (Layer() == TLayer::VernierTicks)
             VernierTicks.push_back({x, y});
-        else if (Layer_ >= TLayer::TicksMinor && Layer_ <= TLayer::TicksTen)
+        else if (Layer() >= TLayer::TicksMinor && Layer() <= TLayer::TicksTen)
             MainTicks.push_back({x, y});
         Current_ = {x, y};
     }
-    void TextOut(double, double, const QString&) override {}
-    void RotatedTextOut(double, double, double, const QString&) override {}
-    double TextWidth(const QString&) override { return 0; }
-    double TextHeight(const QString&) override { return 0; }
 
 private:
-    TFont Font_;
-    TLayer Layer_ = TLayer::Background;
     QPointF Current_;
 };
 
