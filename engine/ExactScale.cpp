@@ -40,7 +40,9 @@ TExactScale::TExactScale(TSextantScaleMaker& maker, const TExactSettings& settin
         Radius_ = *settings.RadiusMm;
     else
         Radius_ = LargestFittingRadius();
-    const TLayout layout = LayoutAt(Radius_);
+    TLayout layout = LayoutAt(Radius_);
+    if (PlaceDrumOnItsOwnPage(layout))
+        layout = TLayout{ArcBoundsAt(Radius_), QPointF()};
     const QRectF bounds = layout.Bounds;
     if (!Fits(bounds)) {
         if (!settings.Tile)
@@ -55,7 +57,7 @@ TExactScale::TExactScale(TSextantScaleMaker& maker, const TExactSettings& settin
     CentreX_ = shift.x();
     CentreY_ = shift.y();
     Bounds_ = bounds.translated(shift);
-    if (settings.Drum)
+    if (settings.Drum && !DrumOnItsOwnPage_)
         Drum_.emplace(*settings.Drum, layout.DrumCentre + shift);
     if (settings.CheckRuler) {
         TBoundsCanvas drawing;
@@ -128,8 +130,41 @@ void TExactScale::DrawScale(TCanvas& canvas) const {
     Maker_.Canvas = &canvas;
     Maker_.DrawScale(TExactPlacement(Radius_, CentreX_, CentreY_, Maker_.CDSextant,
                                      Settings_.LineWidthMm, Settings_.TextMode, Design()));
-    if (Drum_)
+    if (Drum_ && !DrumOnItsOwnPage_)
         Drum_->Draw(canvas);
+}
+
+bool TExactScale::PlaceDrumOnItsOwnPage(const TLayout& layout) {
+    if (!Settings_.Drum || !Settings_.DrumMayTakeItsOwnPage || Fits(layout.Bounds) ||
+        !Fits(ArcBoundsAt(Radius_)))
+        return false;
+    const QRectF drum = DrumBounds();
+    if (!Fits(drum))
+        return false;
+    DrumOnItsOwnPage_ = true;
+    Drum_.emplace(*Settings_.Drum, Page_.Printable.center() - drum.center());
+    return true;
+}
+
+void TExactScale::UseDrumStyle(TCanvas& canvas) const {
+    canvas.FontAssign(Maker_.Font);
+    canvas.SetPenColor(Qt::black);
+    canvas.SetPenWidth(Settings_.LineWidthMm);
+    canvas.SetBrushStyle(TBrushStyle::Clear);
+    canvas.SetTextMode(Settings_.TextMode);
+}
+
+void TExactScale::DrawDrumPage(TCanvas& canvas) const {
+    if (!DrumOnItsOwnPage_)
+        return;
+    if (Settings_.Correction.IsIdentity()) {
+        UseDrumStyle(canvas);
+        Drum_->Draw(canvas);
+        return;
+    }
+    TScaledCanvas corrected(canvas, Settings_.Correction.X, Settings_.Correction.Y);
+    UseDrumStyle(corrected);
+    Drum_->Draw(corrected);
 }
 
 TArcDesign TExactScale::Design() const {

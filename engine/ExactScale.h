@@ -47,6 +47,9 @@ struct TExactSettings {
     std::optional<TDrumSettings> Drum;
     // What is kept free between the arc's drawing and the drum's.
     static constexpr double DrumGapMm = 10;
+    // A printed drum with no room beside the arc goes on a page of its own; a single drawing
+    // (a file of one sheet) keeps it beside the arc.
+    bool DrumMayTakeItsOwnPage = false;
 };
 
 // The made-to-measure scale of the maker's options laid out on a page: the arc radius given
@@ -79,6 +82,10 @@ public:
     const std::optional<TCheckRuler>& CheckRuler() const { return Ruler_; }
     // The drum where one was asked for.
     const std::optional<TDrum>& Drum() const { return Drum_; }
+    // Whether the drum is printed on a page of its own, after the arc's pages.
+    bool DrumOnItsOwnPage() const { return DrumOnItsOwnPage_; }
+    // Draws the drum's own page, centred on the printable area, corrected for the printer.
+    void DrawDrumPage(TCanvas& canvas) const;
     // The graduation as drawn: the settings' design, whole degrees when a drum reads it.
     TArcDesign Design() const;
 
@@ -93,6 +100,7 @@ private:
     QRectF Bounds_;
     std::optional<TCheckRuler> Ruler_;
     std::optional<TDrum> Drum_;
+    bool DrumOnItsOwnPage_ = false;
 
     // What the drawing covers at a radius about a centre at the origin, and where the drum's
     // centre is then.
@@ -111,6 +119,9 @@ private:
     // The drum below the arc's drawing or to its right, whichever leaves more room.
     TLayout LayoutAt(double radius) const;
     double RoomFor(const QRectF& bounds) const;
+    // The drum alone, centred on a page, where the arc fits its page but not with the drum.
+    bool PlaceDrumOnItsOwnPage(const TLayout& layout);
+    void UseDrumStyle(TCanvas& canvas) const;
     bool Fits(const QRectF& bounds) const;
     double RoomAt(double radius) const;
     double LargestFittingRadius() const;

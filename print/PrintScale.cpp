@@ -74,21 +74,27 @@ void PrintScale(TSextantScaleMaker& maker, const TScaleOptions& options, int ori
     FinishJob(maker, printer, previewCanvas, true);
 }
 
-TTileLayout PrintExactScale(TSextantScaleMaker& maker, const TScaleOptions& options,
+TExactPrint PrintExactScale(TSextantScaleMaker& maker, const TScaleOptions& options,
                             const TExactSettings& settings, int orientationIndex, TPrinter& printer,
                             TCanvas* previewCanvas) {
     ApplyOrientationChoice(printer, orientationIndex);
     ApplyScaleOptions(maker, options);
-    const TExactScale scale(maker, settings, printer.PageFrame());
+    TExactSettings printed = settings;
+    printed.DrumMayTakeItsOwnPage = true;
+    const TExactScale scale(maker, printed, printer.PageFrame());
     printer.BeginDoc();
     try {
         DrawTiles(scale, printer);
+        if (scale.DrumOnItsOwnPage()) {
+            printer.NewPage();
+            scale.DrawDrumPage(printer.ExactCanvas());
+        }
     } catch (...) {
         FinishJob(maker, printer, previewCanvas, false);
         throw;
     }
     FinishJob(maker, printer, previewCanvas, true);
-    return scale.Tiles();
+    return {scale.Tiles(), scale.DrumOnItsOwnPage()};
 }
 
 TCalibrationPage PrintCalibrationPage(TPrinter& printer, int orientationIndex) {

@@ -18,11 +18,18 @@ class TSextantScaleMaker;
 void PrintScale(TSextantScaleMaker& maker, const TScaleOptions& options, int orientationIndex,
                 TPrinter& printer, TCanvas* previewCanvas);
 
+// The pages a made-to-measure print took: the arc's tiles, and a page of the drum's own after
+// them when it had no room beside the arc.
+struct TExactPrint {
+    TTileLayout Tiles;
+    bool DrumOnItsOwnPage = false;
+};
+
 // Prints the made-to-measure scale at true size, laid out on the page's printable area as the
 // settings say, or, when it is larger and the settings allow tiling, over as many pages as it
 // takes, in one job; returns the pages it took. The layout is made before the job starts, so a
 // scale that does not fit fails (EScaleError) with no page printed.
-TTileLayout PrintExactScale(TSextantScaleMaker& maker, const TScaleOptions& options,
+TExactPrint PrintExactScale(TSextantScaleMaker& maker, const TScaleOptions& options,
                             const TExactSettings& settings, int orientationIndex, TPrinter& printer,
                             TCanvas* previewCanvas);
 

@@ -51,7 +51,10 @@ void WarnOfLegibility(TSextantScaleMaker& maker, const TExportOptions& options,
     std::optional<QString> warning;
     if (options.Exact) {
         const int dpi = options.DpiGiven ? options.Dpi : TExportOptions::ExactPrinterDpi;
-        const TExactScale scale(maker, options.ExactSettings, printer.PageFrame());
+        // Laid out as it was printed.
+        TExactSettings printed = options.ExactSettings;
+        printed.DrumMayTakeItsOwnPage = true;
+        const TExactScale scale(maker, printed, printer.PageFrame());
         warning = TLegibility::ExactWarning(scale, options.Scale.MirrorSextant, dpi,
                                             options.ExactSettings.LineWidthMm);
     } else {
@@ -71,10 +74,16 @@ void ExportPdf(const TExportOptions& options) {
     SetExportFont(maker, options);
     try {
         // No preview to point the maker back at.
-        if (options.Exact)
-            NoteTiling(options, PrintExactScale(maker, options.Scale, options.ExactSettings,
-                                                options.OrientationIndex, printer, nullptr));
-        else
+        if (options.Exact) {
+            const TExactPrint printed = PrintExactScale(maker, options.Scale, options.ExactSettings,
+                                                        options.OrientationIndex, printer, nullptr);
+            NoteTiling(options, printed.Tiles);
+            if (printed.DrumOnItsOwnPage)
+                QTextStream(stderr)
+                    << QStringLiteral("graduator-export: the drum has no room beside "
+                                      "the arc and takes a page of its own, page %1\n")
+                           .arg(printed.Tiles.Pages() + 1);
+        } else
             PrintScale(maker, options.Scale, options.OrientationIndex, printer, nullptr);
     } catch (const EPrinterError& error) {
         throw PdfPrinterFailure(options, error);

@@ -669,7 +669,9 @@ std::optional<QString> TFormGraduator::LegibilityWarning() {
             return TLegibility::ClassicWarning(Options(), printer.PageWidth(), printer.PageHeight(),
                                                dpi);
         ApplyScaleOptions(*ScaleMaker, Options());
-        const TExactScale scale(*ScaleMaker, Geometry_.Exact, printer.PageFrame());
+        TExactSettings printed = Geometry_.Exact;
+        printed.DrumMayTakeItsOwnPage = true;
+        const TExactScale scale(*ScaleMaker, printed, printer.PageFrame());
         return TLegibility::ExactWarning(scale, Options().MirrorSextant, dpi,
                                          Geometry_.Exact.LineWidthMm);
     } catch (const EScaleError&) {

@@ -454,6 +454,32 @@ TEST(InstrumentExport, DrumHasItsOwnLayers) {
     EXPECT_EQ(pdfRun.ExitCode, 0) << qPrintable(pdfRun.Err);
 }
 
+// A printed drum with no room beside the arc takes a page of its own after the arc's; a file
+// of one sheet keeps it beside the arc.
+TEST(InstrumentExport, DrumWithoutRoomBesideTheArcTakesItsOwnPage) {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("d.pdf");
+    const QStringList drum = {"--drum", "on", "--radius-mm", "190", "--drum-diameter-mm", "120"};
+    const TRun run = RunExporter(QStringList{"--format", "pdf", "-o", pdf} + drum);
+    ASSERT_EQ(run.ExitCode, 0) << qPrintable(run.Err);
+    EXPECT_TRUE(run.Err.contains("takes a page of its own, page 2")) << qPrintable(run.Err);
+    EXPECT_EQ(OutputOf("qpdf", {"--show-npages", pdf}).trimmed(), "2");
+    const QString arcPage = OutputOf("pdftotext", {"-f", "1", "-l", "1", pdf, "-"});
+    const QString drumPage = OutputOf("pdftotext", {"-f", "2", "-l", "2", pdf, "-"});
+    EXPECT_TRUE(arcPage.contains("Astrolune")) << qPrintable(arcPage);
+    EXPECT_FALSE(drumPage.contains("Astrolune") || drumPage.contains("mm")) << qPrintable(drumPage);
+    for (const char* label : {"0", "10", "20", "30", "40", "50"})
+        EXPECT_TRUE(drumPage.split(QRegularExpression("\\s+")).contains(label)) << label;
+
+    const TRun tiledOff =
+        RunExporter(QStringList{"--format", "pdf", "-o", pdf, "--tile", "off"} + drum);
+    EXPECT_EQ(tiledOff.ExitCode, 0) << "the arc alone fits its page: " << qPrintable(tiledOff.Err);
+    const QString svg = dir.filePath("d.svg");
+    const TRun sheet = RunExporter(QStringList{"--format", "svg", "-o", svg} + drum);
+    ASSERT_EQ(sheet.ExitCode, 0) << qPrintable(sheet.Err);
+    EXPECT_EQ(ReadSvg(svg).Elements.value("drum-ticks"), 1 + 60 + 1) << "the sheet keeps the drum";
+}
+
 // What the printer's dots do to the readings goes to standard error; the file is written.
 TEST(InstrumentExport, PdfWarnsOfWhatThePrinterCannotResolve) {
     QTemporaryDir dir;
