@@ -65,18 +65,23 @@ TSizedFace& SizedFace(const TFont& font) {
 
 } // namespace
 
-const QRawFont& TExactCanvas::RawFont() {
+TSizedFace& TExactCanvas::CurrentFace() {
     auto found = RawFonts_.find(Font_.Size);
     if (found == RawFonts_.end())
         found = RawFonts_.emplace(Font_.Size, &SizedFace(Font_)).first;
-    return found->second->Raw;
+    return *found->second;
+}
+
+const QRawFont& TExactCanvas::RawFont() {
+    return CurrentFace().Raw;
 }
 
 double TExactCanvas::TextWidth(const QString& text) {
-    const QRawFont& raw = RawFont();
+    TSizedFace& face = CurrentFace();
+    const QRawFont& raw = face.Raw;
     if (!raw.isValid())
         return 0;
-    QHash<QString, double>& widths = RawFonts_.find(Font_.Size)->second->Widths;
+    QHash<QString, double>& widths = face.Widths;
     if (const auto known = widths.constFind(text); known != widths.constEnd())
         return *known;
     const QList<quint32> glyphs = raw.glyphIndexesForString(text);

@@ -97,6 +97,7 @@ private:
     // thread that measured them.
     std::map<int, TSizedFace*> RawFonts_;
 
+    TSizedFace& CurrentFace();
     void Text(double angleDegrees, double x, double y, const QString& text);
     bool DrawsOnRaster() const;
     bool RasterCachesGlyphs(double pixelSize) const;
