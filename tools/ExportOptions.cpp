@@ -140,11 +140,10 @@ void RefuseOptionsThatDoNotApply(const QCommandLineParser& parser, TExportFormat
         return;
     }
     // The classic drawing prints as it is, so no printer's correction applies to it.
-    for (const QString& name :
-         QStringList{QStringLiteral("line-width-mm"), QStringLiteral("text"),
-                     QStringLiteral("hairline"), QStringLiteral("tile"),
-                     QStringLiteral("scale-x"), QStringLiteral("scale-y")} +
-             InstrumentDesignOptions + DrumOptions)
+    for (const QString& name : QStringList{QStringLiteral("line-width-mm"), QStringLiteral("text"),
+                                           QStringLiteral("hairline"), QStringLiteral("tile"),
+                                           QStringLiteral("scale-x"), QStringLiteral("scale-y")} +
+                                   InstrumentDesignOptions + DrumOptions)
         if (parser.isSet(name))
             throw EBadArgument(QStringLiteral("--%1 applies only to the made-to-measure drawing "
                                               "(--exact or --radius-mm)")
