@@ -11,6 +11,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -185,6 +187,202 @@ void WriteBlocks(TDxfWriter& writer) {
     out.sectionEnd();
 }
 
+// The objects a drawing of R2000 must hold (the root dictionary, the groups, the layouts, the
+// multiline style), each naming its owner: libdxflib's own OBJECTS section leaves the owners
+// out, which strict CAD readers refuse. The fixed handles are the ones the library's tables
+// refer to; the variables' dictionary takes the handles after the entities'.
+struct TDxfObject {
+    const char* Type;
+    std::string Handle;
+    std::string Owner;
+    std::vector<std::pair<int, std::string>> Groups;
+};
+
+std::string Hexadecimal(unsigned long value) {
+    return QByteArray::number(qulonglong(value), 16).toUpper().toStdString();
+}
+
+// What the three layouts differ in; the rest of their plot settings are the defaults.
+struct TLayoutValues {
+    const char* Name;
+    const char* Flags;
+    const char* PlotType;
+    const char* PaperUnits;
+    const char* Order;
+    const char* LimitX;
+    const char* LimitY;
+    const char* ExtentLow;
+    const char* ExtentHigh;
+    const char* BlockRecord;
+};
+
+std::vector<std::pair<int, std::string>> LayoutGroups(const TLayoutValues& v) {
+    return {{100, "AcDbPlotSettings"},
+            {1, ""},
+            {2, "none_device"},
+            {4, ""},
+            {6, ""},
+            {40, "0.0"},
+            {41, "0.0"},
+            {42, "0.0"},
+            {43, "0.0"},
+            {44, "0.0"},
+            {45, "0.0"},
+            {46, "0.0"},
+            {47, "0.0"},
+            {48, "0.0"},
+            {49, "0.0"},
+            {140, "0.0"},
+            {141, "0.0"},
+            {142, "1.0"},
+            {143, "1.0"},
+            {70, v.Flags},
+            {72, "0"},
+            {73, "0"},
+            {74, v.PlotType},
+            {7, ""},
+            {75, v.PaperUnits},
+            {147, "1.0"},
+            {148, "0.0"},
+            {149, "0.0"},
+            {100, "AcDbLayout"},
+            {1, v.Name},
+            {70, "1"},
+            {71, v.Order},
+            {10, "0.0"},
+            {20, "0.0"},
+            {11, v.LimitX},
+            {21, v.LimitY},
+            {12, "0.0"},
+            {22, "0.0"},
+            {32, "0.0"},
+            {14, v.ExtentLow},
+            {24, v.ExtentLow},
+            {34, v.ExtentLow},
+            {15, v.ExtentHigh},
+            {25, v.ExtentHigh},
+            {35, v.ExtentHigh},
+            {146, "0.0"},
+            {13, "0.0"},
+            {23, "0.0"},
+            {33, "0.0"},
+            {16, "1.0"},
+            {26, "0.0"},
+            {36, "0.0"},
+            {17, "0.0"},
+            {27, "1.0"},
+            {37, "0.0"},
+            {76, "0"},
+            {330, v.BlockRecord}};
+}
+
+void WriteObjects(DL_WriterA& out) {
+    const char* const empty = "100000000000000000000.0";
+    const char* const emptyHigh = "-100000000000000000000.0";
+    const unsigned long next = out.getNextHandle();
+    const std::string variables = Hexadecimal(next);
+    const std::string hideText = Hexadecimal(next + 1);
+    const std::string dimensions = Hexadecimal(next + 2);
+    const std::vector<TDxfObject> objects = {
+        {"DICTIONARY",
+         "C",
+         "0",
+         {{100, "AcDbDictionary"},
+          {280, "0"},
+          {281, "1"},
+          {3, "ACAD_GROUP"},
+          {350, "D"},
+          {3, "ACAD_LAYOUT"},
+          {350, "1A"},
+          {3, "ACAD_MLINESTYLE"},
+          {350, "17"},
+          {3, "ACAD_PLOTSETTINGS"},
+          {350, "19"},
+          {3, "ACAD_PLOTSTYLENAME"},
+          {350, "E"},
+          {3, "AcDbVariableDictionary"},
+          {350, variables}}},
+        {"DICTIONARY", "D", "C", {{100, "AcDbDictionary"}, {280, "0"}, {281, "1"}}},
+        {"ACDBDICTIONARYWDFLT",
+         "E",
+         "C",
+         {{100, "AcDbDictionary"},
+          {281, "1"},
+          {3, "Normal"},
+          {350, "F"},
+          {100, "AcDbDictionaryWithDefault"},
+          {340, "F"}}},
+        {"ACDBPLACEHOLDER", "F", "E", {}},
+        {"DICTIONARY",
+         "17",
+         "C",
+         {{100, "AcDbDictionary"}, {280, "0"}, {281, "1"}, {3, "Standard"}, {350, "18"}}},
+        {"MLINESTYLE",
+         "18",
+         "17",
+         {{100, "AcDbMlineStyle"},
+          {2, "STANDARD"},
+          {70, "0"},
+          {3, ""},
+          {62, "256"},
+          {51, "90.0"},
+          {52, "90.0"},
+          {71, "2"},
+          {49, "0.5"},
+          {62, "256"},
+          {6, "BYLAYER"},
+          {49, "-0.5"},
+          {62, "256"},
+          {6, "BYLAYER"}}},
+        {"DICTIONARY", "19", "C", {{100, "AcDbDictionary"}, {280, "0"}, {281, "1"}}},
+        {"DICTIONARY",
+         "1A",
+         "C",
+         {{100, "AcDbDictionary"},
+          {281, "1"},
+          {3, "Layout1"},
+          {350, "1E"},
+          {3, "Layout2"},
+          {350, "26"},
+          {3, "Model"},
+          {350, "22"}}},
+        {"LAYOUT", "1E", "1A",
+         LayoutGroups(
+             {"Layout1", "688", "5", "16", "1", "420.0", "297.0", empty, emptyHigh, "1B"})},
+        {"LAYOUT", "22", "1A",
+         LayoutGroups({"Model", "1712", "0", "0", "0", "12.0", "9.0", "0.0", "0.0", "1F"})},
+        {"LAYOUT", "26", "1A",
+         LayoutGroups({"Layout2", "688", "5", "16", "2", "12.0", "9.0", "0.0", "0.0", "23"})},
+        {"DICTIONARY",
+         variables,
+         "C",
+         {{100, "AcDbDictionary"},
+          {281, "1"},
+          {3, "DIMASSOC"},
+          {350, dimensions},
+          {3, "HIDETEXT"},
+          {350, hideText}}},
+        {"DICTIONARYVAR",
+         hideText,
+         variables,
+         {{100, "DictionaryVariables"}, {280, "0"}, {1, "2"}}},
+        {"DICTIONARYVAR",
+         dimensions,
+         variables,
+         {{100, "DictionaryVariables"}, {280, "0"}, {1, "1"}}},
+    };
+    out.dxfString(0, "SECTION");
+    out.dxfString(2, "OBJECTS");
+    for (const TDxfObject& object : objects) {
+        out.dxfString(0, object.Type);
+        out.dxfString(5, object.Handle);
+        out.dxfString(330, object.Owner);
+        for (const auto& [code, value] : object.Groups)
+            out.dxfString(code, value);
+    }
+    out.dxfString(0, "ENDSEC");
+}
+
 } // namespace
 
 void TDxfCanvas::Write(const QString& path, const QSizeF& paper) const {
@@ -250,8 +448,7 @@ void TDxfCanvas::Write(const QString& path, const QSizeF& paper) const {
         }
     }
     out.sectionEnd();
-    dxf.writeObjects(out);
-    dxf.writeObjectsEnd(out);
+    WriteObjects(out);
     out.dxfEOF();
     writer.Close();
 }

@@ -17,6 +17,7 @@ import unittest
 import xml.etree.ElementTree as ElementTree
 
 import ezdxf
+import ezdxf.recover
 
 EXPORTER = sys.argv.pop(1) if len(sys.argv) > 1 else "graduator-export"
 PAGE_HEIGHT = 297.0  # A4 portrait: DXF's y runs up from the page's bottom edge
@@ -127,6 +128,14 @@ class DxfGeometry(unittest.TestCase):
                 for got, want in zip(circles, wanted_circles):
                     self.assertTrue(close(got, want), (got, want))
                 self.assertEqual(len(space.query("TEXT")), len(trace.texts))
+
+    def test_a_strict_reader_finds_nothing_to_repair(self):
+        for name, options in LAYOUTS.items():
+            with self.subTest(layout=name):
+                doc, recovery = ezdxf.recover.readfile(export(options, "dxf"))
+                self.assertEqual([fix.message for fix in recovery.fixes], [])
+                audit = doc.audit()
+                self.assertEqual([fix.message for fix in audit.fixes + audit.errors], [])
 
     def test_layers_are_the_svgs_with_the_same_elements(self):
         for name, options in LAYOUTS.items():
