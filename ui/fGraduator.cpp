@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fGraduator.h"
 
+#include "HelpMenu.h"
+
 #include "CalibrationDialog.h"
 #include "ClassicCheckRuler.h"
 #include "FontDialog.h"
@@ -189,6 +191,8 @@ void TFormGraduator::CreateMenuBar() {
     ActionArcSpan = scale->addAction(QStringLiteral("&Arc span\u2026"));
     ActionCheckRuler = scale->addAction(QStringLiteral("Check &ruler"));
     ActionCheckRuler->setCheckable(true);
+
+    HelpActions = AddHelpMenu(MenuBar, this);
 }
 
 void TFormGraduator::CreatePanel() {

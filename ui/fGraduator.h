@@ -4,6 +4,7 @@
 #include "CalibrationPage.h"
 #include "ExactScale.h"
 #include "ExportDialog.h"
+#include "HelpMenu.h"
 #include "LastingSettings.h"
 #include "PagePreview.h"
 #include "PageView.h"
@@ -61,6 +62,7 @@ public:
     QAction* ActionArcSpan;
     QAction* ActionCheckRuler;
     QAction* ActionCalibrate;
+    THelpActions HelpActions;
 
     // The controls of the design, owned by the window.
     TPaintBox* PaintBox1;
