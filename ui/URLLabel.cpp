@@ -7,6 +7,9 @@
 #include <QPalette>
 #include <QUrl>
 
+#include <algorithm>
+#include <cmath>
+
 TURLLabel::TURLLabel(QWidget* parent) : QLabel(parent) {
     setCursor(Qt::PointingHandCursor);
     OnClick = [this](QObject* sender) { LabelClick(sender); };
@@ -77,4 +80,64 @@ void TURLLabel::mouseReleaseEvent(QMouseEvent* event) {
     FLeftButtonDown = false;
     if (rect().contains(event->position().toPoint()) && OnClick)
         OnClick(this);
+}
+
+namespace {
+
+// The relative luminance and contrast ratio by which legibility of text is judged.
+double Luminance(const QColor& colour) {
+    const auto linear = [](double channel) {
+        return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+           0.0722 * linear(colour.blueF());
+}
+
+double Contrast(const QColor& a, const QColor& b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+constexpr double LegibleContrast = 4.5;
+
+} // namespace
+
+QColor TURLLabel::LegibleColour(const QColor& design, const QColor& background) {
+    if (Contrast(design, background) >= LegibleContrast)
+        return design;
+    // Away from the background's lightness, in small steps of the same hue and saturation.
+    const bool lighten = Luminance(background) < 0.5;
+    const QColor hsl = design.toHsl();
+    QColor candidate = design;
+    for (int step = 1; step <= 100; ++step) {
+        const double lightness = lighten ? hsl.lightnessF() + (1 - hsl.lightnessF()) * step / 100
+                                         : hsl.lightnessF() * (1 - step / 100.0);
+        candidate = QColor::fromHslF(hsl.hslHueF(), hsl.hslSaturationF(), float(lightness));
+        if (Contrast(candidate, background) >= LegibleContrast)
+            break;
+    }
+    return candidate;
+}
+
+void TURLLabel::SetLinkColour(const QColor& colour) {
+    FLinkColour = colour;
+    ApplyLinkColour();
+}
+
+void TURLLabel::ApplyLinkColour() {
+    if (!FLinkColour)
+        return;
+    FApplyingColour = true;
+    QPalette colours = palette();
+    colours.setColor(QPalette::WindowText,
+                     LegibleColour(*FLinkColour, colours.color(QPalette::Window)));
+    setPalette(colours);
+    FApplyingColour = false;
+}
+
+void TURLLabel::changeEvent(QEvent* event) {
+    QLabel::changeEvent(event);
+    // A theme changed under the label: the background it must read on may have changed.
+    if (event->type() == QEvent::PaletteChange && !FApplyingColour)
+        ApplyLinkColour();
 }

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QColor>
 #include <QLabel>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QEnterEvent;
 class QMouseEvent;
@@ -45,7 +47,16 @@ public:
 
     bool MouseIsOver() const { return FMouseIsOver; }
 
+    // The link's colour as designed; on a dark background it takes a lighter colour of the
+    // same hue, so that it stays legible in any theme.
+    void SetLinkColour(const QColor& colour);
+    // The colour of the designed hue that reads on the background: the design itself where it
+    // already does (a contrast of at least 4.5 : 1), otherwise lightened or darkened until it
+    // does.
+    static QColor LegibleColour(const QColor& design, const QColor& background);
+
 protected:
+    void changeEvent(QEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -53,4 +64,8 @@ protected:
 
 private:
     bool FLeftButtonDown = false;
+    std::optional<QColor> FLinkColour;
+    bool FApplyingColour = false;
+
+    void ApplyLinkColour();
 };

@@ -281,9 +281,7 @@ void TFormGraduator::CreateCredits() {
     URLLabel1->setText(creditUrl);
     URLLabel1->URL = creditUrl;
     URLLabel1->setFont(DesignFont(8, true));
-    QPalette maroon = URLLabel1->palette();
-    maroon.setColor(QPalette::WindowText, QColor(0x80, 0x00, 0x00));
-    URLLabel1->setPalette(maroon);
+    URLLabel1->SetLinkColour(QColor(0x80, 0x00, 0x00)); // maroon
     URLLabel1->SetMouseOverUnderline(true);
     URLLabel1->setGeometry(13, 129, 184, 13);
 

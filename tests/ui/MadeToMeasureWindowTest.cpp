@@ -208,9 +208,10 @@ TEST(ExportDialog, FormatFollowsTheSuffixElseTheFilter) {
 
 TEST_F(MadeToMeasureWindowTest, MenusHoldTheCommandsWithTheirShortcuts) {
     const QList<QAction*> menus = form.MenuBar->actions();
-    ASSERT_EQ(menus.size(), 2);
+    ASSERT_EQ(menus.size(), 3);
     EXPECT_EQ(menus[0]->text(), "&File");
     EXPECT_EQ(menus[1]->text(), "&Scale");
+    EXPECT_EQ(menus.last()->text(), "&Help");
     EXPECT_EQ(menus[0]->menu()->actions().first(), form.ActionPrint);
     EXPECT_TRUE(menus[0]->menu()->actions().contains(form.ActionQuit));
     for (QAction* action :

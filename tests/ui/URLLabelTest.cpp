@@ -138,6 +138,43 @@ TEST_F(URLLabelTest, DisabledLabelNeverChangesItsUnderline) {
     EXPECT_TRUE(Underlined());
 }
 
+// The maroon link keeps its hue in every theme and reads on the theme's background.
+TEST_F(URLLabelTest, LinkColourKeepsItsHueAndReadsOnAnyBackground) {
+    const QColor maroon(0x80, 0x00, 0x00);
+    struct TCase {
+        const char* Theme;
+        QColor Background;
+    };
+    for (const TCase& theme :
+         {TCase{"light", QColor(0xEF, 0xEF, 0xEF)}, TCase{"dark", QColor(0x2A, 0x2A, 0x2A)},
+          TCase{"black", QColor(Qt::black)}}) {
+        SCOPED_TRACE(theme.Theme);
+        QPalette colours = Label.palette();
+        colours.setColor(QPalette::Window, theme.Background);
+        Label.setPalette(colours);
+        Label.SetLinkColour(maroon);
+        const QColor shown = Label.palette().color(QPalette::WindowText);
+        if (theme.Background.lightness() > 128) {
+            EXPECT_EQ(shown, maroon);
+        }
+        EXPECT_EQ(shown.hslHue(), maroon.hslHue());
+        EXPECT_EQ(TURLLabel::LegibleColour(shown, theme.Background), shown)
+            << "not legible: " << shown.name().toStdString();
+    }
+}
+
+// A theme changed later is followed too.
+TEST_F(URLLabelTest, LinkColourFollowsAChangeOfTheme) {
+    const QColor maroon(0x80, 0x00, 0x00);
+    Label.SetLinkColour(maroon);
+    ASSERT_EQ(Label.palette().color(QPalette::WindowText), maroon);
+    QPalette dark = Label.palette();
+    dark.setColor(QPalette::Window, QColor(0x20, 0x20, 0x20));
+    Label.setPalette(dark);
+    EXPECT_NE(Label.palette().color(QPalette::WindowText), maroon);
+    EXPECT_GT(Label.palette().color(QPalette::WindowText).lightness(), maroon.lightness());
+}
+
 } // namespace
 
 #include "URLLabelTest.moc"
