@@ -33,8 +33,26 @@ void TPageView::Fit() {
 }
 
 void TPageView::ZoomAt(const QPointF& boxPoint, double factor) {
-    const double lowest = std::min(FitPixelsPerMm(), MaximumPixelsPerMm);
-    const double scale = std::clamp(PixelsPerMm_ * factor, lowest, MaximumPixelsPerMm);
+    ScaleAbout(boxPoint, PixelsPerMm_ * factor, std::min(FitPixelsPerMm(), MaximumPixelsPerMm));
+}
+
+void TPageView::ZoomBy(double factor) {
+    ZoomAt(QPointF(Box_.width(), Box_.height()) / 2, factor);
+}
+
+// The actual size may be smaller than the fitted page on a large screen: it is shown all the
+// same.
+void TPageView::ShowActualSize(double screenPixelsPerMm) {
+    ScaleAbout(QPointF(Box_.width(), Box_.height()) / 2, screenPixelsPerMm,
+               std::min({FitPixelsPerMm(), MaximumPixelsPerMm, screenPixelsPerMm}));
+}
+
+double TPageView::ZoomPercent(double screenPixelsPerMm) const {
+    return 100 * PixelsPerMm_ / screenPixelsPerMm;
+}
+
+void TPageView::ScaleAbout(const QPointF& boxPoint, double pixelsPerMm, double lowest) {
+    const double scale = std::clamp(pixelsPerMm, lowest, MaximumPixelsPerMm);
     const QPointF pagePoint = ToPage(boxPoint);
     PixelsPerMm_ = scale;
     Origin_ = boxPoint - pagePoint * scale;

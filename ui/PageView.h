@@ -26,6 +26,13 @@ public:
     // stays between the fitted one and MaximumPixelsPerMm.
     void ZoomAt(const QPointF& boxPoint, double factor);
     void PanBy(const QPointF& boxPixels);
+    // Zooms about the middle of the box, as the keyboard and the zoom buttons do.
+    void ZoomBy(double factor);
+    // One millimetre of paper as one millimetre of the screen, of screenPixelsPerMm (the
+    // screen's physical resolution in the box's pixels), about the middle of the box.
+    void ShowActualSize(double screenPixelsPerMm);
+    // The zoom as a share of the actual size, in per cent, as the zoom figure shows it.
+    double ZoomPercent(double screenPixelsPerMm) const;
 
     double PixelsPerMm() const { return PixelsPerMm_; }
     // Page millimetres to box pixels.
@@ -41,4 +48,5 @@ private:
     bool Fitted_ = true;
 
     double FitPixelsPerMm() const;
+    void ScaleAbout(const QPointF& boxPoint, double pixelsPerMm, double lowest);
 };

@@ -3,6 +3,7 @@
 
 #include "PageView.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <QWidget>
@@ -18,8 +19,29 @@ void TPageViewInput::SetEnabled(bool enabled) {
     Enabled_ = enabled;
     DragFrom_.reset();
     Widget_->unsetCursor();
+    Widget_->setFocusPolicy(enabled ? Qt::StrongFocus : Qt::NoFocus);
     if (enabled)
         Widget_->setCursor(Qt::OpenHandCursor);
+}
+
+bool TPageViewInput::Pan(int key) {
+    const QPointF step(Widget_->width() * PanShare, Widget_->height() * PanShare);
+    switch (key) {
+    case Qt::Key_Left:
+        View_.PanBy(QPointF(step.x(), 0));
+        return true;
+    case Qt::Key_Right:
+        View_.PanBy(QPointF(-step.x(), 0));
+        return true;
+    case Qt::Key_Up:
+        View_.PanBy(QPointF(0, step.y()));
+        return true;
+    case Qt::Key_Down:
+        View_.PanBy(QPointF(0, -step.y()));
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool TPageViewInput::eventFilter(QObject* watched, QEvent* event) {
@@ -38,6 +60,10 @@ bool TPageViewInput::Handle(QEvent* event) {
             return false;
         View_.ZoomAt(wheel->position(), std::pow(ZoomPerNotch, notches));
         return true;
+    }
+    case QEvent::KeyPress: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        return key->modifiers() == Qt::NoModifier && Pan(key->key());
     }
     case QEvent::MouseButtonDblClick:
         if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)

@@ -141,6 +141,10 @@ TFormGraduator::TFormGraduator(QWidget* parent)
     LMissingFonts->setGeometry(8, 8, 535, 60);
     LMissingFonts->hide();
     PageViewInput_ = new TPageViewInput(PaintBox1, PageView_);
+    // The page view's commands need the box they move; Help stays the last menu.
+    ViewActions = AddViewMenu(MenuBar, PageView_, PaintBox1);
+    ViewActions.SetEnabled(false);
+    HelpActions = AddHelpMenu(MenuBar, this);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -191,8 +195,6 @@ void TFormGraduator::CreateMenuBar() {
     ActionArcSpan = scale->addAction(QStringLiteral("&Arc span\u2026"));
     ActionCheckRuler = scale->addAction(QStringLiteral("Check &ruler"));
     ActionCheckRuler->setCheckable(true);
-
-    HelpActions = AddHelpMenu(MenuBar, this);
 }
 
 void TFormGraduator::CreatePanel() {
@@ -482,6 +484,7 @@ void TFormGraduator::SetMadeToMeasure(bool madeToMeasure) {
     ActionCheckRuler->setChecked(Geometry_.CheckRulerShown());
     KeepGeometry();
     PageViewInput_->SetEnabled(madeToMeasure);
+    ViewActions.SetEnabled(madeToMeasure);
     PageView_.Fit();
     RepaintPreview();
 }

@@ -11,6 +11,7 @@
 #include "PainterCanvas.h"
 #include "ScaleSetup.h"
 #include "SextantScaleMaker.h"
+#include "ViewMenu.h"
 
 #include <QWidget>
 
@@ -63,6 +64,8 @@ public:
     QAction* ActionCheckRuler;
     QAction* ActionCalibrate;
     THelpActions HelpActions;
+    // The made-to-measure page view's zoom commands, enabled made to measure only.
+    TViewActions ViewActions;
 
     // The controls of the design, owned by the window.
     TPaintBox* PaintBox1;

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "PageViewInput.h"
 #include "WindowTestSupport.h"
 
 #include "ExportDialog.h"
@@ -208,7 +209,7 @@ TEST(ExportDialog, FormatFollowsTheSuffixElseTheFilter) {
 
 TEST_F(MadeToMeasureWindowTest, MenusHoldTheCommandsWithTheirShortcuts) {
     const QList<QAction*> menus = form.MenuBar->actions();
-    ASSERT_EQ(menus.size(), 3);
+    ASSERT_EQ(menus.size(), 4);
     EXPECT_EQ(menus[0]->text(), "&File");
     EXPECT_EQ(menus[1]->text(), "&Scale");
     EXPECT_EQ(menus.last()->text(), "&Help");
@@ -412,6 +413,38 @@ TEST_F(MadeToMeasureWindowTest, WheelZoomsAboutTheCursorDragPansAndDoubleClickFi
     Mouse(QEvent::MouseButtonDblClick, {50, 50}, Qt::LeftButton);
     EXPECT_TRUE(form.PageView().Fitted());
     EXPECT_EQ(form.PageView().Transform(), fitted);
+}
+
+TEST_F(MadeToMeasureWindowTest, KeyboardZoomsToActualSizeFitsAndPans) {
+    EXPECT_FALSE(form.ViewActions.ZoomIn->isEnabled()) << "no zoom in the classic drawing";
+    form.SetMadeToMeasure(true);
+    PaintOnce();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    const double fittedScale = form.PageView().PixelsPerMm();
+
+    QTest::keyClick(&form, Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_NEAR(form.PageView().PixelsPerMm(), fittedScale * 1.25, 1e-9);
+    QTest::keyClick(&form, Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_NEAR(form.PageView().PixelsPerMm(), fittedScale, 1e-9);
+
+    // A 100 mm bar measures 100 mm on the screen, at the screen's own resolution.
+    QTest::keyClick(&form, Qt::Key_1, Qt::ControlModifier);
+    const double screenPixelsPerMm = ScreenPixelsPerMm(form.PaintBox1);
+    const double bar = form.PageView().ToBox({100, 0}).x() - form.PageView().ToBox({0, 0}).x();
+    EXPECT_NEAR(bar / screenPixelsPerMm, 100, 1e-9);
+    EXPECT_NEAR(form.PageView().ZoomPercent(screenPixelsPerMm), 100, 1e-9);
+
+    form.PaintBox1->setFocus();
+    const QPointF corner = form.PageView().ToBox({0, 0});
+    QTest::keyClick(form.PaintBox1, Qt::Key_Left);
+    QTest::keyClick(form.PaintBox1, Qt::Key_Up);
+    const QPointF moved = form.PageView().ToBox({0, 0}) - corner;
+    EXPECT_NEAR(moved.x(), form.PaintBox1->width() * TPageViewInput::PanShare, 1e-9);
+    EXPECT_NEAR(moved.y(), form.PaintBox1->height() * TPageViewInput::PanShare, 1e-9);
+
+    QTest::keyClick(&form, Qt::Key_0, Qt::ControlModifier);
+    EXPECT_TRUE(form.PageView().Fitted());
 }
 
 TEST_F(MadeToMeasureWindowTest, PrintScalePrintsThePaperAtTrueSize) {

@@ -111,3 +111,21 @@ TEST(PageViewTest, ABoxChangeRefitsOnlyAFittedViewAndANewPageAlwaysFits) {
     EXPECT_TRUE(view.Fitted());
     EXPECT_EQ(view.Transform(), FittedView({300, 300}, A4.transposed()).Transform());
 }
+
+TEST(PageViewTest, ActualSizeShowsAMillimetreAsAMillimetreOfTheScreen) {
+    // A 96-dpi screen and a 200-dpi one, below and above the fitted scale.
+    for (const double screenPixelsPerMm : {96 / 25.4, 200 / 25.4}) {
+        SCOPED_TRACE(screenPixelsPerMm);
+        TPageView view = FittedView({551, 429}, A4);
+        const QPointF middle(551 / 2.0, 429 / 2.0);
+        const QPointF underMiddle = view.ToPage(middle);
+        view.ShowActualSize(screenPixelsPerMm);
+        EXPECT_NEAR(view.ToBox(QPointF(100, 0)).x() - view.ToBox(QPointF(0, 0)).x(),
+                    100 * screenPixelsPerMm, 1e-9);
+        EXPECT_NEAR(view.ZoomPercent(screenPixelsPerMm), 100, 1e-9);
+        ExpectNear(view.ToPage(middle), underMiddle, "the middle stays");
+        view.ZoomBy(2);
+        EXPECT_NEAR(view.ZoomPercent(screenPixelsPerMm), 200, 1e-9);
+        ExpectNear(view.ToPage(middle), underMiddle, "the middle stays");
+    }
+}
