@@ -193,8 +193,11 @@ void TFormGraduator::CreateMenuBar() {
     ActionRadius = scale->addAction(QStringLiteral("&Radius\u2026"));
     ActionLineWidth = scale->addAction(QStringLiteral("&Line width\u2026"));
     ActionArcSpan = scale->addAction(QStringLiteral("&Arc span\u2026"));
-    ActionCheckRuler = scale->addAction(QStringLiteral("Check &ruler"));
+    ActionCheckRuler = scale->addAction(QStringLiteral("Chec&k ruler"));
     ActionCheckRuler->setCheckable(true);
+    scale->addSeparator();
+    // The Font.. button takes no focus, so the keyboard reaches the font here.
+    ActionFont = scale->addAction(QStringLiteral("&Font\u2026"));
 }
 
 void TFormGraduator::CreatePanel() {
@@ -344,6 +347,7 @@ void TFormGraduator::ConnectHandlers() {
             &TFormGraduator::ComboTipoInstrumentoChange);
     connect(CB_CDSextant, &QCheckBox::toggled, this, &TFormGraduator::CB_CDSextantClick);
     connect(BFont, &QToolButton::clicked, this, &TFormGraduator::BFontClick);
+    connect(ActionFont, &QAction::triggered, this, &TFormGraduator::BFontClick);
     connect(BPrint, &QPushButton::clicked, this, &TFormGraduator::BPrintClick);
     connect(BPrinterSetup, &QPushButton::clicked, this, &TFormGraduator::BPrinterSetupClick);
     connect(BPrinter, &QPushButton::clicked, this, &TFormGraduator::BPrinterClick);

@@ -63,6 +63,7 @@ public:
     QAction* ActionArcSpan;
     QAction* ActionCheckRuler;
     QAction* ActionCalibrate;
+    QAction* ActionFont;
     THelpActions HelpActions;
     // The made-to-measure page view's zoom commands, enabled made to measure only.
     TViewActions ViewActions;

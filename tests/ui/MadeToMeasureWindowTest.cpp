@@ -33,6 +33,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -413,6 +414,30 @@ TEST_F(MadeToMeasureWindowTest, WheelZoomsAboutTheCursorDragPansAndDoubleClickFi
     Mouse(QEvent::MouseButtonDblClick, {50, 50}, Qt::LeftButton);
     EXPECT_TRUE(form.PageView().Fitted());
     EXPECT_EQ(form.PageView().Transform(), fitted);
+}
+
+// Every command of a menu can be reached by its own letter, and the font without a mouse.
+TEST_F(MadeToMeasureWindowTest, MenusHaveDistinctMnemonicsAndAFontCommand) {
+    for (QAction* menu : form.MenuBar->actions()) {
+        QSet<QChar> letters;
+        for (QAction* action : menu->menu()->actions()) {
+            const QString text = action->text();
+            const qsizetype amp = text.indexOf(QLatin1Char('&'));
+            if (action->isSeparator() || amp < 0)
+                continue;
+            const QChar letter = text.at(amp + 1).toLower();
+            EXPECT_FALSE(letters.contains(letter))
+                << menu->text().toStdString() << ": " << text.toStdString();
+            letters.insert(letter);
+        }
+    }
+    std::optional<TFont> asked;
+    form.SetFontChooser([&asked](const TFont& current) {
+        asked = current;
+        return std::optional<TFont>();
+    });
+    form.ActionFont->trigger();
+    EXPECT_TRUE(asked.has_value()) << "Scale, Font… did not ask for a font";
 }
 
 TEST_F(MadeToMeasureWindowTest, KeyboardZoomsToActualSizeFitsAndPans) {
