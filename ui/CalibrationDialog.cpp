@@ -48,6 +48,9 @@ TCalibrationDialog::TCalibrationDialog(double horizontalLength, double verticalL
     layout->addRow(QStringLiteral("Vertical bar (%1 mm):").arg(verticalLength), MeasuredVertical);
     layout->addRow(Refusal);
     layout->addRow(buttons);
+    // Wrapped texts take the height their width needs, whatever they say and in any font.
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
+    intro->setMinimumWidth(intro->fontMetrics().averageCharWidth() * 50);
 }
 
 TPrinterCalibration TCalibrationDialog::Calibration() const {
@@ -60,6 +63,7 @@ void TCalibrationDialog::accept() {
     if (!refusal.isEmpty()) {
         Refusal->setText(refusal);
         Refusal->show();
+        adjustSize();
         return;
     }
     QDialog::accept();
