@@ -323,13 +323,12 @@ void TExactCanvas::DrawText(double angleDegrees, const QPointF& origin, const QS
     Painter_->restore();
 }
 
+// Outlines are drawn, never filled: a cutter follows them, and the page keeps ink on white only.
 void TExactCanvas::DrawPath(const QPainterPath& outline) {
     if (Painter_ == nullptr)
         return;
-    if (DrawsOnRaster())
-        FillOnDevice(outline, Font_.Color);
-    else
-        Painter_->fillPath(outline, Font_.Color);
+    Painter_->strokePath(outline,
+                         QPen(Font_.Color, PenWidth_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
 }
 
 bool TExactCanvas::DrawsOnRaster() const {

@@ -122,8 +122,8 @@ void TSvgCanvas::DrawPath(const QPainterPath& outline) {
     if (outline.isEmpty())
         return;
     Add({QStringLiteral("path"),
-         {QStringLiteral("d"), PathData(outline), QStringLiteral("fill"), ColourText(Font().Color),
-          QStringLiteral("stroke"), QStringLiteral("none")},
+         {QStringLiteral("d"), PathData(outline), QStringLiteral("stroke"),
+          ColourText(Font().Color)},
          {}});
 }
 

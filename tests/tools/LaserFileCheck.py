@@ -205,9 +205,13 @@ class TextModes(unittest.TestCase):
         paths = list(outline.iter(SVG + "path"))
         self.assertTrue(paths)
         self.assertFalse(list(outline.iter(SVG + "text")))
+        labels = next(g for g in outline.iter(SVG + "g") if g.get("id") == "labels")
+        self.assertEqual(labels.get("fill"), "none")
         for path in paths:
             contours = [c.strip() for c in path.get("d").split("M") if c.strip()]
             self.assertTrue(all(c.endswith("Z") for c in contours), path.get("d"))
+            self.assertIn(path.get("fill"), (None, "none"), "an outline is drawn, not filled")
+            self.assertNotIn(path.get("stroke"), (None, "none"))
         stroke = ElementTree.parse(export(options + ["--text", "stroke"], "svg")).getroot()
         self.assertFalse(list(stroke.iter(SVG + "text")) or list(stroke.iter(SVG + "path")))
         for polyline in stroke.iter(SVG + "polyline"):
