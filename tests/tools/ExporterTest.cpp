@@ -565,6 +565,126 @@ TEST_P(ExporterFile, LinkIsFollowedAndKept) {
     }
 }
 
+// A loop of links, or a link to itself, leads to no file: refused, and the links stay.
+TEST_P(ExporterFile, LoopOfLinksIsRefused) {
+    const QString other = Dir.filePath(QStringLiteral("other.") + GetParam().Suffix);
+    const QStringList loops[] = {{Path(), other}, {Path()}};
+    for (const QStringList& loop : loops) {
+        SCOPED_TRACE(loop.size());
+        for (int k = 0; k < loop.size(); ++k)
+            ASSERT_TRUE(QFile::link(QFileInfo(loop[(k + 1) % loop.size()]).fileName(), loop[k]));
+        const TRun run = Export(Path());
+        EXPECT_EQ(run.ExitCode, 1) << qPrintable(run.Err);
+        EXPECT_TRUE(run.Err.contains("Cannot write " + Path() + ": its links lead round in a loop"))
+            << qPrintable(run.Err);
+        for (const QString& link : loop)
+            EXPECT_TRUE(IsOfType(QFile::encodeName(link), S_IFLNK)) << qPrintable(link);
+        EXPECT_EQ(RawEntryCount(Dir.path()), loop.size());
+        for (const QString& link : loop)
+            QFile::remove(link);
+    }
+}
+
+// The whole name the file system takes, although the temporary file beside it needs more.
+TEST_P(ExporterFile, LongestNameIsWritten) {
+    const long longest = ::pathconf(QFile::encodeName(Dir.path()).constData(), _PC_NAME_MAX);
+    const QString suffix = QStringLiteral(".") + GetParam().Suffix;
+    const QString path =
+        Dir.filePath(QString(int(longest) - suffix.size(), QLatin1Char('n')) + suffix);
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    const TRun run = Export(path);
+    EXPECT_EQ(run.ExitCode, 0) << qPrintable(run.Err);
+    EXPECT_GT(QFileInfo(path).size(), 3);
+    EXPECT_EQ(Files(), QStringList{QFileInfo(path).fileName()});
+}
+
+// A folder that every user may write in, as /tmp, with the files a test plants in it.
+class TSharedFolder {
+public:
+    explicit TSharedFolder(mode_t mode) { ::chmod(Path().constData(), mode); }
+    QByteArray Path() const { return QFile::encodeName(Dir_.path()); }
+    QByteArray File(const char* name) const { return Path() + '/' + name; }
+    // A file of the owner's, with text in it.
+    void Plant(const char* name, uid_t owner, const QByteArray& text) const {
+        QFile file(QFile::decodeName(File(name)));
+        file.open(QIODevice::WriteOnly);
+        file.write(text);
+        file.close();
+        ::chown(File(name).constData(), owner, owner);
+    }
+    void Link(const char* name, const char* target, uid_t owner) const {
+        ::symlink(target, File(name).constData());
+        ::lchown(File(name).constData(), owner, owner);
+    }
+
+private:
+    QTemporaryDir Dir_;
+};
+
+constexpr uid_t Nobody = 65534;
+
+// A run with nothing of root's that another user could not reach: its own temporary folder.
+TRunSetup AsUser(uid_t user, const TSharedFolder& temporary) {
+    TRunSetup setup;
+    setup.User = user;
+    setup.Environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    setup.Environment.insert(QStringLiteral("TMPDIR"), QFile::decodeName(temporary.Path()));
+    setup.Environment.insert(QStringLiteral("HOME"), QFile::decodeName(temporary.Path()));
+    return setup;
+}
+
+// The system decides, for the user who runs the export, whether the file a link leads to may
+// be written: another user's file is refused and stays as it was; the user's own is written.
+TEST_P(ExporterFile, LinkIsFollowedOnlyToAFileTheUserMayWrite) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can run the exporter as another user";
+    const TSharedFolder shared(0777);
+    const TSharedFolder temporary(01777);
+    shared.Plant("root.out", 0, "root's");
+    shared.Plant("own.out", Nobody, "nobody's");
+    shared.Link("to-root", "root.out", 0);
+    shared.Link("to-own", "own.out", 0);
+    const auto exportTo = [&](const char* name) {
+        return RunExporter(
+            {"--format", GetParam().Name, "-o", QFile::decodeName(shared.File(name))},
+            AsUser(Nobody, temporary));
+    };
+
+    const TRun refused = exportTo("to-root");
+    EXPECT_EQ(refused.ExitCode, 1) << qPrintable(refused.Err);
+    EXPECT_TRUE(refused.Err.contains("the file the link leads to may not be written"))
+        << qPrintable(refused.Err);
+    EXPECT_EQ(Contents(QFile::decodeName(shared.File("root.out"))), QByteArray("root's"));
+
+    const TRun written = exportTo("to-own");
+    EXPECT_EQ(written.ExitCode, 0) << qPrintable(written.Err);
+    EXPECT_TRUE(IsOfType(shared.File("to-own"), S_IFLNK));
+    EXPECT_GT(QFileInfo(QFile::decodeName(shared.File("own.out"))).size(), 8);
+    EXPECT_EQ(RawEntryCount(QFile::decodeName(shared.Path())), 4);
+}
+
+// Where the system protects links in shared folders (fs.protected_symlinks), a link another
+// user made in a sticky folder is not followed, even to a file this user may write.
+TEST_P(ExporterFile, LinkPlantedInASharedFolderIsRefused) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can plant another user's link";
+    if (Contents(QStringLiteral("/proc/sys/fs/protected_symlinks")).trimmed() != "1")
+        GTEST_SKIP() << "the system does not protect links in shared folders here";
+    const TSharedFolder shared(01777);
+    shared.Plant("victim.out", 0, "victim's");
+    shared.Link("planted", "victim.out", Nobody);
+    const TRun run = Export(QFile::decodeName(shared.File("planted")));
+    EXPECT_EQ(run.ExitCode, 1) << qPrintable(run.Err);
+    EXPECT_TRUE(run.Err.contains("the system does not let this user follow the link"))
+        << qPrintable(run.Err);
+    EXPECT_EQ(Contents(QFile::decodeName(shared.File("victim.out"))), QByteArray("victim's"));
+    EXPECT_EQ(RawEntryCount(QFile::decodeName(shared.Path())), 2);
+}
+
 // "café" in Latin-1: not UTF-8, so only the raw bytes name it. The shell passes them as given.
 TEST_P(ExporterFile, NameThatIsNotUtf8KeepsItsBytes) {
     const QByteArray name = QByteArray("caf\xe9.") + GetParam().Suffix;
