@@ -360,7 +360,8 @@ int RawEntryCount(const QString& folder) {
 
 // The exporter's own temporary files in a TMPDIR that Qt also uses (for its runtime folder).
 QStringList ScratchFiles(const QTemporaryDir& folder) {
-    return QDir(folder.path()).entryList({"graduator-*"}, QDir::AllEntries | QDir::Hidden);
+    return QDir(folder.path())
+        .entryList({"graduator-*", ".pdf-*"}, QDir::AllEntries | QDir::Hidden);
 }
 
 // The same scale from two runs: byte for byte, except in a PDF its creation time and file
@@ -702,18 +703,27 @@ TEST_P(ExporterFile, NameThatIsNotUtf8KeepsItsBytes) {
     ::unlink(path.constData());
 }
 
-// Sends the signal as soon as a file appears in the folder (inotify), so that it arrives while
-// the temporary file is being written; false when the exporter ended before.
-bool SignalOnFirstFile(QProcess& exporter, const QString& folder, int signal) {
-    const int watch = ::inotify_init1(IN_CLOEXEC);
+// Sends the signal as soon as a file whose name starts so appears in the folder (inotify), so
+// that it arrives while that file is being written; false when the exporter ended before.
+bool SignalOnFirstFile(QProcess& exporter, const QString& folder, int signal,
+                       const QByteArray& start = {}) {
+    const int watch = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
     if (watch < 0 ||
         ::inotify_add_watch(watch, QFile::encodeName(folder).constData(), IN_CREATE) < 0)
         return false;
     bool sent = false;
+    alignas(inotify_event) char events[4096];
     while (!sent && !exporter.waitForFinished(0)) {
         pollfd created{watch, POLLIN, 0};
-        if (::poll(&created, 1, 10) == 1)
-            sent = ::kill(pid_t(exporter.processId()), signal) == 0;
+        if (::poll(&created, 1, 10) != 1)
+            continue;
+        const ssize_t length = ::read(watch, events, sizeof events);
+        for (ssize_t at = 0; at < length && !sent;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+            if (event->len > 0 && QByteArray(event->name).startsWith(start))
+                sent = ::kill(pid_t(exporter.processId()), signal) == 0;
+            at += ssize_t(sizeof(inotify_event) + event->len);
+        }
     }
     ::close(watch);
     return sent;
@@ -727,7 +737,7 @@ struct TSignalCase {
 // A large drawing at a fine resolution keeps the temporary file open long enough; a run that
 // ends before the signal, or is killed just after replacing the file, is tried again.
 TEST_P(ExporterFile, KilledExportLeavesNoTemporaryFile) {
-    const TSignalCase endings[] = {{SIGTERM, "SIGTERM"}, {SIGINT, "SIGINT"}};
+    const TSignalCase endings[] = {{SIGTERM, "SIGTERM"}, {SIGINT, "SIGINT"}, {SIGHUP, "SIGHUP"}};
     const QLatin1String format(GetParam().Name);
     const QStringList large =
         format == QLatin1String("pdf") ? QStringList{"--paper", "A0", "--dpi", "2400"}
@@ -762,6 +772,39 @@ TEST_P(ExporterFile, KilledExportLeavesNoTemporaryFile) {
         }
         EXPECT_TRUE(caught) << "every run ended before the signal";
     }
+}
+
+// The PDF's last step rewrites the printer's file beside it, in TMPDIR: a signal then leaves
+// neither file behind, and the old output as it was.
+TEST(ExporterPdf, KilledWhileFinishingLeavesNoTemporaryFile) {
+    QTemporaryDir dir;
+    QTemporaryDir temporaryFolder;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TMPDIR"), temporaryFolder.path());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    const QString path = dir.filePath(QStringLiteral("scale.pdf"));
+    bool caught = false;
+    for (int attempt = 0; attempt < 10 && !caught; ++attempt) {
+        {
+            QFile old(path);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("keep me");
+        }
+        QProcess exporter;
+        exporter.setProcessEnvironment(environment);
+        exporter.start(QStringLiteral(GRADUATOR_EXPORTER),
+                       {"--format", "pdf", "-o", path, "--paper", "A0", "--dpi", "2400"});
+        ASSERT_TRUE(exporter.waitForStarted());
+        const bool sent = SignalOnFirstFile(exporter, temporaryFolder.path(), SIGTERM, ".pdf-");
+        ASSERT_TRUE(exporter.waitForFinished(60000));
+        EXPECT_EQ(ScratchFiles(temporaryFolder), QStringList{});
+        EXPECT_EQ(
+            QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList{"scale.pdf"});
+        caught =
+            sent && exporter.exitStatus() == QProcess::CrashExit && Contents(path) == "keep me";
+    }
+    EXPECT_TRUE(caught) << "every run ended before the signal";
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, ExporterFile,
