@@ -45,8 +45,8 @@ std::string DxfText(const QString& text) {
     return result;
 }
 
-QString StyleFontFile(const QString& face) {
-    return face.toLower().remove(QLatin1Char(' ')) + QStringLiteral(".ttf");
+std::string StyleFontFile(const QString& face) {
+    return DxfText(face.toLower().remove(QLatin1Char(' ')) + QStringLiteral(".ttf"));
 }
 
 } // namespace
@@ -160,8 +160,8 @@ void WriteTables(TDxfWriter& writer, const std::vector<TLayer>& layers, const QS
                        DL_Attributes("", ForegroundColour, -3, "CONTINUOUS", 1.0));
     out.tableEnd();
     out.tableStyle(1);
-    dxf.writeStyle(out, DL_StyleData("Standard", 0, 0.0, 1.0, 0.0, 0, 2.5,
-                                     StyleFontFile(face).toStdString(), ""));
+    dxf.writeStyle(out,
+                   DL_StyleData("Standard", 0, 0.0, 1.0, 0.0, 0, 2.5, StyleFontFile(face), ""));
     out.tableEnd();
     dxf.writeView(out);
     dxf.writeUcs(out);
