@@ -30,6 +30,12 @@ void WarnOfStandInFace(const TFont& font) {
 
 } // namespace
 
+void RequireInstalledFonts() {
+    const QString missingFonts = MissingFontsMessage();
+    if (!missingFonts.isEmpty())
+        throw EExportError(missingFonts);
+}
+
 QString FaceNameRefusal(const QString& face, const TExportOptions& options) {
     const auto control = [](QChar c) { return c.category() == QChar::Other_Control; };
     if (std::any_of(face.begin(), face.end(), control))
@@ -46,9 +52,7 @@ QString FaceNameRefusal(const QString& face, const TExportOptions& options) {
 
 void SetExportFont(TSextantScaleMaker& maker, const TExportOptions& options) {
     // Checked first, so that a missing font is not taken for a face of the wrong kind.
-    const QString missingFonts = MissingFontsMessage();
-    if (!missingFonts.isEmpty())
-        throw EExportError(missingFonts);
+    RequireInstalledFonts();
     if (options.ScaleFont)
         maker.SetFont(*options.ScaleFont);
     const QString face = options.FontFace.value_or(maker.Font.Name);

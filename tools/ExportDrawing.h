@@ -14,6 +14,9 @@ class TSextantScaleMaker;
 // unescaped.
 QString FaceNameRefusal(const QString& face, const TExportOptions& options);
 
+// Throws EExportError, naming the package that brings one, when no TrueType face is installed.
+void RequireInstalledFonts();
+
 // Gives the maker the face and size the options ask for; the maker's own font otherwise.
 // Fails when no TrueType face is installed, or when the file cannot hold the face's name;
 // warns when the face asked for is drawn in another.

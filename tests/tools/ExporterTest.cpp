@@ -317,7 +317,10 @@ TEST(Exporter, WithoutFontsNamesThePackageThatBringsOne) {
     QTemporaryDir dir;
     const TRunSetup withoutFonts = WithoutFonts(dir);
     const QString png = dir.filePath("scale.png");
-    const QStringList runs[] = {{}, {"--font", "Arial", "--format", "png", "-o", png}};
+    const QString pdf = dir.filePath("calibration.pdf");
+    const QStringList runs[] = {{},
+                                {"--font", "Arial", "--format", "png", "-o", png},
+                                {"--calibration-page", "--format", "pdf", "-o", pdf}};
     for (const QStringList& arguments : runs) {
         const TRun run = RunExporter(arguments, withoutFonts);
         EXPECT_EQ(run.ExitCode, 1) << qPrintable(arguments.join(' '));
@@ -327,6 +330,7 @@ TEST(Exporter, WithoutFontsNamesThePackageThatBringsOne) {
         EXPECT_TRUE(run.Out.isEmpty()) << qPrintable(run.Out);
     }
     EXPECT_FALSE(QFile::exists(png));
+    EXPECT_FALSE(QFile::exists(pdf));
 }
 
 TEST(Exporter, WarnsWhichFaceStandsInForOneNotInstalled) {
