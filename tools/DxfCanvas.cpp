@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DxfCanvas.h"
 
-#include "ExportError.h"
+#include "DxfDeviceWriter.h"
 
 #include <dl_dxf.h>
 
@@ -10,7 +10,6 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
-#include <memory>
 
 namespace {
 
@@ -112,19 +111,16 @@ namespace {
 
 class TDxfWriter {
 public:
-    TDxfWriter(const QString& path, double paperHeight)
-        : Writer_(Dxf_.out(path.toLocal8Bit().constData(), DL_Codes::AC1015)),
-          PaperHeight_(paperHeight) {}
+    TDxfWriter(QIODevice& device, double paperHeight)
+        : Writer_(device), PaperHeight_(paperHeight) {}
 
-    bool IsOpen() const { return Writer_ != nullptr; }
     DL_Dxf& Dxf() { return Dxf_; }
-    DL_WriterA& Out() { return *Writer_; }
+    DL_WriterA& Out() { return Writer_; }
     double Y(double pageY) const { return PaperHeight_ - pageY; }
-    void Close() { Writer_->close(); }
 
 private:
     DL_Dxf Dxf_;
-    std::unique_ptr<DL_WriterA> Writer_;
+    TDxfDeviceWriter Writer_;
     double PaperHeight_;
 };
 
@@ -187,10 +183,8 @@ void WriteBlocks(TDxfWriter& writer) {
 
 } // namespace
 
-void TDxfCanvas::Write(const QString& path, const QSizeF& paper) const {
-    TDxfWriter writer(path, paper.height());
-    if (!writer.IsOpen())
-        throw EExportError(QStringLiteral("Cannot write %1").arg(path));
+void TDxfCanvas::Write(QIODevice& device, const QSizeF& paper) const {
+    TDxfWriter writer(device, paper.height());
     std::vector<TLayer> layers;
     for (const auto& entry : Layers_)
         layers.push_back(entry.first);
@@ -253,5 +247,4 @@ void TDxfCanvas::Write(const QString& path, const QSizeF& paper) const {
     dxf.writeObjects(out);
     dxf.writeObjectsEnd(out);
     out.dxfEOF();
-    writer.Close();
 }
