@@ -261,13 +261,18 @@ double TExactScale::LargestFittingRadius() const {
 
 void TExactScale::FailToFit(double radius, const QRectF& bounds) const {
     const double spare = 2 * TExactSettings::SpareMm;
+    // A smaller radius is a way out only where one was asked for, above the smallest.
+    const bool smallerRadiusFits =
+        Settings_.RadiusMm && radius > TExactSettings::MinimumRadiusMm && !Maker_.CDSextant;
     throw EScaleError(
         QStringLiteral("The scale at radius %1 mm needs %2 x %3 mm, but the printable area of "
                        "the paper is %4 x %5 mm (%6 mm is kept free on every side): choose a "
-                       "larger paper, landscape or a smaller radius")
+                       "larger paper, landscape or %7")
             .arg(Millimetres(radius), Millimetres(bounds.width() + spare),
                  Millimetres(bounds.height() + spare), Millimetres(Page_.Printable.width()),
-                 Millimetres(Page_.Printable.height()), Millimetres(TExactSettings::SpareMm))
+                 Millimetres(Page_.Printable.height()), Millimetres(TExactSettings::SpareMm),
+                 smallerRadiusFits ? QStringLiteral("a smaller radius")
+                                   : QStringLiteral("smaller labels"))
             .toStdString());
 }
 

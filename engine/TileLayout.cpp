@@ -1,17 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TileLayout.h"
 
+#include "SextantScaleMaker.h"
+
 #include <cmath>
 
 namespace {
-
-// The fewest tiles of a length, overlapping, that cover the needed length.
-int TilesFor(double needed, double tileLength) {
-    if (needed <= tileLength || tileLength <= TTileLayout::OverlapMm)
-        return 1;
-    return static_cast<int>(
-        std::ceil((needed - TTileLayout::OverlapMm) / (tileLength - TTileLayout::OverlapMm)));
-}
 
 QString Millimetres(double value) {
     // A whole number of millimetres reads best without its decimals.
@@ -20,13 +14,31 @@ QString Millimetres(double value) {
     return QString::number(value, 'f', 1);
 }
 
+// The fewest tiles of a length, overlapping, that cover the needed length. A tile no longer
+// than the overlap gains nothing on its neighbour: no number of them would do.
+int TilesFor(double needed, double tileLength, const TPageFrame& page) {
+    if (needed <= tileLength)
+        return 1;
+    if (tileLength <= TTileLayout::OverlapMm)
+        throw EScaleError(
+            QStringLiteral("The printable area of the page is %1 x %2 mm, too small to print "
+                           "the scale on several pages: pages laid on one another share %3 mm, "
+                           "so each side must be longer than that; choose a larger paper or "
+                           "smaller margins")
+                .arg(Millimetres(page.Printable.width()), Millimetres(page.Printable.height()),
+                     Millimetres(TTileLayout::OverlapMm))
+                .toStdString());
+    return static_cast<int>(
+        std::ceil((needed - TTileLayout::OverlapMm) / (tileLength - TTileLayout::OverlapMm)));
+}
+
 } // namespace
 
 TTileLayout::TTileLayout(const TPageFrame& page) : Page_(page) {}
 
 TTileLayout::TTileLayout(const TPageFrame& page, const QSizeF& needed)
-    : Page_(page), Rows_(TilesFor(needed.height(), page.Printable.height())),
-      Columns_(TilesFor(needed.width(), page.Printable.width())) {}
+    : Page_(page), Rows_(TilesFor(needed.height(), page.Printable.height(), page)),
+      Columns_(TilesFor(needed.width(), page.Printable.width(), page)) {}
 
 TPageFrame TTileLayout::Sheet() const {
     const QRectF last = Tile(Rows_ - 1, Columns_ - 1);

@@ -26,7 +26,9 @@ public:
 
     // One page: the sheet is the page itself.
     explicit TTileLayout(const TPageFrame& page);
-    // The fewest pages whose tiles, overlapping, hold a drawing of the needed size.
+    // The fewest pages whose tiles, overlapping, hold a drawing of the needed size. Throws
+    // EScaleError, saying why, when the drawing needs several pages along a side of the
+    // printable area that is no longer than the overlap.
     TTileLayout(const TPageFrame& page, const QSizeF& needed);
 
     int Rows() const { return Rows_; }

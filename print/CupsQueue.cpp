@@ -15,15 +15,25 @@ int OwnJobs(const std::string& queue, cups_job_t** jobs) {
 
 } // namespace
 
-bool TCupsQueue::AcceptsJobs() const {
+// What the server says of the queue, as it lists it; nullopt when it cannot be asked.
+std::optional<std::string> TCupsQueue::Attribute(const char* name) const {
     cups_dest_t* destination = cupsGetNamedDest(CUPS_HTTP_DEFAULT, FName.c_str(), nullptr);
     if (destination == nullptr)
-        return true;
-    const char* accepting =
-        cupsGetOption("printer-is-accepting-jobs", destination->num_options, destination->options);
-    const bool refuses = accepting != nullptr && std::strcmp(accepting, "false") == 0;
+        return std::nullopt;
+    const char* value = cupsGetOption(name, destination->num_options, destination->options);
+    std::optional<std::string> attribute;
+    if (value != nullptr)
+        attribute = value;
     cupsFreeDests(1, destination);
-    return !refuses;
+    return attribute;
+}
+
+bool TCupsQueue::AcceptsJobs() const {
+    return Attribute("printer-is-accepting-jobs") != "false";
+}
+
+bool TCupsQueue::IsStopped() const {
+    return Attribute("printer-state") == std::to_string(IPP_PSTATE_STOPPED);
 }
 
 int TCupsQueue::LatestOwnJobId() const {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -13,6 +14,9 @@ public:
     // False only when the server says the queue refuses new jobs; a queue that cannot be asked
     // is left for the job itself to fail.
     bool AcceptsJobs() const;
+    // True when the server says the queue is stopped: a job it accepts waits there, held,
+    // until the queue is started again.
+    bool IsStopped() const;
     // The highest id among this user's jobs on the queue, finished ones included; 0 for none.
     int LatestOwnJobId() const;
     // True when the job was aborted or cancelled; a job that cannot be found has not failed.
@@ -23,4 +27,6 @@ public:
 
 private:
     std::string FName;
+
+    std::optional<std::string> Attribute(const char* name) const;
 };

@@ -5,10 +5,9 @@
 
 #include <QFile>
 
-#include <atomic>
+#include <algorithm>
 #include <cerrno>
 #include <climits>
-#include <csignal>
 #include <cstdlib>
 #include <cstring>
 
@@ -18,53 +17,8 @@
 
 namespace {
 
-// The temporary files a signal handler must remove: fixed storage, since a handler may not
-// allocate.
-struct TTemporarySlot {
-    std::atomic<bool> Claimed{false};
-    std::atomic<bool> Ready{false}; // the path is complete
-    char Path[PATH_MAX];
-};
-constexpr int TemporarySlotCount = 8;
-TTemporarySlot TemporarySlots[TemporarySlotCount];
-// Files being made and not yet registered. The making thread blocks the signals, but one may
-// still reach another thread (Qt's painting threads) and must wait for the registration.
-std::atomic<int> CreationsInProgress{0};
-
-int ClaimSlot(const QByteArray& path) {
-    if (path.size() >= PATH_MAX)
-        return -1;
-    for (int i = 0; i < TemporarySlotCount; ++i) {
-        bool expected = false;
-        TTemporarySlot& slot = TemporarySlots[i];
-        if (!slot.Claimed.compare_exchange_strong(expected, true))
-            continue;
-        std::memcpy(slot.Path, path.constData(), size_t(path.size()) + 1);
-        slot.Ready.store(true);
-        return i;
-    }
-    return -1;
-}
-
-void ReleaseSlot(int i) {
-    TemporarySlots[i].Ready.store(false);
-    TemporarySlots[i].Claimed.store(false);
-}
-
-// Blocks the signals that end the process, so that a file is never made without being
-// registered for removal.
-class TSignalBlock {
-public:
-    TSignalBlock() {
-        sigset_t all;
-        sigfillset(&all);
-        pthread_sigmask(SIG_BLOCK, &all, &FPrevious);
-    }
-    ~TSignalBlock() { pthread_sigmask(SIG_SETMASK, &FPrevious, nullptr); }
-
-private:
-    sigset_t FPrevious;
-};
+// The piece the writes are gathered into: at most one write() for each.
+constexpr size_t BufferSize = size_t(1) << 16;
 
 QString Describe(int error) {
     const QString system = QString::fromLocal8Bit(std::strerror(error));
@@ -87,15 +41,10 @@ QByteArray DirectoryOf(const QByteArray& path) {
     return slash == 0 ? QByteArrayLiteral("/") : path.left(slash);
 }
 
-// The file a chain of links ends at, which need not exist yet.
-QByteArray EndOfLinks(QByteArray path) {
-    char resolved[PATH_MAX];
-    if (::realpath(path.constData(), resolved))
-        return QByteArray(resolved);
+// The file a chain of dangling links ends at. The system has followed each of them already,
+// when it looked the path up.
+QByteArray EndOfDanglingLinks(QByteArray path) {
     for (int hops = 0; hops < 40; ++hops) {
-        struct stat link;
-        if (::lstat(path.constData(), &link) != 0 || !S_ISLNK(link.st_mode))
-            return path;
         QByteArray target(PATH_MAX, Qt::Uninitialized);
         const ssize_t length = ::readlink(path.constData(), target.data(), size_t(target.size()));
         if (length < 0)
@@ -103,7 +52,33 @@ QByteArray EndOfLinks(QByteArray path) {
         target.truncate(length);
         path = target.startsWith('/') ? target : DirectoryOf(path) + '/' + target;
     }
-    return path; // a loop: opening it reports the error
+    return path;
+}
+
+// The path of a file the system opened, which names no link; realpath where /proc is not
+// mounted.
+QByteArray PathOfOpenFile(int descriptor, const QByteArray& given) {
+    QByteArray path(PATH_MAX, Qt::Uninitialized);
+    const QByteArray link = "/proc/self/fd/" + QByteArray::number(descriptor);
+    const ssize_t length = ::readlink(link.constData(), path.data(), size_t(path.size()));
+    if (length > 0 && path.startsWith('/')) {
+        path.truncate(length);
+        return path;
+    }
+    char resolved[PATH_MAX];
+    return ::realpath(given.constData(), resolved) ? QByteArray(resolved) : given;
+}
+
+// ".name.XXXXXX" beside the file, the name cut short where the whole would be longer than
+// the folder's file system takes.
+QByteArray TemporaryBeside(const QByteArray& path) {
+    const QByteArray folder = DirectoryOf(path);
+    QByteArray name = path.mid(path.lastIndexOf('/') + 1);
+    const long longest = ::pathconf(folder.constData(), _PC_NAME_MAX);
+    const qsizetype room =
+        qsizetype(longest > 0 ? longest : NAME_MAX) - qsizetype(sizeof "..XXXXXX" - 1);
+    name.truncate(std::max<qsizetype>(room, 0));
+    return folder + "/." + name + ".XXXXXX";
 }
 
 // The mode a new file gets from the process's umask, as any writer would create it.
@@ -127,24 +102,37 @@ TOutputFile::TOutputFile(const QString& path) : FName(path) {
     const QByteArray given = FileNameBytes(path);
     if (given.isEmpty())
         Fail(QStringLiteral("no file name"));
+    FBuffer.reserve(BufferSize);
+    // stat follows links as an open does, so that the system's rules for following them
+    // (fs.protected_symlinks) decide here as for any other writer.
     struct stat existing;
     const bool exists = ::stat(given.constData(), &existing) == 0;
+    const int lookup = exists ? 0 : errno;
+    if (lookup == ELOOP)
+        Fail(QStringLiteral("its links lead round in a loop, or are too many to follow"));
+    struct stat own;
+    const bool link = ::lstat(given.constData(), &own) == 0 && S_ISLNK(own.st_mode);
+    if (link && lookup == EACCES)
+        Fail(QStringLiteral("the system does not let this user follow the link (%1); a link "
+                            "that another user made in a shared folder such as /tmp is followed "
+                            "by its owner only")
+                 .arg(Describe(lookup)));
     if (exists && S_ISDIR(existing.st_mode))
         Fail(QStringLiteral("it is a folder"));
-    // A device is opened by the name given: the links of /proc (/dev/stdout's) name no path.
-    FTarget = exists && !S_ISREG(existing.st_mode) ? given : EndOfLinks(given);
-    if (exists && !S_ISREG(existing.st_mode))
+    if (exists && !S_ISREG(existing.st_mode)) {
+        // A device is opened by the name given: the links of /proc (/dev/stdout's) name no path.
+        FTarget = given;
         OpenInPlace();
-    else
+    } else {
+        FTarget = exists ? WritableFile(given, link) : link ? EndOfDanglingLinks(given) : given;
         OpenReplacement(exists ? &existing : nullptr);
+    }
     QIODevice::open(QIODevice::WriteOnly | QIODevice::Unbuffered);
 }
 
 TOutputFile::~TOutputFile() {
     if (FDescriptor >= 0 && FInPlace)
         ::close(FDescriptor);
-    RemoveTemporary(FReplacement);
-    RemoveTemporary(FScratch);
 }
 
 void TOutputFile::OpenInPlace() {
@@ -156,12 +144,26 @@ void TOutputFile::OpenInPlace() {
         Fail(Describe(errno));
 }
 
+// The existing file is opened for writing (and left as it is), so that the system decides
+// whether this user may write it, through any link, as it would for an editor.
+QByteArray TOutputFile::WritableFile(const QByteArray& given, bool link) const {
+    int probe;
+    do
+        probe = ::open(given.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    while (probe < 0 && errno == EINTR);
+    if (probe < 0)
+        Fail(QStringLiteral("%1 may not be written (%2)")
+                 .arg(link ? QStringLiteral("the file the link leads to")
+                           : QStringLiteral("the existing file"),
+                      Describe(errno)));
+    const QByteArray target = link ? PathOfOpenFile(probe, given) : given;
+    ::close(probe);
+    return target;
+}
+
 void TOutputFile::OpenReplacement(const struct stat* existing) {
-    if (existing && ::access(FTarget.constData(), W_OK) != 0)
-        Fail(QStringLiteral("the existing file may not be written"));
-    const qsizetype slash = FTarget.lastIndexOf('/');
-    FReplacement = MakeTemporary(DirectoryOf(FTarget) + "/." + FTarget.mid(slash + 1) + ".XXXXXX");
-    FDescriptor = FReplacement.Descriptor;
+    MakeTemporary(FReplacement, TemporaryBeside(FTarget));
+    FDescriptor = FReplacement.Descriptor();
     // The temporary file is private to its owner; the result is not.
     ::fchmod(FDescriptor, existing ? existing->st_mode & 0777 : NewFileMode());
     // Run as root over another user's file, the file stays that user's.
@@ -169,49 +171,38 @@ void TOutputFile::OpenReplacement(const struct stat* existing) {
         Record(Describe(errno));
 }
 
-TOutputFile::TTemporary TOutputFile::MakeTemporary(const QByteArray& pathTemplate) {
-    TTemporary temporary;
-    temporary.Path = pathTemplate;
-    const TSignalBlock block;
-    ++CreationsInProgress;
-    temporary.Descriptor = ::mkostemp(temporary.Path.data(), O_CLOEXEC);
-    const int error = errno;
-    if (temporary.Descriptor >= 0)
-        temporary.Slot = ClaimSlot(temporary.Path);
-    --CreationsInProgress;
-    if (temporary.Descriptor < 0)
-        Fail(Describe(error));
-    return temporary;
-}
-
-void TOutputFile::RemoveTemporary(TTemporary& temporary) {
-    if (temporary.Descriptor >= 0)
-        ::close(temporary.Descriptor);
-    if (!temporary.Path.isEmpty())
-        ::unlink(temporary.Path.constData());
-    if (temporary.Slot >= 0)
-        ReleaseSlot(temporary.Slot);
-    temporary = TTemporary();
-}
-
-void TOutputFile::RemoveTemporaries() noexcept {
-    while (CreationsInProgress.load() != 0) {
-    }
-    for (TTemporarySlot& slot : TemporarySlots)
-        if (slot.Ready.load())
-            ::unlink(slot.Path);
+void TOutputFile::MakeTemporary(TTemporaryFile& temporary, const QByteArray& pathTemplate) {
+    if (!temporary.Make(pathTemplate))
+        Fail(Describe(errno));
 }
 
 QString TOutputFile::NamedWriterPath() {
-    if (FScratch.Path.isEmpty())
-        FScratch = MakeTemporary(ScratchFolder() + "/graduator-XXXXXX");
-    return QFile::decodeName(FScratch.Path);
+    if (!FScratch.IsMade())
+        MakeTemporary(FScratch, ScratchFolder() + "/graduator-XXXXXX");
+    return QFile::decodeName(FScratch.Path());
 }
 
 qint64 TOutputFile::writeData(const char* data, qint64 size) {
-    if (!FFailure.isEmpty() || !WriteAll(data, size))
+    if (!FFailure.isEmpty())
         return -1;
+    const char* const end = data + size;
+    while (data < end) {
+        // A piece as large as the buffer goes through as it is.
+        if (FBuffer.empty() && size_t(end - data) >= BufferSize)
+            return WriteAll(data, end - data) ? size : -1;
+        const size_t piece = std::min(size_t(end - data), BufferSize - FBuffer.size());
+        FBuffer.insert(FBuffer.end(), data, data + piece);
+        data += piece;
+        if (FBuffer.size() == BufferSize && !Flush())
+            return -1;
+    }
     return size;
+}
+
+bool TOutputFile::Flush() {
+    const bool written = WriteAll(FBuffer.data(), qint64(FBuffer.size()));
+    FBuffer.clear();
+    return written;
 }
 
 bool TOutputFile::WriteAll(const char* data, qint64 size) {
@@ -232,16 +223,16 @@ bool TOutputFile::WriteAll(const char* data, qint64 size) {
 // Read by name: the named writer may have put another file in its place (a rewrite beside it,
 // renamed over it).
 void TOutputFile::CopyScratch() {
-    const int scratch = ::open(FScratch.Path.constData(), O_RDONLY | O_CLOEXEC);
+    const int scratch = ::open(FScratch.Path().constData(), O_RDONLY | O_CLOEXEC);
     if (scratch < 0)
         Fail(Describe(errno));
-    char buffer[1 << 16];
+    std::vector<char> buffer(BufferSize);
     for (;;) {
-        const ssize_t got = ::read(scratch, buffer, sizeof buffer);
+        const ssize_t got = ::read(scratch, buffer.data(), buffer.size());
         if (got < 0 && errno == EINTR)
             continue;
         const int error = errno;
-        if (got <= 0 || !WriteAll(buffer, got)) {
+        if (got <= 0 || !WriteAll(buffer.data(), got)) {
             ::close(scratch);
             if (got < 0)
                 Fail(Describe(error));
@@ -251,7 +242,9 @@ void TOutputFile::CopyScratch() {
 }
 
 void TOutputFile::Commit() {
-    if (!FScratch.Path.isEmpty())
+    if (FFailure.isEmpty())
+        Flush();
+    if (FScratch.IsMade() && FFailure.isEmpty())
         CopyScratch();
     if (!FFailure.isEmpty())
         Fail(FFailure);
@@ -263,8 +256,7 @@ void TOutputFile::Commit() {
             Fail(Describe(errno));
     } else
         FinishReplacement();
-    RemoveTemporary(FScratch);
-    FCommitted = true;
+    FScratch.Remove();
     QIODevice::close();
 }
 
@@ -274,14 +266,12 @@ void TOutputFile::FinishReplacement() {
         Fail(QStringLiteral("nothing was written"));
     if (::fsync(FDescriptor) != 0)
         Fail(Describe(errno));
-    const int descriptor = FReplacement.Descriptor;
-    FReplacement.Descriptor = FDescriptor = -1;
-    if (::close(descriptor) != 0)
+    FDescriptor = -1;
+    if (!FReplacement.Close())
         Fail(Describe(errno));
-    if (::rename(FReplacement.Path.constData(), FTarget.constData()) != 0)
+    if (::rename(FReplacement.Path().constData(), FTarget.constData()) != 0)
         Fail(Describe(errno));
-    FReplacement.Path.clear();
-    RemoveTemporary(FReplacement);
+    FReplacement.Release();
     // The new name is on the disk too.
     const int folder = ::open(DirectoryOf(FTarget).constData(), O_RDONLY | O_CLOEXEC);
     if (folder >= 0) {

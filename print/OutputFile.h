@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "TemporaryFile.h"
+
 #include <QByteArray>
 #include <QIODevice>
 #include <QString>
 
 #include <stdexcept>
+#include <vector>
 
 struct stat;
 
@@ -17,10 +20,12 @@ public:
 
 // The one way every output is written. A regular file (or a name not yet taken) is replaced
 // in one step at Commit by a temporary file beside it, so that a failure leaves no partial
-// file and an existing one as it was; links are followed, so that the link stays and its
-// target is written. A device or a FIFO (/dev/stdout, /dev/null) is written in place, never
-// replaced. Every write is checked: a short or failed write fails the Commit, and the data
-// is on the disk before the rename.
+// file and an existing one as it was. A link is followed, so that the link stays and its
+// target is written, but only where the system lets this user follow it and write what it
+// leads to (a link another user planted in a shared folder is refused). A device or a FIFO
+// (/dev/stdout, /dev/null) is written in place, never replaced. Writes are gathered into
+// pieces of 64 KiB and every one is checked: a short or failed write fails the Commit, and the
+// data is on the disk before the rename.
 class TOutputFile : public QIODevice {
 public:
     // path as FileNameFromBytes gives it. Throws EOutputError when the path is a folder, an
@@ -41,36 +46,27 @@ public:
 
     bool isSequential() const override { return true; }
 
-    // Removes the temporary files of every output not yet committed. Safe in a signal
-    // handler, so that a killed process leaves none behind.
-    static void RemoveTemporaries() noexcept;
-
 protected:
     qint64 readData(char*, qint64) override { return -1; }
     qint64 writeData(const char* data, qint64 size) override;
 
 private:
-    struct TTemporary {
-        QByteArray Path;
-        int Descriptor = -1;
-        int Slot = -1;
-    };
-
     QString FName;      // as given, for the messages
     QByteArray FTarget; // the end of any links
     bool FInPlace = false;
     int FDescriptor = -1; // the device, or the replacement's temporary file
-    TTemporary FReplacement;
-    TTemporary FScratch; // the named writer's file
+    TTemporaryFile FReplacement;
+    TTemporaryFile FScratch; // the named writer's file
+    std::vector<char> FBuffer;
     QString FFailure;
-    bool FCommitted = false;
 
     void OpenInPlace();
+    QByteArray WritableFile(const QByteArray& given, bool link) const;
     void OpenReplacement(const struct stat* existing);
-    TTemporary MakeTemporary(const QByteArray& pathTemplate);
-    void RemoveTemporary(TTemporary& temporary);
+    void MakeTemporary(TTemporaryFile& temporary, const QByteArray& pathTemplate);
     void CopyScratch();
     void FinishReplacement();
+    bool Flush();
     bool WriteAll(const char* data, qint64 size);
     void Record(const QString& reason);
     [[noreturn]] void Fail(const QString& reason) const;

@@ -2,17 +2,18 @@
 #include "PdfViewerPreferences.h"
 
 #include "Printer.h"
+#include "TemporaryFile.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjectHandle.hh>
 #include <qpdf/QPDFWriter.hh>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 
 namespace {
@@ -26,14 +27,15 @@ namespace {
 
 void AskForActualSizePrinting(const QString& pdfPath) {
     // qpdf reads the original while it writes, so the result goes to a file beside it first.
-    QTemporaryFile rewritten(QFileInfo(pdfPath).dir().filePath(QStringLiteral(".pdf-XXXXXX")));
-    if (!rewritten.open())
-        Fail(pdfPath, rewritten.errorString());
-    rewritten.close();
+    // qpdf keeps the names it is given and reads them again later: they must outlive it.
+    const QByteArray original = QFile::encodeName(pdfPath);
+    const qsizetype slash = original.lastIndexOf('/');
+    TTemporaryFile rewritten;
+    if (!rewritten.Make((slash < 0 ? QByteArray(".") : original.left(slash)) + "/.pdf-XXXXXX") ||
+        !rewritten.Close())
+        Fail(pdfPath, QString::fromLocal8Bit(std::strerror(errno)));
     try {
-        // qpdf keeps the names it is given and reads them again later: they must outlive it.
-        const QByteArray original = QFile::encodeName(pdfPath);
-        const QByteArray result = QFile::encodeName(rewritten.fileName());
+        const QByteArray& result = rewritten.Path();
         QPDF pdf;
         pdf.processFile(original.constData());
         QPDFObjectHandle root = pdf.getRoot();
@@ -49,9 +51,8 @@ void AskForActualSizePrinting(const QString& pdfPath) {
         Fail(pdfPath, QString::fromLocal8Bit(error.what()));
     }
     // Keep the original file's permissions.
-    QFile::setPermissions(rewritten.fileName(), QFileInfo(pdfPath).permissions());
-    if (std::rename(QFile::encodeName(rewritten.fileName()).constData(),
-                    QFile::encodeName(pdfPath).constData()) != 0)
+    QFile::setPermissions(QFile::decodeName(rewritten.Path()), QFileInfo(pdfPath).permissions());
+    if (std::rename(rewritten.Path().constData(), original.constData()) != 0)
         Fail(pdfPath, QStringLiteral("it could not be replaced"));
-    rewritten.setAutoRemove(false);
+    rewritten.Release();
 }

@@ -189,6 +189,8 @@ void TSystemPrinter::PrepareJob() {
     const TCupsQueue queue(FPrinter->printerName().toStdString());
     if (!queue.AcceptsJobs())
         throw EPrinterError(MessageForQueue(NotAcceptingJobsMessage));
+    if (queue.IsStopped())
+        throw EPrinterError(MessageForQueue(StoppedMessage));
     FJobIdBefore = queue.LatestOwnJobId();
 }
 

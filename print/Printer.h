@@ -110,6 +110,9 @@ class TSystemPrinter : public TPrinter {
 public:
     static constexpr const char* NotAcceptingJobsMessage =
         "The printer \"%1\" is not accepting jobs";
+    static constexpr const char* StoppedMessage =
+        "The printer \"%1\" is stopped: a job sent to it would wait, held, until the printer "
+        "is started again";
     static constexpr const char* JobRefusedMessage = "The printer \"%1\" refused the job";
     static constexpr const char* JobFailedMessage = "The job on the printer \"%1\" failed";
     static constexpr const char* NoPrinterMessage =

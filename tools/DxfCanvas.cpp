@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DxfCanvas.h"
 
-#include "ExportError.h"
+#include "DxfDeviceWriter.h"
 
 #include <dl_dxf.h>
 
@@ -10,7 +10,6 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
-#include <memory>
 #include <utility>
 #include <vector>
 
@@ -47,8 +46,8 @@ std::string DxfText(const QString& text) {
     return result;
 }
 
-QString StyleFontFile(const QString& face) {
-    return face.toLower().remove(QLatin1Char(' ')) + QStringLiteral(".ttf");
+std::string StyleFontFile(const QString& face) {
+    return DxfText(face.toLower().remove(QLatin1Char(' ')) + QStringLiteral(".ttf"));
 }
 
 } // namespace
@@ -114,19 +113,16 @@ namespace {
 
 class TDxfWriter {
 public:
-    TDxfWriter(const QString& path, double paperHeight)
-        : Writer_(Dxf_.out(path.toLocal8Bit().constData(), DL_Codes::AC1015)),
-          PaperHeight_(paperHeight) {}
+    TDxfWriter(QIODevice& device, double paperHeight)
+        : Writer_(device), PaperHeight_(paperHeight) {}
 
-    bool IsOpen() const { return Writer_ != nullptr; }
     DL_Dxf& Dxf() { return Dxf_; }
-    DL_WriterA& Out() { return *Writer_; }
+    DL_WriterA& Out() { return Writer_; }
     double Y(double pageY) const { return PaperHeight_ - pageY; }
-    void Close() { Writer_->close(); }
 
 private:
     DL_Dxf Dxf_;
-    std::unique_ptr<DL_WriterA> Writer_;
+    TDxfDeviceWriter Writer_;
     double PaperHeight_;
 };
 
@@ -162,8 +158,8 @@ void WriteTables(TDxfWriter& writer, const std::vector<TLayer>& layers, const QS
                        DL_Attributes("", ForegroundColour, -3, "CONTINUOUS", 1.0));
     out.tableEnd();
     out.tableStyle(1);
-    dxf.writeStyle(out, DL_StyleData("Standard", 0, 0.0, 1.0, 0.0, 0, 2.5,
-                                     StyleFontFile(face).toStdString(), ""));
+    dxf.writeStyle(out,
+                   DL_StyleData("Standard", 0, 0.0, 1.0, 0.0, 0, 2.5, StyleFontFile(face), ""));
     out.tableEnd();
     dxf.writeView(out);
     dxf.writeUcs(out);
@@ -385,10 +381,8 @@ void WriteObjects(DL_WriterA& out) {
 
 } // namespace
 
-void TDxfCanvas::Write(const QString& path, const QSizeF& paper) const {
-    TDxfWriter writer(path, paper.height());
-    if (!writer.IsOpen())
-        throw EExportError(QStringLiteral("Cannot write %1").arg(path));
+void TDxfCanvas::Write(QIODevice& device, const QSizeF& paper) const {
+    TDxfWriter writer(device, paper.height());
     std::vector<TLayer> layers;
     for (const auto& entry : Layers_)
         layers.push_back(entry.first);
@@ -450,5 +444,4 @@ void TDxfCanvas::Write(const QString& path, const QSizeF& paper) const {
     out.sectionEnd();
     WriteObjects(out);
     out.dxfEOF();
-    writer.Close();
 }

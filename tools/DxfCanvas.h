@@ -9,6 +9,8 @@
 #include <map>
 #include <vector>
 
+class QIODevice;
+
 // The exact drawing as a DXF drawing in millimetres for cutters and engravers: lines as LINE,
 // circles as CIRCLE, texts as TEXT or, in the outline and stroke modes, as closed or open
 // LWPOLYLINEs, every element once on the layer named after its part of the scale. DXF's y axis
@@ -18,9 +20,9 @@ class TDxfCanvas : public TExactCanvas {
 public:
     void SetLayer(TLayer layer) override { Layer_ = layer; }
 
-    // Writes the whole drawing for a page of the given size. Throws EExportError when the file
-    // cannot be written.
-    void Write(const QString& path, const QSizeF& paper) const;
+    // Writes the whole drawing for a page of the given size into the device, which checks the
+    // writes.
+    void Write(QIODevice& device, const QSizeF& paper) const;
 
 protected:
     void DrawLine(const QPointF& from, const QPointF& to) override;

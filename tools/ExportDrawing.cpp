@@ -13,6 +13,8 @@
 #include <QPageLayout>
 #include <QTextStream>
 
+#include <algorithm>
+
 namespace {
 
 // Names the face that really draws the labels when the one asked for is not installed; the
@@ -28,13 +30,35 @@ void WarnOfStandInFace(const TFont& font) {
 
 } // namespace
 
-void SetExportFont(TSextantScaleMaker& maker, const TExportOptions& options) {
-    // Checked first, so that a missing font is not taken for a face of the wrong kind.
+void RequireInstalledFonts() {
     const QString missingFonts = MissingFontsMessage();
     if (!missingFonts.isEmpty())
         throw EExportError(missingFonts);
+}
+
+QString FaceNameRefusal(const QString& face, const TExportOptions& options) {
+    const auto control = [](QChar c) { return c.category() == QChar::Other_Control; };
+    if (std::any_of(face.begin(), face.end(), control))
+        return QStringLiteral("a face name cannot hold a control character (a line break, a "
+                              "tab)");
+    const bool classicSvg = options.Format == TExportFormat::Svg && !options.Exact;
+    const auto unescaped = [](QChar c) { return c == '"' || c == '&' || c == '<'; };
+    if (classicSvg && std::any_of(face.begin(), face.end(), unescaped))
+        return QStringLiteral("the classic SVG names the face as Qt's SVG writer gives it, "
+                              "unescaped, so the name cannot hold \", & or <: choose another "
+                              "face, or --exact");
+    return {};
+}
+
+void SetExportFont(TSextantScaleMaker& maker, const TExportOptions& options) {
+    // Checked first, so that a missing font is not taken for a face of the wrong kind.
+    RequireInstalledFonts();
     if (options.ScaleFont)
         maker.SetFont(*options.ScaleFont);
+    const QString face = options.FontFace.value_or(maker.Font.Name);
+    const QString refusal = FaceNameRefusal(face, options);
+    if (!refusal.isEmpty())
+        throw EExportError(QStringLiteral("Cannot use the face \"%1\": %2").arg(face, refusal));
     if (!options.FontFace && !options.FontSize)
         return;
     TFont font = maker.Font;

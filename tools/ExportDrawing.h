@@ -9,8 +9,17 @@
 class TCanvas;
 class TSextantScaleMaker;
 
+// Why a face name cannot be written into the file the options ask for, or an empty text: no
+// format holds a control character in it, and the classic SVG (Qt's writer) writes the name
+// unescaped.
+QString FaceNameRefusal(const QString& face, const TExportOptions& options);
+
+// Throws EExportError, naming the package that brings one, when no TrueType face is installed.
+void RequireInstalledFonts();
+
 // Gives the maker the face and size the options ask for; the maker's own font otherwise.
-// Fails when no TrueType face is installed; warns when the face asked for is drawn in another.
+// Fails when no TrueType face is installed, or when the file cannot hold the face's name;
+// warns when the face asked for is drawn in another.
 void SetExportFont(TSextantScaleMaker& maker, const TExportOptions& options);
 
 // Draws the scale the options describe on the canvas, set up exactly as the preview sets up

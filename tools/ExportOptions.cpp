@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ExportOptions.h"
 
+#include "ExportDrawing.h"
 #include "Rounding.h"
 #include <QCommandLineParser>
 
@@ -635,6 +636,9 @@ TExportOptions ReadOptions(const QCommandLineParser& parser) {
         options.FontFace = parser.value(QStringLiteral("font"));
         if (options.FontFace->trimmed().isEmpty())
             throw EBadArgument(QStringLiteral("--font needs a face name"));
+        const QString refusal = FaceNameRefusal(*options.FontFace, options);
+        if (!refusal.isEmpty())
+            throw EBadArgument(QStringLiteral("--font: %1").arg(refusal));
     }
     ReadWholeNumber(parser, QStringLiteral("font-size"), FontSizeLimits, options.FontSize);
     // Made to measure, the page and the millimetres set the room instead of the pixel grid.

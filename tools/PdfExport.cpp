@@ -92,6 +92,8 @@ void ExportPdf(const TExportOptions& options) {
 }
 
 void ExportCalibrationPage(const TExportOptions& options) {
+    // Without a face the page would print its bars but none of its numbers or instructions.
+    RequireInstalledFonts();
     TSystemPrinter printer;
     SetUpPdfPrinter(printer, options);
     try {

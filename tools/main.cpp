@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ExportOptions.h"
 #include "FileNameBytes.h"
-#include "OutputFile.h"
 #include "RuntimeFolder.h"
 #include "ScaleExport.h"
 #include "Settings.h"
+#include "TemporaryFile.h"
 
 #include <QGuiApplication>
 #include <QTextStream>
 
-#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <new>
@@ -21,28 +20,6 @@ enum ExitStatus { Success = 0, DrawingFailed = 1, BadArgument = 2 };
 void Print(FILE* stream, const QString& text) {
     QTextStream out(stream);
     out << text;
-}
-
-// A killed export leaves no temporary file; the process still ends by the signal, as the
-// caller expects.
-void RemoveTemporariesAndDie(int signal) {
-    TOutputFile::RemoveTemporaries();
-    std::signal(signal, SIG_DFL);
-    std::raise(signal);
-}
-
-void RemoveTemporariesOnSignals() {
-    // A file larger than the process may write is then a failed write, reported as any other.
-    std::signal(SIGXFSZ, SIG_IGN);
-    for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGPIPE}) {
-        struct sigaction action = {};
-        action.sa_handler = RemoveTemporariesAndDie;
-        sigemptyset(&action.sa_mask);
-        // A signal the caller ignores stays ignored.
-        struct sigaction previous;
-        if (sigaction(signal, nullptr, &previous) == 0 && previous.sa_handler != SIG_IGN)
-            sigaction(signal, &action, nullptr);
-    }
 }
 
 // The command line as the user gave it, Qt's own options included, each argument with its raw
@@ -57,7 +34,8 @@ QStringList ArgumentsOf(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
-    RemoveTemporariesOnSignals();
+    // A killed export leaves no temporary file.
+    TTemporaryFile::RemoveAllOnSignals();
     // A headless tool: it needs fonts, never a display, so neither an inherited platform nor
     // Qt's own -platform option may send it looking for one. Qt sees only the program's name;
     // every argument is the exporter's.

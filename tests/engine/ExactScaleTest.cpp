@@ -273,6 +273,28 @@ TEST(ExactLayout, RadiusThatDoesNotFitNamesTheSizeItNeeds) {
     EXPECT_EQ(maker.Canvas, nullptr) << "laying out leaves the maker's canvas alone";
 }
 
+// Where even the smallest radius does not fit, whether asked for or looked for, a smaller
+// radius is not offered as the way out.
+TEST(ExactLayout, NothingFitsOffersNoSmallerRadius) {
+    TSextantScaleMaker maker;
+    ApplyScaleOptions(maker, OptionsOf({0, true, 3}));
+    const TPageFrame tiny{QSizeF(22, 22), QRectF(3.5, 3.5, 15, 15)};
+    for (const std::optional<double> radius : {std::optional<double>(), std::optional(10.0)}) {
+        SCOPED_TRACE(radius ? "radius 10 mm" : "no radius");
+        TExactSettings settings;
+        settings.RadiusMm = radius;
+        settings.Tile = false;
+        try {
+            TExactScale(maker, settings, tiny);
+            FAIL() << "a sextant does not fit 15 x 15 mm";
+        } catch (const EScaleError& e) {
+            const QString message = QString::fromUtf8(e.what());
+            EXPECT_TRUE(message.contains("radius 10.0 mm needs")) << e.what();
+            EXPECT_TRUE(message.contains("larger paper, landscape or smaller labels")) << e.what();
+        }
+    }
+}
+
 } // namespace
 
 namespace {

@@ -46,6 +46,36 @@ TEST(TileLayout, FewestPagesThatHoldTheDrawing) {
     }
 }
 
+// A printable side no longer than the overlap gains nothing from another page: a drawing
+// longer than it that way is refused, saying why, where it once printed one clipped page.
+TEST(TileLayout, PrintableSideNoLongerThanTheOverlapCannotBeTiled) {
+    struct TCase {
+        QSizeF Printable, Needed;
+        bool Refused;
+    };
+    for (const TCase& c : {TCase{{Overlap, 290}, {50, 100}, true}, TCase{{203, 8}, {100, 50}, true},
+                           TCase{{Overlap, 290}, {Overlap, 600}, false},
+                           TCase{{Overlap + 0.5, 290}, {50, 100}, false}}) {
+        SCOPED_TRACE(QStringLiteral("%1 x %2 mm for %3 x %4 mm")
+                         .arg(c.Printable.width())
+                         .arg(c.Printable.height())
+                         .arg(c.Needed.width())
+                         .arg(c.Needed.height())
+                         .toStdString());
+        const TPageFrame page{c.Printable + QSizeF(7, 7), QRectF(QPointF(3.5, 3.5), c.Printable)};
+        try {
+            const TTileLayout tiles(page, c.Needed);
+            EXPECT_FALSE(c.Refused) << tiles.Rows() << " x " << tiles.Columns() << " pages";
+            EXPECT_GT(tiles.Pages(), 1);
+        } catch (const EScaleError& e) {
+            EXPECT_TRUE(c.Refused) << e.what();
+            EXPECT_TRUE(
+                QString::fromUtf8(e.what()).contains("pages laid on one another share 10 mm"))
+                << e.what();
+        }
+    }
+}
+
 TEST(TileLayout, NeighboursShareTenMillimetresAndTwoRegisterMarks) {
     const TTileLayout tiles(A4, QSizeF(600, 600));
     for (int row = 0; row < tiles.Rows(); ++row)

@@ -9,6 +9,7 @@
 #include "Rounding.h"
 #include "Settings.h"
 #include "SextantScaleMaker.h"
+#include "TemporaryFile.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -31,6 +32,7 @@
 #include <algorithm>
 #include <cmath>
 #include <csignal>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -360,6 +362,37 @@ TEST_F(PrintToFileTest, CompletePageReplacesTheOldFile) {
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_TRUE(written.readAll().startsWith("%PDF"));
     EXPECT_TRUE(QDir(Scratch.path()).isEmpty());
+}
+
+struct TEndingSignal {
+    int Signal;
+    const char* Name;
+};
+
+// What the window and the exporter install at start: a signal that ends the process removes
+// every temporary file first, and still ends it by that signal.
+TEST(TemporaryFileTest, EndingSignalRemovesEveryTemporaryFile) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const TEndingSignal endings[] = {{SIGTERM, "SIGTERM"}, {SIGINT, "SIGINT"}, {SIGHUP, "SIGHUP"}};
+    QTemporaryDir dir;
+    const QByteArray folder = QFile::encodeName(dir.path());
+    for (const TEndingSignal& ending : endings) {
+        SCOPED_TRACE(ending.Name);
+        EXPECT_EXIT(
+            {
+                TTemporaryFile::RemoveAllOnSignals();
+                TTemporaryFile output;
+                TTemporaryFile scratch;
+                if (output.Make(folder + "/.scale.pdf.XXXXXX") &&
+                    scratch.Make(folder + "/.pdf-XXXXXX"))
+                    std::raise(ending.Signal);
+                std::_Exit(0);
+            },
+            testing::KilledBySignal(ending.Signal), "");
+        EXPECT_EQ(
+            QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList{});
+    }
 }
 
 // A real PDF printer at 600 dpi with 10 mm margins, measured on a 600 dpi raster of its file.

@@ -21,7 +21,7 @@ fail() {
 }
 
 [ "$(id -u)" -eq 0 ] || skip "starting a CUPS daemon and its backends needs root"
-for tool in cupsd lpadmin cupsreject lpstat; do
+for tool in cupsd lpadmin cupsreject cupsdisable lpstat; do
     command -v "$tool" >/dev/null ||
         skip "$tool is missing (Debian package cups, listed in scripts/packages.txt)"
 done
@@ -149,6 +149,9 @@ add_queue() { # NAME [lpadmin options]
 add_queue accepting
 add_queue rejecting
 cupsreject -r "closed for the test" rejecting || fail "could not make the queue reject jobs"
+# This one takes jobs but holds them: it is stopped.
+add_queue stopped
+cupsdisable -r "paused for the test" stopped || fail "could not stop the queue"
 # This one says it accepts jobs but turns the job of one user away when it arrives (the
 # spooler never turns root away).
 add_queue refusing -u deny:graduator-refused
@@ -163,6 +166,8 @@ expect_failure() { # QUEUE MESSAGE [USER]
     grep -qF "$2" <<<"$output" || fail "printing on \"$1\" did not say \"$2\""
 }
 expect_failure rejecting "The printer \"rejecting\" is not accepting jobs"
+expect_failure stopped "The printer \"stopped\" is stopped"
+[ -z "$(lpstat -o stopped 2>/dev/null)" ] || fail "a job was left held on the stopped queue"
 expect_failure refusing "The printer \"refusing\" refused the job" graduator-refused
 [ -z "$(ls "$work/out")" ] || fail "a refused job was printed"
 

@@ -5,10 +5,13 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include <grp.h>
+#include <unistd.h>
+
 namespace {
 
 // Runs in the child between fork and exec.
-void LimitResources(rlim_t addressSpace, rlim_t fileSize) {
+void LimitResources(rlim_t addressSpace, rlim_t fileSize, uid_t user) {
     if (addressSpace != 0) {
         const rlimit space{addressSpace, addressSpace};
         setrlimit(RLIMIT_AS, &space);
@@ -17,6 +20,10 @@ void LimitResources(rlim_t addressSpace, rlim_t fileSize) {
         const rlimit size{fileSize, fileSize};
         setrlimit(RLIMIT_FSIZE, &size);
     }
+    // The group first, while the process may still change it; a failure must not run the
+    // exporter as root.
+    if (user != 0 && (setgroups(0, nullptr) != 0 || setgid(user) != 0 || setuid(user) != 0))
+        _exit(127);
 }
 
 } // namespace
@@ -27,8 +34,8 @@ TRun RunExporter(const QStringList& arguments, const TRunSetup& setup) {
     process.setProcessEnvironment(setup.Environment);
     if (!setup.StandardOutputFile.isEmpty())
         process.setStandardOutputFile(setup.StandardOutputFile);
-    process.setChildProcessModifier(
-        [space = setup.AddressSpace, size = setup.FileSize] { LimitResources(space, size); });
+    process.setChildProcessModifier([space = setup.AddressSpace, size = setup.FileSize,
+                                     user = setup.User] { LimitResources(space, size, user); });
     process.start(QStringLiteral(GRADUATOR_EXPORTER), arguments);
     TRun run;
     if (!process.waitForFinished(60000)) {

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <sys/resource.h>
+#include <sys/types.h>
 
 // Runs the built exporter as a user would, and reads back what it wrote.
 
@@ -25,6 +26,7 @@ struct TRunSetup {
     rlim_t AddressSpace = 0;    // bytes of address space allowed; 0 for no limit
     rlim_t FileSize = 0;        // largest file the exporter may write, as on a full disk
     QString StandardOutputFile; // empty: captured
+    uid_t User = 0;             // another user to run as (the caller must be root); 0: the caller
 };
 
 TRun RunExporter(const QStringList& arguments, const TRunSetup& setup = {});

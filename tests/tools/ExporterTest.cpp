@@ -317,7 +317,10 @@ TEST(Exporter, WithoutFontsNamesThePackageThatBringsOne) {
     QTemporaryDir dir;
     const TRunSetup withoutFonts = WithoutFonts(dir);
     const QString png = dir.filePath("scale.png");
-    const QStringList runs[] = {{}, {"--font", "Arial", "--format", "png", "-o", png}};
+    const QString pdf = dir.filePath("calibration.pdf");
+    const QStringList runs[] = {{},
+                                {"--font", "Arial", "--format", "png", "-o", png},
+                                {"--calibration-page", "--format", "pdf", "-o", pdf}};
     for (const QStringList& arguments : runs) {
         const TRun run = RunExporter(arguments, withoutFonts);
         EXPECT_EQ(run.ExitCode, 1) << qPrintable(arguments.join(' '));
@@ -327,6 +330,7 @@ TEST(Exporter, WithoutFontsNamesThePackageThatBringsOne) {
         EXPECT_TRUE(run.Out.isEmpty()) << qPrintable(run.Out);
     }
     EXPECT_FALSE(QFile::exists(png));
+    EXPECT_FALSE(QFile::exists(pdf));
 }
 
 TEST(Exporter, WarnsWhichFaceStandsInForOneNotInstalled) {
@@ -360,7 +364,8 @@ int RawEntryCount(const QString& folder) {
 
 // The exporter's own temporary files in a TMPDIR that Qt also uses (for its runtime folder).
 QStringList ScratchFiles(const QTemporaryDir& folder) {
-    return QDir(folder.path()).entryList({"graduator-*"}, QDir::AllEntries | QDir::Hidden);
+    return QDir(folder.path())
+        .entryList({"graduator-*", ".pdf-*"}, QDir::AllEntries | QDir::Hidden);
 }
 
 // The same scale from two runs: byte for byte, except in a PDF its creation time and file
@@ -565,6 +570,126 @@ TEST_P(ExporterFile, LinkIsFollowedAndKept) {
     }
 }
 
+// A loop of links, or a link to itself, leads to no file: refused, and the links stay.
+TEST_P(ExporterFile, LoopOfLinksIsRefused) {
+    const QString other = Dir.filePath(QStringLiteral("other.") + GetParam().Suffix);
+    const QStringList loops[] = {{Path(), other}, {Path()}};
+    for (const QStringList& loop : loops) {
+        SCOPED_TRACE(loop.size());
+        for (int k = 0; k < loop.size(); ++k)
+            ASSERT_TRUE(QFile::link(QFileInfo(loop[(k + 1) % loop.size()]).fileName(), loop[k]));
+        const TRun run = Export(Path());
+        EXPECT_EQ(run.ExitCode, 1) << qPrintable(run.Err);
+        EXPECT_TRUE(run.Err.contains("Cannot write " + Path() + ": its links lead round in a loop"))
+            << qPrintable(run.Err);
+        for (const QString& link : loop)
+            EXPECT_TRUE(IsOfType(QFile::encodeName(link), S_IFLNK)) << qPrintable(link);
+        EXPECT_EQ(RawEntryCount(Dir.path()), loop.size());
+        for (const QString& link : loop)
+            QFile::remove(link);
+    }
+}
+
+// The whole name the file system takes, although the temporary file beside it needs more.
+TEST_P(ExporterFile, LongestNameIsWritten) {
+    const long longest = ::pathconf(QFile::encodeName(Dir.path()).constData(), _PC_NAME_MAX);
+    const QString suffix = QStringLiteral(".") + GetParam().Suffix;
+    const QString path =
+        Dir.filePath(QString(int(longest) - suffix.size(), QLatin1Char('n')) + suffix);
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    const TRun run = Export(path);
+    EXPECT_EQ(run.ExitCode, 0) << qPrintable(run.Err);
+    EXPECT_GT(QFileInfo(path).size(), 3);
+    EXPECT_EQ(Files(), QStringList{QFileInfo(path).fileName()});
+}
+
+// A folder that every user may write in, as /tmp, with the files a test plants in it.
+class TSharedFolder {
+public:
+    explicit TSharedFolder(mode_t mode) { ::chmod(Path().constData(), mode); }
+    QByteArray Path() const { return QFile::encodeName(Dir_.path()); }
+    QByteArray File(const char* name) const { return Path() + '/' + name; }
+    // A file of the owner's, with text in it.
+    void Plant(const char* name, uid_t owner, const QByteArray& text) const {
+        QFile file(QFile::decodeName(File(name)));
+        file.open(QIODevice::WriteOnly);
+        file.write(text);
+        file.close();
+        ::chown(File(name).constData(), owner, owner);
+    }
+    void Link(const char* name, const char* target, uid_t owner) const {
+        ::symlink(target, File(name).constData());
+        ::lchown(File(name).constData(), owner, owner);
+    }
+
+private:
+    QTemporaryDir Dir_;
+};
+
+constexpr uid_t Nobody = 65534;
+
+// A run with nothing of root's that another user could not reach: its own temporary folder.
+TRunSetup AsUser(uid_t user, const TSharedFolder& temporary) {
+    TRunSetup setup;
+    setup.User = user;
+    setup.Environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    setup.Environment.insert(QStringLiteral("TMPDIR"), QFile::decodeName(temporary.Path()));
+    setup.Environment.insert(QStringLiteral("HOME"), QFile::decodeName(temporary.Path()));
+    return setup;
+}
+
+// The system decides, for the user who runs the export, whether the file a link leads to may
+// be written: another user's file is refused and stays as it was; the user's own is written.
+TEST_P(ExporterFile, LinkIsFollowedOnlyToAFileTheUserMayWrite) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can run the exporter as another user";
+    const TSharedFolder shared(0777);
+    const TSharedFolder temporary(01777);
+    shared.Plant("root.out", 0, "root's");
+    shared.Plant("own.out", Nobody, "nobody's");
+    shared.Link("to-root", "root.out", 0);
+    shared.Link("to-own", "own.out", 0);
+    const auto exportTo = [&](const char* name) {
+        return RunExporter(
+            {"--format", GetParam().Name, "-o", QFile::decodeName(shared.File(name))},
+            AsUser(Nobody, temporary));
+    };
+
+    const TRun refused = exportTo("to-root");
+    EXPECT_EQ(refused.ExitCode, 1) << qPrintable(refused.Err);
+    EXPECT_TRUE(refused.Err.contains("the file the link leads to may not be written"))
+        << qPrintable(refused.Err);
+    EXPECT_EQ(Contents(QFile::decodeName(shared.File("root.out"))), QByteArray("root's"));
+
+    const TRun written = exportTo("to-own");
+    EXPECT_EQ(written.ExitCode, 0) << qPrintable(written.Err);
+    EXPECT_TRUE(IsOfType(shared.File("to-own"), S_IFLNK));
+    EXPECT_GT(QFileInfo(QFile::decodeName(shared.File("own.out"))).size(), 8);
+    EXPECT_EQ(RawEntryCount(QFile::decodeName(shared.Path())), 4);
+}
+
+// Where the system protects links in shared folders (fs.protected_symlinks), a link another
+// user made in a sticky folder is not followed, even to a file this user may write.
+TEST_P(ExporterFile, LinkPlantedInASharedFolderIsRefused) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can plant another user's link";
+    if (Contents(QStringLiteral("/proc/sys/fs/protected_symlinks")).trimmed() != "1")
+        GTEST_SKIP() << "the system does not protect links in shared folders here";
+    const TSharedFolder shared(01777);
+    shared.Plant("victim.out", 0, "victim's");
+    shared.Link("planted", "victim.out", Nobody);
+    const TRun run = Export(QFile::decodeName(shared.File("planted")));
+    EXPECT_EQ(run.ExitCode, 1) << qPrintable(run.Err);
+    EXPECT_TRUE(run.Err.contains("the system does not let this user follow the link"))
+        << qPrintable(run.Err);
+    EXPECT_EQ(Contents(QFile::decodeName(shared.File("victim.out"))), QByteArray("victim's"));
+    EXPECT_EQ(RawEntryCount(QFile::decodeName(shared.Path())), 2);
+}
+
 // "café" in Latin-1: not UTF-8, so only the raw bytes name it. The shell passes them as given.
 TEST_P(ExporterFile, NameThatIsNotUtf8KeepsItsBytes) {
     const QByteArray name = QByteArray("caf\xe9.") + GetParam().Suffix;
@@ -582,18 +707,27 @@ TEST_P(ExporterFile, NameThatIsNotUtf8KeepsItsBytes) {
     ::unlink(path.constData());
 }
 
-// Sends the signal as soon as a file appears in the folder (inotify), so that it arrives while
-// the temporary file is being written; false when the exporter ended before.
-bool SignalOnFirstFile(QProcess& exporter, const QString& folder, int signal) {
-    const int watch = ::inotify_init1(IN_CLOEXEC);
+// Sends the signal as soon as a file whose name starts so appears in the folder (inotify), so
+// that it arrives while that file is being written; false when the exporter ended before.
+bool SignalOnFirstFile(QProcess& exporter, const QString& folder, int signal,
+                       const QByteArray& start = {}) {
+    const int watch = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
     if (watch < 0 ||
         ::inotify_add_watch(watch, QFile::encodeName(folder).constData(), IN_CREATE) < 0)
         return false;
     bool sent = false;
+    alignas(inotify_event) char events[4096];
     while (!sent && !exporter.waitForFinished(0)) {
         pollfd created{watch, POLLIN, 0};
-        if (::poll(&created, 1, 10) == 1)
-            sent = ::kill(pid_t(exporter.processId()), signal) == 0;
+        if (::poll(&created, 1, 10) != 1)
+            continue;
+        const ssize_t length = ::read(watch, events, sizeof events);
+        for (ssize_t at = 0; at < length && !sent;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+            if (event->len > 0 && QByteArray(event->name).startsWith(start))
+                sent = ::kill(pid_t(exporter.processId()), signal) == 0;
+            at += ssize_t(sizeof(inotify_event) + event->len);
+        }
     }
     ::close(watch);
     return sent;
@@ -607,7 +741,7 @@ struct TSignalCase {
 // A large drawing at a fine resolution keeps the temporary file open long enough; a run that
 // ends before the signal, or is killed just after replacing the file, is tried again.
 TEST_P(ExporterFile, KilledExportLeavesNoTemporaryFile) {
-    const TSignalCase endings[] = {{SIGTERM, "SIGTERM"}, {SIGINT, "SIGINT"}};
+    const TSignalCase endings[] = {{SIGTERM, "SIGTERM"}, {SIGINT, "SIGINT"}, {SIGHUP, "SIGHUP"}};
     const QLatin1String format(GetParam().Name);
     const QStringList large =
         format == QLatin1String("pdf") ? QStringList{"--paper", "A0", "--dpi", "2400"}
@@ -642,6 +776,39 @@ TEST_P(ExporterFile, KilledExportLeavesNoTemporaryFile) {
         }
         EXPECT_TRUE(caught) << "every run ended before the signal";
     }
+}
+
+// The PDF's last step rewrites the printer's file beside it, in TMPDIR: a signal then leaves
+// neither file behind, and the old output as it was.
+TEST(ExporterPdf, KilledWhileFinishingLeavesNoTemporaryFile) {
+    QTemporaryDir dir;
+    QTemporaryDir temporaryFolder;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TMPDIR"), temporaryFolder.path());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    const QString path = dir.filePath(QStringLiteral("scale.pdf"));
+    bool caught = false;
+    for (int attempt = 0; attempt < 10 && !caught; ++attempt) {
+        {
+            QFile old(path);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("keep me");
+        }
+        QProcess exporter;
+        exporter.setProcessEnvironment(environment);
+        exporter.start(QStringLiteral(GRADUATOR_EXPORTER),
+                       {"--format", "pdf", "-o", path, "--paper", "A0", "--dpi", "2400"});
+        ASSERT_TRUE(exporter.waitForStarted());
+        const bool sent = SignalOnFirstFile(exporter, temporaryFolder.path(), SIGTERM, ".pdf-");
+        ASSERT_TRUE(exporter.waitForFinished(60000));
+        EXPECT_EQ(ScratchFiles(temporaryFolder), QStringList{});
+        EXPECT_EQ(
+            QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList{"scale.pdf"});
+        caught =
+            sent && exporter.exitStatus() == QProcess::CrashExit && Contents(path) == "keep me";
+    }
+    EXPECT_TRUE(caught) << "every run ended before the signal";
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, ExporterFile,

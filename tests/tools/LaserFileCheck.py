@@ -241,5 +241,29 @@ class Hairline(unittest.TestCase):
                 self.assertEqual(widths, {"0.001"})
 
 
+
+class FaceNames(unittest.TestCase):
+    """A face name is written escaped, or refused before anything is written."""
+
+    def test_names_are_escaped_where_the_format_can_hold_them(self):
+        face = 'Åland "x" & <y>'
+        style = ezdxf.readfile(export(["--exact", "--font", face], "dxf")).styles.get("Standard")
+        self.assertIn((1000, '\\U+00E5land"x"&<y>.ttf'), list(style.get_xdata("ACAD")))
+        ElementTree.parse(export(["--exact", "--font", face], "svg"))
+        ElementTree.parse(export(["--font", "Åland"], "svg"))
+
+    def test_names_a_file_cannot_hold_are_refused(self):
+        cases = [("dxf", ["--exact"], "Arial\n  0\nLINE"), ("svg", ["--exact"], "Arial\tx"),
+                 ("trace", [], "Arial\nx"), ("svg", [], 'A"B'), ("svg", [], "A&B"),
+                 ("svg", [], "A<B")]
+        for suffix, options, face in cases:
+            with self.subTest(format=suffix, face=face):
+                path = os.path.join(WORK.name, "refused." + suffix)
+                run = subprocess.run([EXPORTER, "--format", suffix, "-o", path, "--font", face] +
+                                     options, capture_output=True, text=True)
+                self.assertEqual(run.returncode, 2, run.stderr)
+                self.assertIn("--font: ", run.stderr)
+                self.assertFalse(os.path.exists(path))
+
 if __name__ == "__main__":
     unittest.main(verbosity=2)
