@@ -49,6 +49,11 @@ void SetExportFont(TSextantScaleMaker& maker, const TExportOptions& options) {
 
 void DrawExportScale(const TExportOptions& options, TCanvas& canvas) {
     TSextantScaleMaker maker;
+    PrepareExportScale(maker, options, canvas);
+    DrawPreparedExportScale(maker, options);
+}
+
+void PrepareExportScale(TSextantScaleMaker& maker, const TExportOptions& options, TCanvas& canvas) {
     SetExportFont(maker, options);
     PrepareScaleMaker(maker, options.Scale, &canvas, options.Width, options.Height,
                       PixelsPerCmFromDpi(options.Dpi));
@@ -56,6 +61,9 @@ void DrawExportScale(const TExportOptions& options, TCanvas& canvas) {
         maker.Margin = *options.Margin;
     if (options.CenterRadius)
         maker.CenterRadius = *options.CenterRadius;
+}
+
+void DrawPreparedExportScale(TSextantScaleMaker& maker, const TExportOptions& options) {
     maker.DrawScale();
     if (options.Scale.CheckRuler)
         DrawClassicCheckRuler(maker, options.Dpi / 25.4, QString());
@@ -97,11 +105,14 @@ QImage ExportImage(const TExportOptions& options, QSize size, QImage::Format for
                            "smaller --width or --height, or the svg or pdf format")
                 .arg(size.width())
                 .arg(size.height()));
-    const int dotsPerMeter = Round(options.Dpi / 0.0254L);
-    image.setDotsPerMeterX(dotsPerMeter);
-    image.setDotsPerMeterY(dotsPerMeter);
+    image.setDotsPerMeterX(ExportDotsPerMeter(options));
+    image.setDotsPerMeterY(ExportDotsPerMeter(options));
     image.fill(Qt::white);
     return image;
+}
+
+int ExportDotsPerMeter(const TExportOptions& options) {
+    return Round(options.Dpi / 0.0254L);
 }
 
 QMarginsF ExportPageMargins() {
