@@ -3,6 +3,7 @@
 
 #include "CalibrationDialog.h"
 #include "ClassicCheckRuler.h"
+#include "ExportProgress.h"
 #include "FontDialog.h"
 #include "Legibility.h"
 #include "PageViewInput.h"
@@ -14,7 +15,6 @@
 #include "RadioGroup.h"
 #include "RadiusDialog.h"
 #include "Rounding.h"
-#include "ScaleExport.h"
 #include "Settings.h"
 #include "SpinEdit.h"
 #include "URLLabel.h"
@@ -653,7 +653,7 @@ void TFormGraduator::ExportClick() {
         ExportChooser_ ? ExportChooser_() : ChooseExport(this);
     if (!choice)
         return;
-    ExportScale(ExportOptionsFor(*choice));
+    ExportWithProgress(this, ExportOptionsFor(*choice));
 }
 
 std::optional<QString> TFormGraduator::LegibilityWarning() {
