@@ -29,19 +29,19 @@ void WarnOfStandInFace(const TFont& font) {
 } // namespace
 
 void SetExportFont(TSextantScaleMaker& maker, const TExportOptions& options) {
+    TFont font = options.ScaleFont.value_or(maker.Font);
+    if (options.FontFace)
+        font.Name = *options.FontFace;
+    if (options.FontSize)
+        font.Size = *options.FontSize;
     // Checked first, so that a missing font is not taken for a face of the wrong kind.
-    const QString missingFonts = MissingFontsMessage();
+    const QString missingFonts = MissingFontsMessage(font);
     if (!missingFonts.isEmpty())
         throw EExportError(missingFonts);
     if (options.ScaleFont)
         maker.SetFont(*options.ScaleFont);
     if (!options.FontFace && !options.FontSize)
         return;
-    TFont font = maker.Font;
-    if (options.FontFace)
-        font.Name = *options.FontFace;
-    if (options.FontSize)
-        font.Size = *options.FontSize;
     maker.SetFont(font);
     if (options.FontFace)
         WarnOfStandInFace(font);

@@ -383,7 +383,7 @@ void TFormGraduator::KeepGeometry() {
 }
 
 void TFormGraduator::ShowMissingFonts() {
-    const QString message = MissingFontsMessage();
+    const QString message = MissingFontsMessage(ScaleMaker->Font);
     if (message.isEmpty())
         return;
     // The window's own text may be empty boxes too, so the message also goes to the terminal.
@@ -603,7 +603,7 @@ std::optional<TFont> TFormGraduator::ChooseFontWithDialog(const TFont& current) 
 
 void TFormGraduator::BFontClick() {
     // An empty chooser would end in "Use only true type fonts", which misleads.
-    const QString missingFonts = MissingFontsMessage();
+    const QString missingFonts = MissingFontsMessage(ScaleMaker->Font);
     if (!missingFonts.isEmpty())
         throw EScaleError(missingFonts.toStdString());
     const std::optional<TFont> chosen = FontChooser_(ScaleMaker->Font);
