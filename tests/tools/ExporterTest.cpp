@@ -25,7 +25,9 @@
 #include <signal.h>
 #include <sys/inotify.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -774,6 +776,34 @@ TEST(ExporterPdf, PageHasThePaperSizeInItsOrientation) {
 // 6 cm of radius whatever the printer's resolution: 2 x 1416 pixels across at 600 dpi, measured
 // on a 600 dpi raster of the file as a ruler would measure the paper. Nothing stands out
 // sideways from the disc, so the width of all the ink is its diameter.
+// The PDF is a file: neither it nor the calibration page asks a print server anything. The
+// server named is a socket of the test's own, which would hold any connection made to it.
+TEST(ExporterPdf, WritesWithoutAskingThePrintServer) {
+    QTemporaryDir dir;
+    const QByteArray socketPath = QFile::encodeName(dir.filePath("cups.sock"));
+    const int server = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    ASSERT_GE(server, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, socketPath.constData(), sizeof address.sun_path - 1);
+    ASSERT_EQ(bind(server, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(listen(server, 8), 0);
+    TRunSetup setup;
+    setup.Environment.insert(QStringLiteral("CUPS_SERVER"), QString::fromLocal8Bit(socketPath));
+    const QStringList runs[] = {{"--exact"}, {}, {"--calibration-page"}};
+    for (const QStringList& options : runs) {
+        const QString pdf = dir.filePath("scale.pdf");
+        const TRun run = RunExporter(QStringList{"--format", "pdf", "-o", pdf} + options, setup);
+        EXPECT_EQ(run.ExitCode, 0) << qPrintable(run.Err);
+        EXPECT_TRUE(Contents(pdf).startsWith("%PDF")) << qPrintable(options.join(' '));
+        const int client = accept(server, nullptr, nullptr);
+        EXPECT_LT(client, 0) << "the print server was asked: " << qPrintable(options.join(' '));
+        if (client >= 0)
+            close(client);
+    }
+    close(server);
+}
+
 TEST(ExporterPdf, CdDiscKeepsItsTrueSize) {
     QTemporaryDir dir;
     const QString path = dir.filePath("cd.pdf");
