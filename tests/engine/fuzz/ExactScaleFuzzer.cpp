@@ -5,17 +5,7 @@
 
 #include "ExactFuzzCase.h"
 
-#include <QGuiApplication>
-
 #include <cstdlib>
-
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The layout measures its labels in the real fonts.
-    static QGuiApplication app(*argc, *argv);
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QString refusal = DrawExactFuzzCase(data, size);
