@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds everything (installing any missing Debian package first) and runs every test headless.
-# SANITIZE=1 runs the same suite in the AddressSanitizer/UndefinedBehaviorSanitizer build.
+# SANITIZE=1 runs the same suite in the AddressSanitizer/UndefinedBehaviorSanitizer build, and
+# compiles the libFuzzer harnesses with clang.
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 if [ "${SANITIZE:-0}" = 1 ]; then
@@ -12,6 +13,13 @@ if [ "${SANITIZE:-0}" = 1 ]; then
     export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}
 fi
 "$root/scripts/setup.sh"
+if [ "${SANITIZE:-0}" = 1 ]; then
+    # The libFuzzer searches (README), compiled only: their long runs are made by hand.
+    cmake -S "$root" -B "$root/build-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_CXX_COMPILER=clang++ -DGRADUATOR_LIBFUZZER=ON -DGRADUATOR_SANITIZE=ON \
+        -DGRADUATOR_BUILD_BENCHMARKS=OFF >/dev/null
+    cmake --build "$root/build-fuzz" --target drawscale_fuzzer exactscale_fuzzer
+fi
 export QT_QPA_PLATFORM=offscreen
 cd "$root/${BUILD_DIR:-build}"
 ctest --output-on-failure -j2 "$@"

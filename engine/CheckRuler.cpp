@@ -101,7 +101,10 @@ std::optional<TCheckRuler> TCheckRuler::Place(const TBoundsCanvas& drawing, cons
     for (const double length : {FullLengthMm, ShortLengthMm}) {
         const TCheckRuler atOrigin({0, 0}, length, note);
         const QRectF extent = atOrigin.Extent(font);
-        const auto [horizontal, vertical] = atOrigin.BarExtents(font);
+        // Named copies: a lambda may not capture a structured binding.
+        const std::pair<QRectF, QRectF> bars = atOrigin.BarExtents(font);
+        const QRectF horizontal = bars.first;
+        const QRectF vertical = bars.second;
         // The ruler's extent pushed into each corner of the room.
         const QPointF corners[] = {
             room.topLeft() - extent.topLeft(),

@@ -53,8 +53,8 @@ QStringList TrueTypeFamilies() {
     return families;
 }
 
-QString MissingFontsMessage() {
-    if (!TrueTypeFamilies().isEmpty())
+QString MissingFontsMessage(const TFont& font) {
+    if (IsTrueTypeFamily(font.Name) || !TrueTypeFamilies().isEmpty())
         return {};
     return QStringLiteral("No TrueType font is installed, so no label of the scale can be drawn: "
                           "install one, such as the Debian package fonts-liberation2");

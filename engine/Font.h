@@ -37,5 +37,7 @@ bool IsTrueTypeFamily(const QString& family);
 QStringList TrueTypeFamilies();
 
 // What to tell the user when no TrueType face is installed, so that every label would be an
-// empty box; empty when one is.
-QString MissingFontsMessage();
+// empty box; empty when one is. The face the font resolves to is looked at first, and every
+// installed family only when it is not TrueType: fontconfig hands out a TrueType stand-in
+// whenever there is one, and opening every family costs more than the rest of a drawing.
+QString MissingFontsMessage(const TFont& font);

@@ -229,9 +229,11 @@ void TPainterCanvas::LinePixels(const QPoint& from, const QPoint& to) {
 // column of its end pixel clipped away.
 void TPainterCanvas::RasterLine(const QPoint& from, const QPoint& to) {
     const QPaintDevice* device = Painter_->device();
+    const QSize picture =
+        PictureSize_.isEmpty() ? QSize(device->width(), device->height()) : PictureSize_;
     const std::int64_t steps = std::max(std::abs(std::int64_t(to.x()) - from.x()),
                                         std::abs(std::int64_t(to.y()) - from.y()));
-    const bool fitsDevice = steps <= 2 * (std::int64_t(device->width()) + device->height());
+    const bool fitsDevice = steps <= 2 * (std::int64_t(picture.width()) + picture.height());
     if (fitsDevice && Painter_->worldTransform().type() <= QTransform::TxTranslate) {
         LinePixels(from, to);
         if (!WritePixels())

@@ -35,6 +35,10 @@ public:
 
     void SetPainter(QPainter* painter);
     QPainter* Painter() const { return Painter_; }
+    // The whole picture, when the device holds a band of its rows and the painter is moved to
+    // the band's first row, so that every band draws each line the same way; the device
+    // itself when empty.
+    void SetPictureSize(const QSize& size) { PictureSize_ = size; }
 
     void FontAssign(const TFont& font) override;
     const TFont& Font() const override { return Font_; }
@@ -77,6 +81,7 @@ private:
     int WholeTextWidth(const QString& text);
 
     QPainter* Painter_ = nullptr;
+    QSize PictureSize_;
     bool Raster_ = false;
     // The painter's image while the canvas may write line pixels into it itself, and the bytes
     // of the last pen colour as Qt stores it there.

@@ -2,35 +2,11 @@
 #include "Printer.h"
 
 #include "CupsQueue.h"
+#include "PdfFilePrinter.h"
 
-#include <QFile>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPaintDevice>
-#include <QRegularExpression>
-
-#include <algorithm>
-
-namespace {
-
-// A PDF ends with the offset of its cross-reference table: a file cut short or missing a
-// piece on the way has no such end, or the table is not where it says.
-bool IsCompletePdf(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() < 16)
-        return false;
-    const qint64 tailSize = std::min<qint64>(file.size(), 1024);
-    file.seek(file.size() - tailSize);
-    static const QRegularExpression end(QStringLiteral("startxref\\s+(\\d+)\\s+%%EOF\\s*$"));
-    const QRegularExpressionMatch match = end.match(QString::fromLatin1(file.read(tailSize)));
-    if (!match.hasMatch())
-        return false;
-    bool number = false;
-    const qint64 table = match.captured(1).toLongLong(&number);
-    return number && table < file.size() && file.seek(table) && file.read(4) == "xref";
-}
-
-} // namespace
 
 TPrinter::~TPrinter() = default;
 
@@ -208,15 +184,8 @@ void TSystemPrinter::FinishJob(bool completed) {
     const std::unique_ptr<TOutputFile> output = std::move(FOutput);
     const QString written = FPrinter->outputFileName();
     FPrinter->setOutputFileName(FOutputName);
-    if (!completed)
-        return;
-    if (!IsCompletePdf(written))
-        throw EOutputError(QStringLiteral("Cannot write %1: the PDF printer could not write the "
-                                          "whole page (is the disk of the temporary folder full?)")
-                               .arg(FOutputName));
-    if (FFinishPdf)
-        FFinishPdf(written);
-    output->Commit();
+    if (completed)
+        DeliverPdf(written, *output, FOutputName, FFinishPdf);
 }
 
 TPageFrame TSystemPrinter::PageFrame() const {

@@ -30,8 +30,8 @@ void WarnOfStandInFace(const TFont& font) {
 
 } // namespace
 
-void RequireInstalledFonts() {
-    const QString missingFonts = MissingFontsMessage();
+void RequireInstalledFonts(const TFont& font) {
+    const QString missingFonts = MissingFontsMessage(font);
     if (!missingFonts.isEmpty())
         throw EExportError(missingFonts);
 }
@@ -51,21 +51,21 @@ QString FaceNameRefusal(const QString& face, const TExportOptions& options) {
 }
 
 void SetExportFont(TSextantScaleMaker& maker, const TExportOptions& options) {
-    // Checked first, so that a missing font is not taken for a face of the wrong kind.
-    RequireInstalledFonts();
-    if (options.ScaleFont)
-        maker.SetFont(*options.ScaleFont);
-    const QString face = options.FontFace.value_or(maker.Font.Name);
-    const QString refusal = FaceNameRefusal(face, options);
-    if (!refusal.isEmpty())
-        throw EExportError(QStringLiteral("Cannot use the face \"%1\": %2").arg(face, refusal));
-    if (!options.FontFace && !options.FontSize)
-        return;
-    TFont font = maker.Font;
+    TFont font = options.ScaleFont.value_or(maker.Font);
     if (options.FontFace)
         font.Name = *options.FontFace;
     if (options.FontSize)
         font.Size = *options.FontSize;
+    // Checked first, so that a missing font is not taken for a face of the wrong kind.
+    RequireInstalledFonts(font);
+    const QString refusal = FaceNameRefusal(font.Name, options);
+    if (!refusal.isEmpty())
+        throw EExportError(
+            QStringLiteral("Cannot use the face \"%1\": %2").arg(font.Name, refusal));
+    if (options.ScaleFont)
+        maker.SetFont(*options.ScaleFont);
+    if (!options.FontFace && !options.FontSize)
+        return;
     maker.SetFont(font);
     if (options.FontFace)
         WarnOfStandInFace(font);
@@ -73,6 +73,11 @@ void SetExportFont(TSextantScaleMaker& maker, const TExportOptions& options) {
 
 void DrawExportScale(const TExportOptions& options, TCanvas& canvas) {
     TSextantScaleMaker maker;
+    PrepareExportScale(maker, options, canvas);
+    DrawPreparedExportScale(maker, options);
+}
+
+void PrepareExportScale(TSextantScaleMaker& maker, const TExportOptions& options, TCanvas& canvas) {
     SetExportFont(maker, options);
     PrepareScaleMaker(maker, options.Scale, &canvas, options.Width, options.Height,
                       PixelsPerCmFromDpi(options.Dpi));
@@ -80,6 +85,9 @@ void DrawExportScale(const TExportOptions& options, TCanvas& canvas) {
         maker.Margin = *options.Margin;
     if (options.CenterRadius)
         maker.CenterRadius = *options.CenterRadius;
+}
+
+void DrawPreparedExportScale(TSextantScaleMaker& maker, const TExportOptions& options) {
     maker.DrawScale();
     if (options.Scale.CheckRuler)
         DrawClassicCheckRuler(maker, options.Dpi / 25.4, QString());
@@ -121,11 +129,14 @@ QImage ExportImage(const TExportOptions& options, QSize size, QImage::Format for
                            "smaller --width or --height, or the svg or pdf format")
                 .arg(size.width())
                 .arg(size.height()));
-    const int dotsPerMeter = Round(options.Dpi / 0.0254L);
-    image.setDotsPerMeterX(dotsPerMeter);
-    image.setDotsPerMeterY(dotsPerMeter);
+    image.setDotsPerMeterX(ExportDotsPerMeter(options));
+    image.setDotsPerMeterY(ExportDotsPerMeter(options));
     image.fill(Qt::white);
     return image;
+}
+
+int ExportDotsPerMeter(const TExportOptions& options) {
+    return Round(options.Dpi / 0.0254L);
 }
 
 QMarginsF ExportPageMargins() {

@@ -15,7 +15,7 @@ class TSextantScaleMaker;
 QString FaceNameRefusal(const QString& face, const TExportOptions& options);
 
 // Throws EExportError, naming the package that brings one, when no TrueType face is installed.
-void RequireInstalledFonts();
+void RequireInstalledFonts(const TFont& font);
 
 // Gives the maker the face and size the options ask for; the maker's own font otherwise.
 // Fails when no TrueType face is installed, or when the file cannot hold the face's name;
@@ -26,6 +26,10 @@ void SetExportFont(TSextantScaleMaker& maker, const TExportOptions& options);
 // its maker; only an explicit margin or centre radius overrides the preview's values. Throws
 // EScaleError with the engine's message.
 void DrawExportScale(const TExportOptions& options, TCanvas& canvas);
+// The same in two steps, for a drawing repeated on one canvas (an image painted in bands):
+// the maker set up for the canvas, then each drawing.
+void PrepareExportScale(TSextantScaleMaker& maker, const TExportOptions& options, TCanvas& canvas);
+void DrawPreparedExportScale(TSextantScaleMaker& maker, const TExportOptions& options);
 
 struct TPageFrame;
 class TTileLayout;
@@ -42,6 +46,8 @@ void NoteTiling(const TExportOptions& options, const TTileLayout& tiles);
 // their true size on it. Throws EExportError when it cannot be allocated.
 QImage ExportImage(const TExportOptions& options, QSize size,
                    QImage::Format format = QImage::Format_RGB32);
+// The requested resolution in the image's unit.
+int ExportDotsPerMeter(const TExportOptions& options);
 
 // The page a made-to-measure scale is drawn on: the paper in the chosen orientation with the
 // margins of the exported PDF page, so that every format puts the drawing where the PDF has it.

@@ -5,6 +5,7 @@
 #include "ExportDrawing.h"
 #include "ExportError.h"
 #include "Legibility.h"
+#include "PdfFilePrinter.h"
 #include "PdfViewerPreferences.h"
 #include "PrintScale.h"
 #include "Printer.h"
@@ -17,18 +18,14 @@
 
 namespace {
 
-void SetUpPdfPrinter(QPrinter& printer, const TExportOptions& options, const QString& path) {
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    printer.setResolution(options.Dpi);
+// The file is written as every format is written: checked, and in one step. No QPrinter: its
+// constructor asks the print server for a default printer.
+void SetUpPdfPrinter(TPdfFilePrinter& printer, const TExportOptions& options) {
+    QPdfWriter& writer = printer.Writer();
+    writer.setResolution(options.Dpi);
     // The print command turns the page to the chosen orientation.
-    printer.setPageLayout(QPageLayout(QPageSize(options.Paper), QPageLayout::Portrait,
-                                      ExportPageMargins(), QPageLayout::Point));
-}
-
-// The printer writes the file as every format is written: checked, and in one step.
-void SetUpPdfPrinter(TSystemPrinter& printer, const TExportOptions& options) {
-    SetUpPdfPrinter(printer.QtPrinter(), options, options.Output);
+    writer.setPageLayout(QPageLayout(QPageSize(options.Paper), QPageLayout::Portrait,
+                                     ExportPageMargins(), QPageLayout::Point));
     printer.SetPdfFinisher([](const QString& pdf) {
         try {
             AskForActualSizePrinting(pdf);
@@ -68,7 +65,7 @@ void WarnOfLegibility(TSextantScaleMaker& maker, const TExportOptions& options,
 } // namespace
 
 void ExportPdf(const TExportOptions& options) {
-    TSystemPrinter printer;
+    TPdfFilePrinter printer(options.Output);
     SetUpPdfPrinter(printer, options);
     TSextantScaleMaker maker;
     SetExportFont(maker, options);
@@ -93,8 +90,8 @@ void ExportPdf(const TExportOptions& options) {
 
 void ExportCalibrationPage(const TExportOptions& options) {
     // Without a face the page would print its bars but none of its numbers or instructions.
-    RequireInstalledFonts();
-    TSystemPrinter printer;
+    RequireInstalledFonts(TFont());
+    TPdfFilePrinter printer(options.Output);
     SetUpPdfPrinter(printer, options);
     try {
         PrintCalibrationPage(printer, options.OrientationIndex);

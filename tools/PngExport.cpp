@@ -8,10 +8,11 @@
 #include "ExportError.h"
 #include "OutputFile.h"
 #include "PainterCanvas.h"
-#include "PngWriter.h"
 #include "RasterThread.h"
 
 #include <QPainter>
+
+#include <cmath>
 
 namespace {
 
@@ -23,41 +24,69 @@ QImage::Format ClassicImageFormat(const TExportOptions& options) {
     return grey ? QImage::Format_Grayscale8 : QImage::Format_RGB32;
 }
 
-QImage ClassicImage(const TExportOptions& options) {
-    QImage image =
-        ExportImage(options, QSize(options.Width, options.Height), ClassicImageFormat(options));
-    QPainter painter(&image);
-    TPainterCanvas canvas(&painter);
-    DrawExportScale(options, canvas);
-    return image;
+void WritePicture(const TExportOptions& options, TPngPicture picture, const TPngProgress& progress,
+                  qint64 bandBytes) {
+    picture.BandBytes = bandBytes;
+    TOutputFile file(options.Output);
+    QString error;
+    if (!WritePng(picture, file, progress, &error))
+        throw EExportError(QStringLiteral("Cannot write %1: %2")
+                               .arg(options.Output, file.Failed() ? file.errorString() : error));
+    file.Commit();
+}
+
+void ExportClassicPng(const TExportOptions& options, const TPngProgress& progress,
+                      qint64 bandBytes) {
+    const QSize size(options.Width, options.Height);
+    TSextantScaleMaker maker;
+    TPainterCanvas canvas;
+    canvas.SetPictureSize(size);
+    PrepareExportScale(maker, options, canvas);
+    TPngPicture picture{size, ClassicImageFormat(options), ExportDotsPerMeter(options),
+                        [&](QPainter& painter) {
+                            canvas.SetPainter(&painter);
+                            DrawPreparedExportScale(maker, options);
+                            canvas.SetPainter(nullptr);
+                        }};
+    WritePicture(options, picture, progress, bandBytes);
 }
 
 // The whole page (or sheet of pages), antialiased in 8-bit grey: black ink on white paper.
-QImage ExactImage(const TExportOptions& options) {
+void ExportExactPng(const TExportOptions& options, const TPngProgress& progress, qint64 bandBytes) {
     const TExactExportScale scale(options);
     NoteTiling(options, scale.Tiles());
-    const QSizeF paper = scale.Sheet().Paper;
     const double pixelsPerMm = options.Dpi / 25.4;
-    QImage image = ExportImage(
-        options, QSize(qRound(paper.width() * pixelsPerMm), qRound(paper.height() * pixelsPerMm)),
-        QImage::Format_Grayscale8);
-    PaintOnOneRasterThread([&] {
-        QPainter painter(&image);
-        painter.scale(pixelsPerMm, pixelsPerMm);
-        TExactCanvas canvas(&painter);
-        scale.Draw(canvas);
-    });
-    return image;
+    TPngPicture picture{ExactImageSize(scale.Sheet().Paper, options.Dpi), QImage::Format_Grayscale8,
+                        ExportDotsPerMeter(options), [&](QPainter& painter) {
+                            PaintOnOneRasterThread([&] {
+                                painter.scale(pixelsPerMm, pixelsPerMm);
+                                TExactCanvas canvas(&painter);
+                                scale.Draw(canvas);
+                            });
+                        }};
+    WritePicture(options, picture, progress, bandBytes);
 }
 
 } // namespace
 
-void ExportPng(const TExportOptions& options) {
-    const QImage image = options.Exact ? ExactImage(options) : ClassicImage(options);
-    TOutputFile file(options.Output);
-    QString error;
-    if (!WritePng(image, file, &error))
-        throw EExportError(QStringLiteral("Cannot write %1: %2")
-                               .arg(options.Output, file.Failed() ? file.errorString() : error));
-    file.Commit();
+QSize ExactImageSize(const QSizeF& paperMm, int dpi) {
+    const double pixelsPerMm = dpi / 25.4;
+    // Rounded as qRound does, without its overflow.
+    const double width = std::floor(paperMm.width() * pixelsPerMm + 0.5);
+    const double height = std::floor(paperMm.height() * pixelsPerMm + 0.5);
+    if (!(width <= TPngPicture::LargestSide && height <= TPngPicture::LargestSide))
+        throw EExportError(
+            QStringLiteral("The image of %1 x %2 pixels is larger than a PNG can hold (%3 pixels "
+                           "a side): choose a smaller --dpi, --paper or --radius-mm")
+                .arg(width, 0, 'f', 0)
+                .arg(height, 0, 'f', 0)
+                .arg(TPngPicture::LargestSide));
+    return QSize(int(width), int(height));
+}
+
+void ExportPng(const TExportOptions& options, const TPngProgress& progress, qint64 bandBytes) {
+    if (options.Exact)
+        ExportExactPng(options, progress, bandBytes);
+    else
+        ExportClassicPng(options, progress, bandBytes);
 }

@@ -7,7 +7,7 @@
 #include "SvgExport.h"
 #include "TraceExport.h"
 
-void ExportScale(const TExportOptions& options) {
+void ExportScale(const TExportOptions& options, const TPngProgress& progress) {
     if (options.CalibrationPage) {
         ExportCalibrationPage(options);
         return;
@@ -17,7 +17,7 @@ void ExportScale(const TExportOptions& options) {
         ExportTrace(options);
         return;
     case TExportFormat::Png:
-        ExportPng(options);
+        ExportPng(options, progress);
         return;
     case TExportFormat::Svg:
         ExportSvg(options);

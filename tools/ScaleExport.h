@@ -2,7 +2,10 @@
 #pragma once
 
 #include "ExportOptions.h"
+#include "PngWriter.h"
 
 // Writes the scale in the options' format to their output, as the exporter and the window's
-// Export… do. Throws EScaleError or EExportError; a failure leaves no file behind.
-void ExportScale(const TExportOptions& options);
+// Export… do. Throws EScaleError or EExportError; a failure leaves no file behind. A long
+// export (an image written in bands) tells progress how far it is, and stops, leaving no
+// file, at what progress throws.
+void ExportScale(const TExportOptions& options, const TPngProgress& progress = {});

@@ -5,6 +5,7 @@
 
 #include "CalibrationDialog.h"
 #include "ClassicCheckRuler.h"
+#include "ExportProgress.h"
 #include "FontDialog.h"
 #include "Legibility.h"
 #include "PageViewInput.h"
@@ -16,7 +17,6 @@
 #include "RadioGroup.h"
 #include "RadiusDialog.h"
 #include "Rounding.h"
-#include "ScaleExport.h"
 #include "Settings.h"
 #include "SpinEdit.h"
 #include "URLLabel.h"
@@ -391,7 +391,7 @@ void TFormGraduator::KeepGeometry() {
 }
 
 void TFormGraduator::ShowMissingFonts() {
-    const QString message = MissingFontsMessage();
+    const QString message = MissingFontsMessage(ScaleMaker->Font);
     if (message.isEmpty())
         return;
     // The window's own text may be empty boxes too, so the message also goes to the terminal.
@@ -612,7 +612,7 @@ std::optional<TFont> TFormGraduator::ChooseFontWithDialog(const TFont& current) 
 
 void TFormGraduator::BFontClick() {
     // An empty chooser would end in "Use only true type fonts", which misleads.
-    const QString missingFonts = MissingFontsMessage();
+    const QString missingFonts = MissingFontsMessage(ScaleMaker->Font);
     if (!missingFonts.isEmpty())
         throw EScaleError(missingFonts.toStdString());
     const std::optional<TFont> chosen = FontChooser_(ScaleMaker->Font);
@@ -662,7 +662,7 @@ void TFormGraduator::ExportClick() {
         ExportChooser_ ? ExportChooser_() : ChooseExport(this);
     if (!choice)
         return;
-    ExportScale(ExportOptionsFor(*choice));
+    ExportWithProgress(this, ExportOptionsFor(*choice));
 }
 
 std::optional<QString> TFormGraduator::LegibilityWarning() {

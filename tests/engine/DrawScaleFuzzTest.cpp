@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DiscardDevice.h"
+#include "ExactFuzzCase.h"
 #include "TraceFixture.h"
 
 #include <QRegularExpression>
@@ -114,4 +115,22 @@ TEST(DrawScaleFuzz, SaneSettingsAlwaysDraw) {
             << maker.Margin << ", ppcm " << maker.PixelsPerCm << ", D " << maker.DivPerDegree
             << "): " << failure.toStdString();
     }
+}
+
+// Made-to-measure descriptions read from random bytes, every setting of them within what the
+// program allows or at its limits: each lays out and draws, or is refused in a sentence.
+TEST(ExactScaleFuzz, AnyDescriptionDrawsOrFailsClearly) {
+    const std::uint64_t count = FromEnvironment("GRADUATOR_FUZZ_COUNT", 200);
+    std::mt19937_64 random(FromEnvironment("GRADUATOR_FUZZ_SEED", 20261216) + 2);
+    std::uint64_t refused = 0;
+    for (std::uint64_t n = 0; n < count; ++n) {
+        std::uint8_t bytes[64];
+        for (std::uint8_t& byte : bytes)
+            byte = std::uint8_t(random());
+        const QString refusal = DrawExactFuzzCase(bytes, sizeof bytes);
+        refused += !refusal.isEmpty();
+        ASSERT_TRUE(refusal.isEmpty() || IsClearRefusal(refusal))
+            << "case " << n << ": " << refusal.toStdString();
+    }
+    EXPECT_LT(refused, count) << "nothing was drawn: the sample says nothing";
 }

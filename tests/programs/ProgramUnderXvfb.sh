@@ -23,35 +23,68 @@ if [ "${1:-}" = "--inside" ]; then
     pid=$!
     trap 'kill "$pid" 2>/dev/null || true' EXIT
 
-    wid=$(timeout 30 xdotool search --sync --name '^Graduator$' | head -1)
-    eval "$(xdotool getwindowgeometry --shell "$wid")"
-    # The design's window below a menu bar.
-    menu=$((HEIGHT - design_height))
-    top=$((menu + panel))
-    preview="${WIDTH}x$((HEIGHT - top))+${X}+$((Y + top))"
-
+    # This program's own window once it is mapped: a window is named before it is shown, and
+    # its first geometry may not be its last.
+    wid=$(timeout 30 xdotool search --sync --onlyvisible --pid "$pid" --name '^Graduator$' | head -1)
+    [ -n "$wid" ] || { echo "the window did not appear" >&2; exit 1; }
     source "$(dirname "$0")/InkCompare.sh"
 
+    # The preview's place (below the menu bar and the panel) and the exporter's image of it, both
+    # from the window's geometry as it is now.
+    geometry=""
+    read_geometry() {
+        local now
+        now=$(xdotool getwindowgeometry --shell "$wid")
+        [ "$now" = "$geometry" ] && return 1
+        geometry=$now
+        eval "$geometry"
+        menu=$((HEIGHT - design_height))
+        top=$((menu + panel))
+        preview="${WIDTH}x$((HEIGHT - top))+${X}+$((Y + top))"
+    }
+    read_geometry || true
     capture_preview() { import -window root -crop "$preview" +repage "$1"; }
-    shows_same_ink() { wait_for_ink "$work/$1.png" "$2" capture_preview; }
-
     export_png() {
         "$exporter" --format png -o "$1" --width "$WIDTH" --height "$((HEIGHT - top))" \
             --dpi 96 "${@:2}" 2>>"$work/exporter.err"
     }
+    # The pointer away from the window, so that nothing shows it hovering.
+    park_pointer() { xdotool mousemove 1270 1010; }
 
-    export_png "$work/export-startup.png"
-    shows_same_ink startup "$work/export-startup.png"
+    # Compares the preview with the exporter's image of the same options until they show the
+    # same ink, for a minute at most: the window may still be painting or settling its size, and
+    # a changed size makes the exporter draw again.
+    shows_same_ink() {
+        local name=$1 differ="" deadline=$((SECONDS + 60))
+        shift
+        export_png "$work/export-$name.png" "$@"
+        while :; do
+            if read_geometry; then
+                export_png "$work/export-$name.png" "$@"
+            fi
+            capture_preview "$work/$name.png"
+            differ=$(ink_difference "$work/$name.png" "$work/export-$name.png")
+            if [ "$differ" = "0" ] || [ "$SECONDS" -ge "$deadline" ]; then
+                break
+            fi
+            sleep 0.25
+        done
+        echo "$name: $differ pixels of ink differ from export-$name.png (window $WIDTH x $HEIGHT)"
+        [ "$differ" = "0" ]
+    }
+
+    park_pointer
+    shows_same_ink startup
     import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$work/window.png"
 
     # The "CD Sextant " box: 16, 64, 81 x 17 in the panel.
     xdotool mousemove --window "$wid" 40 $((menu + 72)) click 1
-    export_png "$work/export-cd.png" --cd on --div 1
+    park_pointer
+    shows_same_ink cd --cd on --div 1
     if [ "$(ink_difference "$work/export-startup.png" "$work/export-cd.png")" = "0" ]; then
         echo "the CD layout and the start-up scale look alike: nothing to tell them apart" >&2
         exit 1
     fi
-    shows_same_ink cd "$work/export-cd.png"
 
     # "Printer setup..": 373, 59, 81 x 17 in the panel; the page set-up dialog, then Escape.
     xdotool mousemove --window "$wid" 413 $((menu + 67)) click 1

@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include "PrintMeasure.h"
 
@@ -24,7 +25,9 @@
 #include <signal.h>
 #include <sys/inotify.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -819,11 +822,25 @@ INSTANTIATE_TEST_SUITE_P(Formats, ExporterFile,
                              return std::string(info.param.Name);
                          });
 
-// The largest image the options allow is 20000 x 20000 pixels, 400 MB in grey: with less
-// memory than that the allocation fails, which must be a clear failure, not a crash. The trace
-// and the svg need no such image and still succeed. AddressSanitizer cannot run with a limited
-// address space, so the sanitizer build leaves this out.
-TEST(Exporter, ImageTooLargeToAllocateIsAFailureNotACrash) {
+// The width and height a PNG file's header gives, and whether the file ends as a PNG does.
+struct TPngHeader {
+    QSize Size;
+    bool Ended = false;
+};
+
+TPngHeader PngHeaderOf(const QByteArray& png) {
+    const auto word = [&](int at) { return int(qFromBigEndian<quint32>(png.constData() + at)); };
+    if (png.size() < 45 || !png.startsWith("\x89PNG\r\n\x1a\n"))
+        return {};
+    return {QSize(word(16), word(20)), png.endsWith(QByteArray("IEND\xae\x42\x60\x82", 8))};
+}
+
+// The largest image the options allow is 20000 x 20000 pixels, 400 MB in grey, and a
+// made-to-measure page at a high resolution is larger still: each is drawn and written a band
+// of rows at a time, within less memory than the image takes. The trace and the svg need no
+// image at all. AddressSanitizer cannot run with a limited address space, so the sanitizer
+// build leaves this out.
+TEST(Exporter, ImagesLargerThanTheMemoryAreWrittenInBands) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "AddressSanitizer needs an unlimited address space";
 #endif
@@ -831,14 +848,23 @@ TEST(Exporter, ImageTooLargeToAllocateIsAFailureNotACrash) {
     TRunSetup tightMemory;
     tightMemory.AddressSpace = rlim_t(320) << 20;
     const QStringList largest = {"--width", "20000", "--height", "20000"};
-    const QString png = dir.filePath("large.png");
-
-    const TRun refused =
-        RunExporter(QStringList{"--format", "png", "-o", png} + largest, tightMemory);
-    EXPECT_EQ(refused.ExitCode, 1) << qPrintable(refused.Err);
-    EXPECT_TRUE(refused.Err.contains("The image of 20000 x 20000 pixels is too large to allocate"))
-        << qPrintable(refused.Err);
-    EXPECT_FALSE(QFile::exists(png));
+    const struct {
+        QStringList Arguments;
+        QSize Size;
+    } images[] = {
+        {largest, QSize(20000, 20000)},
+        // A5 at 2400 dpi: 278 MB in grey.
+        {{"--exact", "--paper", "A5", "--dpi", "2400"}, QSize(13984, 19843)},
+    };
+    for (const auto& image : images) {
+        const QString png = dir.filePath("large.png");
+        const TRun run =
+            RunExporter(QStringList{"--format", "png", "-o", png} + image.Arguments, tightMemory);
+        EXPECT_EQ(run.ExitCode, 0) << qPrintable(run.Err);
+        const TPngHeader header = PngHeaderOf(Contents(png));
+        EXPECT_EQ(header.Size, image.Size) << qPrintable(image.Arguments.join(' '));
+        EXPECT_TRUE(header.Ended) << qPrintable(image.Arguments.join(' '));
+    }
 
     const TRun trace = RunExporter(largest, tightMemory);
     EXPECT_EQ(trace.ExitCode, 0) << qPrintable(trace.Err);
@@ -917,6 +943,34 @@ TEST(ExporterPdf, PageHasThePaperSizeInItsOrientation) {
 // 6 cm of radius whatever the printer's resolution: 2 x 1416 pixels across at 600 dpi, measured
 // on a 600 dpi raster of the file as a ruler would measure the paper. Nothing stands out
 // sideways from the disc, so the width of all the ink is its diameter.
+// The PDF is a file: neither it nor the calibration page asks a print server anything. The
+// server named is a socket of the test's own, which would hold any connection made to it.
+TEST(ExporterPdf, WritesWithoutAskingThePrintServer) {
+    QTemporaryDir dir;
+    const QByteArray socketPath = QFile::encodeName(dir.filePath("cups.sock"));
+    const int server = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    ASSERT_GE(server, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, socketPath.constData(), sizeof address.sun_path - 1);
+    ASSERT_EQ(bind(server, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(listen(server, 8), 0);
+    TRunSetup setup;
+    setup.Environment.insert(QStringLiteral("CUPS_SERVER"), QString::fromLocal8Bit(socketPath));
+    const QStringList runs[] = {{"--exact"}, {}, {"--calibration-page"}};
+    for (const QStringList& options : runs) {
+        const QString pdf = dir.filePath("scale.pdf");
+        const TRun run = RunExporter(QStringList{"--format", "pdf", "-o", pdf} + options, setup);
+        EXPECT_EQ(run.ExitCode, 0) << qPrintable(run.Err);
+        EXPECT_TRUE(Contents(pdf).startsWith("%PDF")) << qPrintable(options.join(' '));
+        const int client = accept(server, nullptr, nullptr);
+        EXPECT_LT(client, 0) << "the print server was asked: " << qPrintable(options.join(' '));
+        if (client >= 0)
+            close(client);
+    }
+    close(server);
+}
+
 TEST(ExporterPdf, CdDiscKeepsItsTrueSize) {
     QTemporaryDir dir;
     const QString path = dir.filePath("cd.pdf");

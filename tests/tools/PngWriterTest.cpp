@@ -9,9 +9,11 @@
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -109,4 +111,140 @@ TEST(PngWriter, RefusedDataIsAFailureWithTheDevicesReason) {
     QString error;
     EXPECT_FALSE(WritePng(StartUpScale(Qt::black), device, &error));
     EXPECT_EQ(error, QStringLiteral("No space left on device"));
+}
+
+namespace {
+
+// A picture painted in bands from an image held whole, counting the bands painted.
+struct TCopiedPicture {
+    QImage Whole;
+    int Paints = 0;
+
+    TPngPicture Picture(qint64 bandBytes) {
+        TPngPicture picture{Whole.size(), Whole.format(), Whole.dotsPerMeterX(),
+                            [this](QPainter& painter) {
+                                ++Paints;
+                                painter.drawImage(0, 0, Whole);
+                            }};
+        picture.BandBytes = bandBytes;
+        return picture;
+    }
+};
+
+QByteArray WrittenWhole(const QImage& image) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(WritePng(image, buffer, nullptr));
+    return buffer.data();
+}
+
+} // namespace
+
+// However many bands a picture takes, its file is the one of the image held whole; the form
+// is learnt from as few bands as settle it, so no band is painted more than twice, and a
+// picture whose first band settles it is painted once.
+TEST(PngWriter, PictureInBandsIsWrittenAsTheWholeImage) {
+    const int rows = 29;
+    struct Case {
+        const char* Name;
+        QImage Image;
+        bool SettledByTheFirstBand;
+    };
+    const Case cases[] = {
+        {"black and white: every band looked at",
+         Filled({13, rows}, QImage::Format_Grayscale8,
+                [](int x, int y) { return (x * y) % 5 ? Qt::white : Qt::black; }),
+         false},
+        {"grey in the last row only",
+         Filled({7, rows}, QImage::Format_Grayscale8,
+                [](int x, int y) { return y == rows - 1 && x == 3 ? Qt::gray : Qt::black; }),
+         false},
+        {"grey scale below white rows",
+         StartUpScale(Qt::black).convertToFormat(QImage::Format_Grayscale8), false},
+        {"grey in the first row",
+         Filled({7, rows}, QImage::Format_Grayscale8,
+                [](int x, int y) { return x == y ? QColor(1, 1, 1) : Qt::white; }),
+         true},
+        {"colour in the first row",
+         Filled({10, rows}, QImage::Format_RGB32,
+                [](int x, int y) { return x + y == 0 ? Qt::red : Qt::white; }),
+         true},
+        {"grey, then colour in the last row",
+         Filled({10, rows}, QImage::Format_RGB32,
+                [](int x, int y) {
+                    return y == rows - 1 ? Qt::blue : (x == y ? Qt::gray : Qt::white);
+                }),
+         false},
+    };
+    for (const Case& c : cases) {
+        QImage image = c.Image;
+        image.setDotsPerMeterX(3780);
+        image.setDotsPerMeterY(3780);
+        const QByteArray whole = WrittenWhole(image);
+        const qint64 rowBytes = image.bytesPerLine();
+        // One row a band, a few rows, a band that does not divide the height, one band.
+        for (const qint64 bandRows : {1, 3, 10, 1000}) {
+            TCopiedPicture source{image};
+            QBuffer buffer;
+            buffer.open(QIODevice::WriteOnly);
+            QString error;
+            ASSERT_TRUE(WritePng(source.Picture(bandRows * rowBytes), buffer, {}, &error))
+                << c.Name << ": " << qPrintable(error);
+            EXPECT_EQ(buffer.data(), whole) << c.Name << ", " << bandRows << " rows a band";
+            const int bands = int((image.height() + bandRows - 1) / bandRows);
+            if (c.SettledByTheFirstBand || bands == 1)
+                EXPECT_EQ(source.Paints, bands) << c.Name << ", " << bandRows << " rows a band";
+            else
+                EXPECT_LE(source.Paints, 2 * bands) << c.Name << ", " << bandRows;
+        }
+    }
+}
+
+// The progress hears of every stretch of rows up to the last; what it throws stops the
+// writing there and goes through to the caller.
+TEST(PngWriter, ProgressIsToldAndMayStopTheWriting) {
+    TCopiedPicture source{StartUpScale(Qt::black)};
+    const TPngPicture picture = source.Picture(source.Whole.bytesPerLine() * 100);
+    QList<qint64> heard;
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(WritePng(
+        picture, buffer,
+        [&](qint64 done, qint64 rows) {
+            EXPECT_EQ(rows, picture.Size.height());
+            heard.append(done);
+        },
+        nullptr));
+    EXPECT_TRUE(std::is_sorted(heard.begin(), heard.end()));
+    EXPECT_EQ(heard.last(), picture.Size.height());
+    EXPECT_GT(std::count_if(heard.begin(), heard.end(), [](qint64 done) { return done > 0; }), 2);
+
+    struct EStop {};
+    QBuffer stopped;
+    stopped.open(QIODevice::WriteOnly);
+    int told = 0;
+    EXPECT_THROW(WritePng(
+                     picture, stopped,
+                     [&](qint64 done, qint64) {
+                         if (done > 0 && ++told == 2)
+                             throw EStop();
+                     },
+                     nullptr),
+                 EStop);
+    EXPECT_LT(stopped.size(), buffer.size() / 2) << "the writing went on after the stop";
+}
+
+// libpng holds a written picture to a million pixels a side unless told otherwise; a PNG may
+// be 2^31 - 1.
+TEST(PngWriter, PictureWiderThanAMillionPixels) {
+    TPngPicture picture{{1000001, 2}, QImage::Format_Grayscale8, 0, [](QPainter& painter) {
+                            painter.fillRect(1000000, 1, 1, 1, Qt::black);
+                        }};
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QString error;
+    ASSERT_TRUE(WritePng(picture, buffer, {}, &error)) << qPrintable(error);
+    const QByteArray png = buffer.data();
+    EXPECT_EQ(qFromBigEndian<quint32>(png.constData() + 16), 1000001u);
+    EXPECT_EQ(DepthAndColourType(png), std::make_pair(1, 0));
 }

@@ -6,7 +6,6 @@
 #include "FixedMetricsCanvas.h"
 #include "SextantScaleMaker.h"
 
-#include <QGuiApplication>
 #include <QRegularExpression>
 
 #include <cstdint>
@@ -26,13 +25,6 @@ bool IsClearMessage(const char* message) {
 }
 
 } // namespace
-
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(*argc, *argv);
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     TRawSettings raw{};

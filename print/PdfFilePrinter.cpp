@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "PdfFilePrinter.h"
+
+#include "OutputFile.h"
+
+#include <QPageLayout>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace {
+
+// A PDF ends with the offset of its cross-reference table: a file cut short or missing a
+// piece on the way has no such end, or the table is not where it says.
+bool IsCompletePdf(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() < 16)
+        return false;
+    const qint64 tailSize = std::min<qint64>(file.size(), 1024);
+    file.seek(file.size() - tailSize);
+    static const QRegularExpression end(QStringLiteral("startxref\\s+(\\d+)\\s+%%EOF\\s*$"));
+    const QRegularExpressionMatch match = end.match(QString::fromLatin1(file.read(tailSize)));
+    if (!match.hasMatch())
+        return false;
+    bool number = false;
+    const qint64 table = match.captured(1).toLongLong(&number);
+    return number && table < file.size() && file.seek(table) && file.read(4) == "xref";
+}
+
+} // namespace
+
+void DeliverPdf(const QString& written, TOutputFile& output, const QString& name,
+                const std::function<void(const QString&)>& finisher) {
+    if (!IsCompletePdf(written))
+        throw EOutputError(QStringLiteral("Cannot write %1: the PDF printer could not write the "
+                                          "whole page (is the disk of the temporary folder full?)")
+                               .arg(name));
+    if (finisher)
+        finisher(written);
+    output.Commit();
+}
+
+TPdfFilePrinter::TPdfFilePrinter(const QString& path) : FName(path), FWriter(&FScratch) {}
+
+TPdfFilePrinter::~TPdfFilePrinter() {
+    // The job must end while the writer still exists.
+    AbandonDoc();
+}
+
+TPrinterOrientation TPdfFilePrinter::DeviceOrientation() const {
+    return FWriter.pageLayout().orientation() == QPageLayout::Landscape
+               ? TPrinterOrientation::Landscape
+               : TPrinterOrientation::Portrait;
+}
+
+void TPdfFilePrinter::SetDeviceOrientation(TPrinterOrientation orientation) {
+    FWriter.setPageOrientation(orientation == TPrinterOrientation::Landscape
+                                   ? QPageLayout::Landscape
+                                   : QPageLayout::Portrait);
+}
+
+void TPdfFilePrinter::PrepareJob() {
+    FOutput = std::make_unique<TOutputFile>(FName);
+    FScratch.setFileName(FOutput->NamedWriterPath());
+    if (!FScratch.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        FOutput.reset();
+        throw EPrinterError(StartFailedMessage());
+    }
+}
+
+std::string TPdfFilePrinter::StartFailedMessage() const {
+    return ("Printing could not start on the file \"" + FName + "\"").toStdString();
+}
+
+TPageFrame TPdfFilePrinter::PageFrame() const {
+    return PageFrameOf(FWriter.pageLayout());
+}
+
+void TPdfFilePrinter::FinishJob(bool completed) {
+    if (!FOutput)
+        return;
+    const std::unique_ptr<TOutputFile> output = std::move(FOutput);
+    FScratch.close();
+    if (completed)
+        DeliverPdf(FScratch.fileName(), *output, FName, FFinishPdf);
+}
