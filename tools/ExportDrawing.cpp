@@ -57,8 +57,10 @@ void DrawExportScale(const TExportOptions& options, TCanvas& canvas) {
     if (options.CenterRadius)
         maker.CenterRadius = *options.CenterRadius;
     maker.DrawScale();
-    if (options.Scale.CheckRuler)
-        DrawClassicCheckRuler(maker, options.Dpi / 25.4, QString());
+    if (!options.Scale.CheckRuler)
+        return;
+    if (const auto warning = DrawClassicCheckRuler(maker, options.Dpi / 25.4, QString()))
+        QTextStream(stderr) << QStringLiteral("graduator-export: warning: %1\n").arg(*warning);
 }
 
 TPageFrame DrawExactExportScale(const TExportOptions& options, TCanvas& canvas) {
