@@ -437,7 +437,8 @@ void TScalePlan::Draw(TCanvas& canvas, const TPlacement& placement) const {
     canvas.SetFontSize(Caption.FontSize);
     const double captionWidth = canvas.TextWidth(Caption.Text);
     canvas.TextOut(Caption.Left(captionWidth, placement), Caption.Y, Caption.Text);
-    // The original program leaves the CD's caption in the vernier's size before restoring.
+    // After the CD's caption the original program sets 8 points before the size is restored;
+    // the trace keeps that step.
     if (CDLayout)
         canvas.SetFontSize(8);
     canvas.SetFontSize(savedSize);
