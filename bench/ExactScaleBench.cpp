@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The made-to-measure drawing against the classic one of the same scale (the window's start-up
-// options) on an A4 page at 600 dpi: into an 8-bit grey image, and into a PDF file.
+// options) on an A4 page at 600 dpi: into an 8-bit grey image, and into a PDF file; and the
+// made-to-measure layout alone.
 
 #include "ExactCanvas.h"
 #include "ExactScale.h"
@@ -90,6 +91,14 @@ void BM_ExactPdf(benchmark::State& state) {
     });
 }
 
+// The layout alone: the largest radius that fits A4, the centring and the check ruler's room.
+void BM_ExactLayout(benchmark::State& state) {
+    TSextantScaleMaker maker;
+    ApplyScaleOptions(maker, TScaleOptions{});
+    for (auto _ : state)
+        benchmark::DoNotOptimize(TExactScale(maker, {}, A4).Radius());
+}
+
 } // namespace
 
 // The painting of the exact image runs on another thread: the time of the whole process counts.
@@ -97,3 +106,4 @@ BENCHMARK(BM_ClassicImage)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime
 BENCHMARK(BM_ExactImage)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(BM_ClassicPdf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExactPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExactLayout)->Unit(benchmark::kMillisecond);

@@ -1,22 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "DrawingExtent.h"
 #include "ExactCanvas.h"
 
-#include <QLineF>
-#include <QPolygonF>
-#include <QRectF>
-
-#include <vector>
-
-// Measures what a drawing covers: the box around every line, shape and text cell drawn on it,
-// in the exact drawing's millimetres, and whether an area is clear of all of them. It draws
-// nothing.
+// Measures what a drawing covers, in the exact drawing's millimetres: every line, shape and
+// text cell drawn on it goes into its extent. It draws nothing.
 class TBoundsCanvas : public TExactCanvas {
 public:
-    QRectF Bounds() const { return Bounds_; }
-    // Whether any line, outline or text cell drawn reaches into the area.
-    bool Touches(const QRectF& area) const;
+    QRectF Bounds() const { return Extent_.Bounds(); }
+    const TDrawingExtent& Extent() const { return Extent_; }
 
 protected:
     void DrawLine(const QPointF& from, const QPointF& to) override;
@@ -25,11 +18,5 @@ protected:
     void DrawText(double angleDegrees, const QPointF& origin, const QString& text) override;
 
 private:
-    QRectF Bounds_;
-    bool Empty_ = true;
-    std::vector<QLineF> Lines_;
-    std::vector<QPolygonF> Cells_;
-    std::vector<QRectF> Ellipses_;
-
-    void Include(const QPointF& point);
+    TDrawingExtent Extent_;
 };

@@ -3,9 +3,11 @@
 
 #include "BoundsCanvas.h"
 #include "Canvas.h"
+#include "DrawingExtent.h"
 #include "ExactScale.h"
 
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -38,9 +40,21 @@ QString TCheckRuler::EndLabel(double length) const {
 }
 
 void TCheckRuler::Draw(TCanvas& canvas) const {
+    const int kept = canvas.FontSize();
+    if (LabelPoints_ > 0)
+        canvas.SetFontSize(LabelPoints_);
     canvas.SetLayer(TLayer::CheckRuler);
     DrawHorizontalBar(canvas);
     DrawVerticalBar(canvas);
+    if (LabelPoints_ > 0)
+        canvas.SetFontSize(kept);
+}
+
+TFont TCheckRuler::LabelFont(const TFont& font) const {
+    TFont labels = font;
+    if (LabelPoints_ > 0)
+        labels.Size = LabelPoints_;
+    return labels;
 }
 
 // Along the top, ticks downwards and the labels centred under the ten-millimetre ticks.
@@ -87,54 +101,96 @@ QRectF TCheckRuler::Extent(const TFont& font) const {
 // Each bar with its labels: the L they make leaves its inside free for the scale.
 std::pair<QRectF, QRectF> TCheckRuler::BarExtents(const TFont& font) const {
     TBoundsCanvas horizontal, vertical;
-    horizontal.FontAssign(font);
-    vertical.FontAssign(font);
+    horizontal.FontAssign(LabelFont(font));
+    vertical.FontAssign(LabelFont(font));
     DrawHorizontalBar(horizontal);
     DrawVerticalBar(vertical);
     return {horizontal.Bounds(), vertical.Bounds()};
 }
 
-std::optional<TCheckRuler> TCheckRuler::Place(const TBoundsCanvas& drawing, const TPageFrame& page,
+namespace {
+
+// Where a ruler's extent may stand in the room: pushed into each corner, or slid along each
+// edge.
+std::vector<QPointF> Corners(const QRectF& room, const QRectF& extent) {
+    return {room.topLeft() - extent.topLeft(),
+            QPointF(room.right() - extent.right(), room.top() - extent.top()),
+            QPointF(room.left() - extent.left(), room.bottom() - extent.bottom()),
+            room.bottomRight() - extent.bottomRight()};
+}
+
+std::vector<QPointF> AlongTheEdges(const QRectF& room, const QRectF& extent) {
+    std::vector<QPointF> origins;
+    const double left = room.left() - extent.left(), right = room.right() - extent.right();
+    const double top = room.top() - extent.top(), bottom = room.bottom() - extent.bottom();
+    for (double x = left; x <= right; x += TCheckRuler::SlideStepMm) {
+        origins.emplace_back(x, top);
+        origins.emplace_back(x, bottom);
+    }
+    for (double y = top; y <= bottom; y += TCheckRuler::SlideStepMm) {
+        origins.emplace_back(left, y);
+        origins.emplace_back(right, y);
+    }
+    return origins;
+}
+
+// The label sizes to try: the font's own first, then smaller ones.
+std::vector<int> LabelSizes(int points) {
+    std::vector<int> sizes{points};
+    for (int smaller = points - 1; smaller >= TCheckRuler::MinimumLabelPoints; --smaller)
+        sizes.push_back(smaller);
+    return sizes;
+}
+
+} // namespace
+
+std::optional<TCheckRuler> TCheckRuler::Place(const TDrawingExtent& drawing, const TPageFrame& page,
                                               const TFont& font, const QString& note) {
     const QRectF room = page.Printable.adjusted(TExactSettings::SpareMm, TExactSettings::SpareMm,
                                                 -TExactSettings::SpareMm, -TExactSettings::SpareMm);
-    for (const double length : {FullLengthMm, ShortLengthMm}) {
-        const TCheckRuler atOrigin({0, 0}, length, note);
-        const QRectF extent = atOrigin.Extent(font);
-        // Named copies: a lambda may not capture a structured binding.
-        const std::pair<QRectF, QRectF> bars = atOrigin.BarExtents(font);
-        const QRectF horizontal = bars.first;
-        const QRectF vertical = bars.second;
-        // The ruler's extent pushed into each corner of the room.
-        const QPointF corners[] = {
-            room.topLeft() - extent.topLeft(),
-            QPointF(room.right() - extent.right(), room.top() - extent.top()),
-            QPointF(room.left() - extent.left(), room.bottom() - extent.bottom()),
-            room.bottomRight() - extent.bottomRight(),
-        };
-        std::optional<TCheckRuler> best;
-        double bestClearance = 0;
-        for (const QPointF& origin : corners) {
-            const QRectF placed = extent.translated(origin);
-            if (!room.contains(placed))
-                continue;
-            // The corner with the most room: the widest band around the bars still clear.
-            const auto clear = [&](double band) {
-                for (const QRectF& bar : {horizontal, vertical})
-                    if (drawing.Touches(bar.translated(origin).adjusted(-band, -band, band, band)))
-                        return false;
-                return true;
-            };
-            double clearance = 0;
-            for (double band = ClearanceMm; band <= 64 && clear(band); band *= 2)
-                clearance = band;
-            if (clearance > bestClearance) {
-                bestClearance = clearance;
-                best.emplace(origin, length, note);
+    using TOrigins = std::vector<QPointF> (*)(const QRectF&, const QRectF&);
+    for (const TOrigins origins : {&Corners, &AlongTheEdges})
+        for (const int points : LabelSizes(font.Size))
+            for (const double length : {FullLengthMm, ShortLengthMm}) {
+                TCheckRuler atOrigin({0, 0}, length, note);
+                if (points != font.Size)
+                    atOrigin.SetLabelPoints(points);
+                const QRectF extent = atOrigin.Extent(font);
+                // Named copies: a lambda may not capture a structured binding.
+                const std::pair<QRectF, QRectF> bars = atOrigin.BarExtents(font);
+                const QRectF horizontal = bars.first;
+                const QRectF vertical = bars.second;
+                std::optional<TCheckRuler> best;
+                double bestClearance = 0;
+                for (const QPointF& origin : origins(room, extent)) {
+                    if (!room.contains(extent.translated(origin)))
+                        continue;
+                    // The place with the most room: the widest band around the bars still clear.
+                    const auto clear = [&](double band) {
+                        for (const QRectF& bar : {horizontal, vertical})
+                            if (drawing.Touches(
+                                    bar.translated(origin).adjusted(-band, -band, band, band)))
+                                return false;
+                        return true;
+                    };
+                    double clearance = 0;
+                    for (double band = ClearanceMm; band <= 64 && clear(band); band *= 2)
+                        clearance = band;
+                    if (clearance > bestClearance) {
+                        bestClearance = clearance;
+                        best = atOrigin;
+                        best->Origin_ = origin;
+                    }
+                }
+                if (best)
+                    return best;
             }
-        }
-        if (best)
-            return best;
-    }
     return std::nullopt;
+}
+
+QString TCheckRuler::NoRoomWarning() {
+    return QStringLiteral("The check ruler has no room beside the scale, even at 50 mm with "
+                          "%1-point labels: it is left out. Choose a larger paper, landscape or a "
+                          "smaller radius to have it.")
+        .arg(MinimumLabelPoints);
 }

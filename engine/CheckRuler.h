@@ -10,7 +10,7 @@
 #include <optional>
 #include <utility>
 
-class TBoundsCanvas;
+class TDrawingExtent;
 class TCanvas;
 struct TPageFrame;
 
@@ -23,6 +23,10 @@ public:
     static constexpr double ShortLengthMm = 50;
     // What stays free between the ruler and the scale.
     static constexpr double ClearanceMm = 2;
+    // The smallest labels it shrinks to before it gives up.
+    static constexpr int MinimumLabelPoints = 4;
+    // The step by which it slides along an edge of the page when no corner has room.
+    static constexpr double SlideStepMm = 5;
 
     // note follows the last label of each bar (the calibration in force, say).
     TCheckRuler(QPointF origin, double length, QString note);
@@ -32,6 +36,9 @@ public:
     QPointF Origin() const { return Origin_; }
     double Length() const { return Length_; }
     double VerticalLength() const { return VerticalLength_; }
+    // The labels' point size; 0 keeps the canvas's or the given font's.
+    int LabelPoints() const { return LabelPoints_; }
+    void SetLabelPoints(int points) { LabelPoints_ = points; }
 
     // Draws the ruler in the canvas's current font, pen and line width.
     void Draw(TCanvas& canvas) const;
@@ -41,16 +48,21 @@ public:
     std::pair<QRectF, QRectF> BarExtents(const TFont& font) const;
 
     // The ruler in the corner of the printable area (less the spare) with the most room that
-    // keeps it clear of the drawing; none when no corner has room even for the short ruler.
-    static std::optional<TCheckRuler> Place(const TBoundsCanvas& drawing, const TPageFrame& page,
+    // keeps it clear of the drawing, the short one where the full one has none; failing that
+    // with smaller labels, then slid along an edge; none when nothing has room.
+    static std::optional<TCheckRuler> Place(const TDrawingExtent& drawing, const TPageFrame& page,
                                             const TFont& font, const QString& note);
+    // What the exporter and the window say when a ruler asked for found no room.
+    static QString NoRoomWarning();
 
 private:
     QPointF Origin_;
     double Length_;
     double VerticalLength_;
     QString Note_;
+    int LabelPoints_ = 0;
 
+    TFont LabelFont(const TFont& font) const;
     QString EndLabel(double length) const;
     void DrawHorizontalBar(TCanvas& canvas) const;
     void DrawVerticalBar(TCanvas& canvas) const;

@@ -2,6 +2,8 @@
 #include "Drum.h"
 
 #include "Canvas.h"
+#include "DrawingExtent.h"
+#include "ExactPlacement.h"
 #include "SextantScaleMaker.h"
 
 namespace {
@@ -13,18 +15,44 @@ constexpr double FiveMinuteTick = 0.09;
 constexpr double TenMinuteTick = 0.12;
 constexpr double IndexMark = 0.16;
 
-double TickLength(int k, int five, int ten) {
-    if (k % ten == 0)
+TTickClass DrumTickClass(int k) {
+    if (k % 10 == 0)
+        return TTickClass::DrumTenMinutes;
+    if (k % 5 == 0)
+        return TTickClass::DrumFiveMinutes;
+    return TTickClass::DrumMinute;
+}
+
+double TickLength(TTickClass tickClass) {
+    switch (tickClass) {
+    case TTickClass::DrumTenMinutes:
         return TenMinuteTick;
-    if (k % five == 0)
+    case TTickClass::DrumFiveMinutes:
+    case TTickClass::DrumVernierLong:
         return FiveMinuteTick;
-    return MinuteTick;
+    default:
+        return MinuteTick;
+    }
+}
+
+// The drum lies on the exact plane: its labels are placed as the exact drawing places them.
+const TExactPlacement& OnThePage() {
+    static const TExactPlacement placement(1, 0, 0, false);
+    return placement;
+}
+
+void Line(TCanvas& canvas, const TPlannedTick& tick) {
+    canvas.MoveTo(tick.Inner.x(), tick.Inner.y());
+    canvas.LineTo(tick.Outer.x(), tick.Outer.y());
 }
 
 } // namespace
 
-TDrum::TDrum(const TDrumSettings& settings, QPointF centre)
-    : Settings_(settings), Centre_(centre) {}
+TDrum::TDrum(const TDrumSettings& settings, QPointF centre) : Settings_(settings), Centre_(centre) {
+    PlanTicks();
+    if (Settings_.VernierDivisions > 0)
+        PlanVernier();
+}
 
 // Minutes increase to the left of the index, as the readings do along the arc.
 double TDrum::TickAngle(int k) {
@@ -36,41 +64,44 @@ double TDrum::VernierTickAngle(int j) const {
     return -j * TickDegrees * (n - 1) / n;
 }
 
-void TDrum::Draw(TCanvas& canvas) const {
-    DrawTicks(canvas);
-    if (Settings_.VernierDivisions > 0)
-        DrawVernier(canvas);
-}
-
 QPointF TDrum::PointAt(double angle, double radius) const {
     return Centre_ + QPointF(SinDeg(angle) * radius, CosDeg(angle) * radius);
 }
 
-void TDrum::Line(TCanvas& canvas, double angle, double from, double to) const {
-    const QPointF start = PointAt(angle, from);
-    const QPointF end = PointAt(angle, to);
-    canvas.MoveTo(start.x(), start.y());
-    canvas.LineTo(end.x(), end.y());
+TPlannedTick TDrum::Tick(int index, double reading, double angle, TTickClass tickClass,
+                         double inner, double outer) const {
+    TPlannedTick tick;
+    tick.Index = index;
+    tick.ReadingAngle = reading;
+    tick.DrawingAngle = angle;
+    tick.Class = tickClass;
+    tick.InnerRadius = inner;
+    tick.OuterRadius = outer;
+    tick.Inner = PointAt(angle, inner);
+    tick.Outer = PointAt(angle, outer);
+    return tick;
 }
 
-void TDrum::Label(TCanvas& canvas, double angle, double radius, const QString& text) const {
-    const double halfWidth = canvas.TextWidth(text) / 2;
-    const QPointF origin =
-        PointAt(angle, radius) + QPointF(-CosDeg(angle) * halfWidth, SinDeg(angle) * halfWidth);
-    canvas.RotatedTextOut(angle, origin.x(), origin.y(), text);
+TPlannedLabel TDrum::Label(double angle, double radius, bool insideByTextHeight,
+                           const QString& text) const {
+    double sin = 0, cos = 0;
+    SinCosDeg(angle, sin, cos);
+    return {text, 0, angle, Centre_.x(), Centre_.y(), sin, cos, radius, insideByTextHeight};
 }
 
-void TDrum::DrawTicks(TCanvas& canvas) const {
+// The labels every ten minutes stand one text height inside the ten-minute ticks.
+void TDrum::PlanTicks() {
     const double r = Radius();
-    canvas.SetLayer(TLayer::DrumTicks);
-    canvas.Ellipse(Centre_.x() - r, Centre_.y() - r, Centre_.x() + r, Centre_.y() + r);
-    for (int k = 0; k < Ticks; ++k)
-        Line(canvas, TickAngle(k), r * (1 - TickLength(k, 5, 10)), r);
-    Line(canvas, 0, r, r * (1 + IndexMark));
-    const double labelTop = r * (1 - TenMinuteTick) - canvas.TextHeight(QStringLiteral("0"));
-    canvas.SetLayer(TLayer::DrumLabels);
-    for (int k = 0; k < Ticks; k += 10)
-        Label(canvas, TickAngle(k), labelTop, QString::number(k));
+    Plan_.Circle = {Centre_.x() - r, Centre_.y() - r, Centre_.x() + r, Centre_.y() + r};
+    for (int k = 0; k < Ticks; ++k) {
+        const TTickClass tickClass = DrumTickClass(k);
+        TPlannedTick tick = Tick(k, k, TickAngle(k), tickClass, r * (1 - TickLength(tickClass)), r);
+        if (k % 10 == 0)
+            tick.Label =
+                Label(tick.DrawingAngle, r * (1 - TenMinuteTick), true, QString::number(k));
+        Plan_.Ticks.push_back(tick);
+    }
+    Plan_.Ticks.push_back(Tick(0, 0, 0, TTickClass::DrumIndex, r, r * (1 + IndexMark)));
 }
 
 // Tenths of a minute: 5 divisions read 0.2' each, 10 divisions 0.1'.
@@ -79,15 +110,54 @@ QString TDrum::VernierLabel(int j) const {
     return tenths == 10 ? QStringLiteral("1'") : QStringLiteral(".%1").arg(tenths);
 }
 
-void TDrum::DrawVernier(TCanvas& canvas) const {
+void TDrum::PlanVernier() {
     const int n = Settings_.VernierDivisions;
     const double r = Radius();
     const int labelled = n == 10 ? 5 : 1;
     for (int j = 1; j <= n; ++j) {
-        const double length = j % labelled == 0 ? FiveMinuteTick : MinuteTick;
-        canvas.SetLayer(TLayer::DrumVernier);
-        Line(canvas, VernierTickAngle(j), r, r * (1 + length));
+        const TTickClass tickClass =
+            j % labelled == 0 ? TTickClass::DrumVernierLong : TTickClass::DrumVernierShort;
+        const double outer = r * (1 + TickLength(tickClass));
+        TPlannedTick tick =
+            Tick(j, static_cast<double>(j) / n, VernierTickAngle(j), tickClass, r, outer);
         if (j % labelled == 0)
-            Label(canvas, VernierTickAngle(j), r * (1 + length), VernierLabel(j));
+            tick.Label = Label(tick.DrawingAngle, outer, false, VernierLabel(j));
+        Plan_.VernierTicks.push_back(tick);
     }
+}
+
+void TDrum::Draw(TCanvas& canvas) const {
+    const TPlannedCircle& c = Plan_.Circle;
+    canvas.SetLayer(TLayer::DrumTicks);
+    canvas.Ellipse(c.X1, c.Y1, c.X2, c.Y2);
+    for (const TPlannedTick& tick : Plan_.Ticks)
+        Line(canvas, tick);
+    const double textHeight = canvas.TextHeight(QStringLiteral("0"));
+    canvas.SetLayer(TLayer::DrumLabels);
+    for (const TPlannedTick& tick : Plan_.Ticks)
+        if (tick.Label)
+            tick.Label->Draw(canvas, textHeight, OnThePage());
+    for (const TPlannedTick& tick : Plan_.VernierTicks) {
+        canvas.SetLayer(TLayer::DrumVernier);
+        Line(canvas, tick);
+        if (tick.Label)
+            tick.Label->Draw(canvas, textHeight, OnThePage());
+    }
+}
+
+void TDrum::AddTo(TDrawingExtent& extent, TCanvas& metrics) const {
+    const TPlannedCircle& c = Plan_.Circle;
+    extent.AddEllipse({c.X1, c.Y1}, {c.X2, c.Y2});
+    const double textHeight = metrics.TextHeight(QStringLiteral("0"));
+    const int size = metrics.FontSize();
+    for (const auto* ticks : {&Plan_.Ticks, &Plan_.VernierTicks})
+        for (const TPlannedTick& tick : *ticks) {
+            extent.AddLine(tick.Inner, tick.Outer);
+            if (tick.Label) {
+                TPlannedLabel label = *tick.Label;
+                label.FontSize = size;
+                label.AddTo(extent, metrics, textHeight, OnThePage());
+            }
+        }
+    metrics.SetFontSize(size);
 }

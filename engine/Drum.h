@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ScalePlan.h"
+
 #include <QPointF>
 #include <QString>
 
+#include <vector>
+
 class TCanvas;
+class TDrawingExtent;
 
 // The size of a micrometer drum and its fixed vernier: none, or 5 or 10 divisions over 4 or 9
 // drum divisions, reading to 0.2' or 0.1'.
@@ -21,6 +26,14 @@ struct TDrumSettings {
 // size in millimetres: a circle of 60 one-minute ticks 6 degrees apart running inwards, longer at
 // 5' and 10', labelled every 10'; the index mark below it; the fixed vernier beside the index.
 // Angles are drawing angles as on the arc: 0 straight down, positive to the right.
+// The drum's ticks as values: the circle, its 60 ticks and the index mark (drum ticks k, the
+// index last), and the fixed vernier's ticks j = 1 ... n.
+struct TDrumPlan {
+    TPlannedCircle Circle;
+    std::vector<TPlannedTick> Ticks;
+    std::vector<TPlannedTick> VernierTicks;
+};
+
 class TDrum {
 public:
     static constexpr int Ticks = 60;
@@ -35,18 +48,24 @@ public:
     static double TickAngle(int k);
     double VernierTickAngle(int j) const;
 
-    // Draws in the canvas's current font, pen and line width.
+    const TDrumPlan& Plan() const { return Plan_; }
+    // Draws the plan in the canvas's current font, pen and line width.
     void Draw(TCanvas& canvas) const;
+    // Adds what the drum covers, its texts measured by metrics in its current font.
+    void AddTo(TDrawingExtent& extent, TCanvas& metrics) const;
 
 private:
     TDrumSettings Settings_;
     QPointF Centre_;
+    TDrumPlan Plan_;
 
     QPointF PointAt(double angle, double radius) const;
-    void Line(TCanvas& canvas, double angle, double from, double to) const;
+    TPlannedTick Tick(int index, double reading, double angle, TTickClass tickClass, double inner,
+                      double outer) const;
     // A label centred on its tick, its top at the radius, turned with the tick.
-    void Label(TCanvas& canvas, double angle, double radius, const QString& text) const;
-    void DrawTicks(TCanvas& canvas) const;
-    void DrawVernier(TCanvas& canvas) const;
+    TPlannedLabel Label(double angle, double radius, bool insideByTextHeight,
+                        const QString& text) const;
+    void PlanTicks();
+    void PlanVernier();
     QString VernierLabel(int j) const;
 };

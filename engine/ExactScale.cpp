@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ExactScale.h"
 
-#include "BoundsCanvas.h"
-#include "ExactPlacement.h"
+#include "DrawingExtent.h"
+#include "ExactCanvas.h"
 #include "ScaledCanvas.h"
 #include "SextantScaleMaker.h"
-
-#include <QScopeGuard>
 
 #include <algorithm>
 
@@ -59,15 +57,38 @@ TExactScale::TExactScale(TSextantScaleMaker& maker, const TExactSettings& settin
     Bounds_ = bounds.translated(shift);
     if (settings.Drum && !DrumOnItsOwnPage_)
         Drum_.emplace(*settings.Drum, layout.DrumCentre + shift);
-    if (settings.CheckRuler) {
-        TBoundsCanvas drawing;
-        DrawScale(drawing);
-        // On the first page, where no other page prints over it.
-        const TPageFrame rulerPage{sheet.Paper, Tiles_.FirstPageOwnArea()};
-        const QString note = settings.CheckRulerNote.isEmpty() ? settings.Correction.Note()
-                                                               : settings.CheckRulerNote;
-        Ruler_ = TCheckRuler::Place(drawing, rulerPage, maker.Font, note);
-    }
+    TExactCanvas metrics;
+    Plan_ = TScalePlan::Make(maker, Placement(), metrics);
+    if (settings.CheckRuler)
+        PlaceCheckRuler();
+}
+
+void TExactScale::PlaceCheckRuler() {
+    TExactCanvas metrics;
+    TDrawingExtent drawing;
+    Plan_.AddTo(drawing, metrics, Placement());
+    if (Drum_ && !DrumOnItsOwnPage_)
+        Drum_->AddTo(drawing, metrics);
+    // On the first page, where no other page prints over it.
+    const TPageFrame rulerPage{Tiles_.Sheet().Paper, Tiles_.FirstPageOwnArea()};
+    const QString note =
+        Settings_.CheckRulerNote.isEmpty() ? Settings_.Correction.Note() : Settings_.CheckRulerNote;
+    Ruler_ = TCheckRuler::Place(drawing, rulerPage, Maker_.Font, note);
+}
+
+std::optional<QString> TExactScale::CheckRulerWarning() const {
+    if (Settings_.CheckRuler && !Ruler_)
+        return TCheckRuler::NoRoomWarning();
+    return std::nullopt;
+}
+
+TExactPlacement TExactScale::PlacementAt(double radius, QPointF centre) const {
+    return TExactPlacement(radius, centre.x(), centre.y(), Maker_.CDSextant, Settings_.LineWidthMm,
+                           Settings_.TextMode, Design());
+}
+
+TExactPlacement TExactScale::Placement() const {
+    return PlacementAt(Radius_, {CentreX_, CentreY_});
 }
 
 void TExactScale::Draw(TCanvas& canvas) const {
@@ -125,11 +146,7 @@ void TExactScale::DrawRegisterMarks(TCanvas& canvas, const QRectF& tile) const {
 }
 
 void TExactScale::DrawScale(TCanvas& canvas) const {
-    TCanvas* const kept = Maker_.Canvas;
-    const auto restore = qScopeGuard([&] { Maker_.Canvas = kept; });
-    Maker_.Canvas = &canvas;
-    Maker_.DrawScale(TExactPlacement(Radius_, CentreX_, CentreY_, Maker_.CDSextant,
-                                     Settings_.LineWidthMm, Settings_.TextMode, Design()));
+    Plan_.Draw(canvas, Placement());
     if (Drum_ && !DrumOnItsOwnPage_)
         Drum_->Draw(canvas);
 }
@@ -174,22 +191,21 @@ TArcDesign TExactScale::Design() const {
     return design;
 }
 
+// Read from the plan at that radius, about a centre at the origin: nothing is drawn.
 QRectF TExactScale::ArcBoundsAt(double radius) const {
-    TBoundsCanvas bounds;
-    TCanvas* const kept = Maker_.Canvas;
-    const auto restore = qScopeGuard([&] { Maker_.Canvas = kept; });
-    Maker_.Canvas = &bounds;
-    Maker_.DrawScale(TExactPlacement(radius, 0, 0, Maker_.CDSextant, Settings_.LineWidthMm,
-                                     TTextMode::Text, Design()));
-    return bounds.Bounds();
+    const TExactPlacement placement = PlacementAt(radius, {0, 0});
+    TExactCanvas metrics;
+    TDrawingExtent extent;
+    TScalePlan::Make(Maker_, placement, metrics).AddTo(extent, metrics, placement);
+    return extent.Bounds();
 }
 
 QRectF TExactScale::DrumBounds() const {
-    TBoundsCanvas bounds;
-    bounds.FontAssign(Maker_.Font);
-    bounds.SetPenWidth(Settings_.LineWidthMm);
-    TDrum(*Settings_.Drum, QPointF(0, 0)).Draw(bounds);
-    return bounds.Bounds();
+    TExactCanvas metrics;
+    metrics.FontAssign(Maker_.Font);
+    TDrawingExtent extent;
+    TDrum(*Settings_.Drum, QPointF(0, 0)).AddTo(extent, metrics);
+    return extent.Bounds();
 }
 
 TExactScale::TLayout TExactScale::LayoutAt(double radius) const {

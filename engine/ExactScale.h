@@ -4,9 +4,11 @@
 #include "Canvas.h"
 #include "CheckRuler.h"
 #include "Drum.h"
+#include "ExactPlacement.h"
 #include "PageFrame.h"
 #include "Placement.h"
 #include "PrinterCalibration.h"
+#include "ScalePlan.h"
 #include "TileLayout.h"
 
 #include <QRectF>
@@ -80,6 +82,8 @@ public:
     void DrawTile(TCanvas& canvas, int row, int column) const;
     // Where the check ruler stands; none when it was not asked for or found no room.
     const std::optional<TCheckRuler>& CheckRuler() const { return Ruler_; }
+    // Why a check ruler asked for is not there.
+    std::optional<QString> CheckRulerWarning() const;
     // The drum where one was asked for.
     const std::optional<TDrum>& Drum() const { return Drum_; }
     // Whether the drum is printed on a page of its own, after the arc's pages.
@@ -88,6 +92,9 @@ public:
     void DrawDrumPage(TCanvas& canvas) const;
     // The graduation as drawn: the settings' design, whole degrees when a drum reads it.
     TArcDesign Design() const;
+    // The scale's ticks and labels where the page has them, and the placement they are read by.
+    const TScalePlan& Plan() const { return Plan_; }
+    TExactPlacement Placement() const;
 
 private:
     TSextantScaleMaker& Maker_;
@@ -101,6 +108,7 @@ private:
     std::optional<TCheckRuler> Ruler_;
     std::optional<TDrum> Drum_;
     bool DrumOnItsOwnPage_ = false;
+    TScalePlan Plan_;
 
     // What the drawing covers at a radius about a centre at the origin, and where the drum's
     // centre is then.
@@ -110,6 +118,9 @@ private:
     };
 
     void DrawScale(TCanvas& canvas) const;
+    TExactPlacement PlacementAt(double radius, QPointF centre) const;
+    // The ruler in the corner of the first page with the most room beside the drawing.
+    void PlaceCheckRuler();
     void DrawUncorrected(TCanvas& canvas) const;
     void DrawTileUncorrected(TCanvas& canvas, int row, int column) const;
     QRectF ArcBoundsAt(double radius) const;

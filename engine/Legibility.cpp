@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Legibility.h"
 
+#include "ClassicPlacement.h"
 #include "ExactScale.h"
 #include "NullCanvas.h"
+#include "ScalePlan.h"
 #include "SextantScaleMaker.h"
 
 #include <QLineF>
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
@@ -15,29 +18,6 @@ namespace {
 
 constexpr double MmPerInch = 25.4;
 constexpr double RadiansPerDegree = M_PI / 180;
-
-// Keeps where the classic drawing puts the arc's centre and the outer end of every main and
-// vernier tick, in whole pixels; it draws nothing and its texts have no size.
-class TTickRecorder : public TNullCanvas {
-public:
-    QPointF Centre;
-    std::vector<QPointF> MainTicks;
-    std::vector<QPointF> VernierTicks;
-
-    void MoveTo(double x, double y) override { Current_ = {x, y}; }
-    void LineTo(double x, double y) override {
-        if (Layer() == TLayer::Radials)
-            Centre = Current_;
-        if (Layer() == TLayer::VernierTicks)
-            VernierTicks.push_back({x, y});
-        else if (Layer() >= TLayer::TicksMinor && Layer() <= TLayer::TicksTen)
-            MainTicks.push_back({x, y});
-        Current_ = {x, y};
-    }
-
-private:
-    QPointF Current_;
-};
 
 // The drawing angle of a point about the centre, in degrees: 0 straight down.
 double AngleAbout(const QPointF& centre, const QPointF& point) {
@@ -73,13 +53,6 @@ QString StepName(const TExactScale& scale) {
                          : QStringLiteral("one %1\u2033 step of reading on the arc").arg(seconds);
 }
 
-double HalfReadingRange(const TSextantScaleMaker& maker) {
-    if (maker.CDSextant)
-        return 45;
-    const double halfArcs[] = {30, 45, 22.5};
-    return halfArcs[maker.InstrumentType];
-}
-
 } // namespace
 
 // A reading is the main tick's value plus the vernier tick's offset from the index, so its
@@ -88,32 +61,33 @@ double HalfReadingRange(const TSextantScaleMaker& maker) {
 double TLegibility::ClassicReadingError(const TScaleOptions& options, int width, int height,
                                         int dpi) {
     TSextantScaleMaker maker;
-    TTickRecorder ticks;
-    PrepareScaleMaker(maker, options, &ticks, width, height, PixelsPerCmFromDpi(dpi));
-    maker.DrawScale();
-    if (maker.InstrumentType > 2)
-        return 0;
+    PrepareScaleMaker(maker, options, nullptr, width, height, PixelsPerCmFromDpi(dpi));
+    TNullCanvas noMetrics;
+    const TScalePlan plan = TScalePlan::Make(maker, TClassicPlacement(maker), noMetrics);
     const double scale = options.MirrorSextant ? 2 : 1; // reading per drawing degree
-    const int D = maker.DivPerDegree;
-    const double halfRange = HalfReadingRange(maker) * scale;
-    const int overrun = maker.CDSextant ? 5 : 9;
+    const int D = plan.Graduation.Divisions;
+    const double halfRange = plan.Graduation.HalfRange;
+    const int overrun = plan.Graduation.Overrun;
+    // Where the pixel grid puts each tick's end on the arc.
     const auto reading = [&](const QPointF& point) {
-        return scale * AngleAbout(ticks.Centre, point);
+        return scale * AngleAbout(plan.Centre, point);
     };
+    const std::vector<TPlannedTick>& mainTicks = plan.MainTicks;
+    const std::vector<TPlannedTick>& vernierTicks = plan.VernierTicks;
     // Main tick k stands at -(E + H) + k / D; the scale's zero is tick (E + 2 H) D.
     const std::size_t zero = std::lround((overrun + 2 * halfRange) * D);
-    if (zero >= ticks.MainTicks.size())
+    if (zero >= mainTicks.size())
         return 0;
     const auto mainError = [&](std::size_t k) {
-        return reading(ticks.MainTicks[k]) - (-(overrun + halfRange) + double(k) / D);
+        return reading(mainTicks[k].Outer) - (-(overrun + halfRange) + double(k) / D);
     };
     TErrorRange main;
-    for (std::size_t k = 0; k < ticks.MainTicks.size(); ++k)
+    for (std::size_t k = 0; k < mainTicks.size(); ++k)
         main.Include(mainError(k) - mainError(zero));
     TErrorRange vernier;
-    const int N = 60 / D;
-    for (std::size_t j = 1; j < ticks.VernierTicks.size(); ++j) {
-        const double offset = reading(ticks.VernierTicks[j]) - reading(ticks.VernierTicks[0]);
+    const int N = plan.Graduation.VernierDivisions;
+    for (std::size_t j = 1; j < vernierTicks.size(); ++j) {
+        const double offset = reading(vernierTicks[j].Inner) - reading(vernierTicks[0].Inner);
         vernier.Include(offset + double(j) * (N - 1) / (double(N) * D));
     }
     return 60 * std::max(main.High - vernier.Low, vernier.High - main.Low);
@@ -156,9 +130,19 @@ std::optional<QString> TLegibility::ExactWarning(const TExactScale& scale, bool 
                     .arg(Figure(lineWidthMm * 1000, 0));
     text += QStringLiteral(": the printer's dot grid can move a reading by more than a quarter "
                            "of the step.");
-    // The length grows with the radius (or the drum's diameter).
+    // The length grows with the radius (or the drum's diameter); the CD's disc has one size,
+    // so only a finer printer helps there.
     const double factor = DotsPerStep * dot / length;
-    if (scale.Drum())
+    if (scale.Plan().CDLayout) {
+        QStringList advice;
+        if (belowDots)
+            advice << QStringLiteral("print it at %1 dpi or more").arg(std::ceil(dpi * factor));
+        if (belowLine)
+            advice << QStringLiteral("draw it with lines finer than %1 \u00b5m")
+                          .arg(Figure(length * 1000, 0));
+        text += QStringLiteral(" The CD's disc has a fixed size: %1.")
+                    .arg(advice.join(QStringLiteral(" and ")));
+    } else if (scale.Drum())
         text += QStringLiteral(" It spans two dots on a drum of %1 mm across.")
                     .arg(Figure(2 * scale.Drum()->Radius() * factor, 1));
     else

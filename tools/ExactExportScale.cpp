@@ -4,8 +4,12 @@
 #include "ExportDrawing.h"
 #include "ScaleSetup.h"
 
+#include <QTextStream>
+
 TExactExportScale::TExactExportScale(const TExportOptions& options) {
     SetExportFont(Maker_, options);
     ApplyScaleOptions(Maker_, options.Scale);
     Scale_.emplace(Maker_, options.ExactSettings, ExportPageFrame(options));
+    if (const auto warning = Scale_->CheckRulerWarning())
+        QTextStream(stderr) << QStringLiteral("graduator-export: warning: %1\n").arg(*warning);
 }

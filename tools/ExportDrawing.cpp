@@ -89,8 +89,10 @@ void PrepareExportScale(TSextantScaleMaker& maker, const TExportOptions& options
 
 void DrawPreparedExportScale(TSextantScaleMaker& maker, const TExportOptions& options) {
     maker.DrawScale();
-    if (options.Scale.CheckRuler)
-        DrawClassicCheckRuler(maker, options.Dpi / 25.4, QString());
+    if (!options.Scale.CheckRuler)
+        return;
+    if (const auto warning = DrawClassicCheckRuler(maker, options.Dpi / 25.4, QString()))
+        QTextStream(stderr) << QStringLiteral("graduator-export: warning: %1\n").arg(*warning);
 }
 
 TPageFrame DrawExactExportScale(const TExportOptions& options, TCanvas& canvas) {

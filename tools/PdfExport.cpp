@@ -54,6 +54,8 @@ void WarnOfLegibility(TSextantScaleMaker& maker, const TExportOptions& options,
         const TExactScale scale(maker, printed, printer.PageFrame());
         warning = TLegibility::ExactWarning(scale, options.Scale.MirrorSextant, dpi,
                                             options.ExactSettings.LineWidthMm);
+        if (const auto ruler = scale.CheckRulerWarning())
+            QTextStream(stderr) << QStringLiteral("graduator-export: warning: %1\n").arg(*ruler);
     } else {
         warning = TLegibility::ClassicWarning(options.Scale, printer.PageWidth(),
                                               printer.PageHeight(), printer.VerticalResolution());

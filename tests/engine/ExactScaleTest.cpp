@@ -2,6 +2,8 @@
 #include "ExactScale.h"
 #include "BoundsCanvas.h"
 #include "CalibrationPage.h"
+#include "DrawingExtent.h"
+#include "ExactCanvas.h"
 #include "ExactPlacement.h"
 #include "FixedMetricsCanvas.h"
 #include "RecordingCanvas.h"
@@ -346,6 +348,42 @@ TEST(CheckRuler, ShortRulerWhereTheFullOneHasNoRoomAndNoneWhenOff) {
     EXPECT_EQ(small.CheckRuler()->Length(), 50);
     settings.CheckRuler = false;
     EXPECT_FALSE(TExactScale(maker, settings, a6).CheckRuler());
+}
+
+// With a printer's correction and 8-point labels no corner of A4 has room for the ruler at
+// the font's size: it shrinks its labels or slides along an edge rather than vanish, still
+// clear of the scale; on a page with no room at all it says so.
+TEST(CheckRuler, ShrinksOrSlidesBeforeItGivesUpAndThenSaysSo) {
+    TSextantScaleMaker maker;
+    ApplyScaleOptions(maker, OptionsOf({0, true, 3}));
+    TFont font = maker.Font;
+    font.Name = QStringLiteral("DejaVu Serif");
+    font.Size = 8;
+    maker.SetFont(font);
+    TExactSettings settings;
+    settings.RadiusMm = 160;
+    settings.Correction = {1.0039, 0.9976};
+    const TPageFrame pdfA4{QSizeF(210, 297), QRectF(3.53, 3.53, 202.94, 289.94)};
+    const TExactScale scale(maker, settings, pdfA4);
+    ASSERT_TRUE(scale.CheckRuler());
+    EXPECT_FALSE(scale.CheckRulerWarning());
+    const int points = scale.CheckRuler()->LabelPoints();
+    EXPECT_TRUE(points >= TCheckRuler::MinimumLabelPoints && points < 8) << points;
+    TExactCanvas metrics;
+    TDrawingExtent drawing;
+    scale.Plan().AddTo(drawing, metrics, scale.Placement());
+    const auto [horizontal, vertical] = scale.CheckRuler()->BarExtents(maker.Font);
+    EXPECT_FALSE(drawing.Touches(horizontal));
+    EXPECT_FALSE(drawing.Touches(vertical));
+
+    const TPageFrame a7Landscape{QSizeF(105, 74), QRectF(3.53, 3.53, 97.94, 66.94)};
+    const TExactScale cramped(maker, {}, a7Landscape);
+    EXPECT_FALSE(cramped.CheckRuler());
+    EXPECT_EQ(cramped.CheckRulerWarning(), TCheckRuler::NoRoomWarning());
+    TExactSettings without;
+    without.CheckRuler = false;
+    EXPECT_FALSE(TExactScale(maker, without, a7Landscape).CheckRulerWarning())
+        << "no ruler asked for, nothing to say";
 }
 
 } // namespace

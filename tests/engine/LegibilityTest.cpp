@@ -94,4 +94,24 @@ TEST(ExactLegibility, WarnsWhenTheStepSpansFewerThanTwoDotsOrTheLineWidth) {
     }
 }
 
+// The CD's disc cannot grow: its advice is a finer printer (and finer lines), never a radius.
+TEST(ExactLegibility, CdIsAdvisedAFinerPrinterNotARadius) {
+    TSextantScaleMaker maker;
+    TScaleOptions options = MirrorSextant();
+    options.CDSextant = true;
+    ApplyScaleOptions(maker, options);
+    const TExactScale scale(maker, {}, A0);
+    const double length = TLegibility::ExactStepLength(scale, true);
+    for (const double lineWidth : {0.1, 0.001}) {
+        const auto warning = TLegibility::ExactWarning(scale, true, 600, lineWidth);
+        ASSERT_TRUE(warning);
+        EXPECT_FALSE(warning->contains("radius")) << warning->toStdString();
+        EXPECT_TRUE(warning->contains(QStringLiteral("fixed size: print it at %1 dpi or more")
+                                          .arg(std::ceil(2 * 25.4 / length))))
+            << warning->toStdString();
+        EXPECT_EQ(warning->contains("lines finer than"), lineWidth > length)
+            << warning->toStdString();
+    }
+}
+
 } // namespace

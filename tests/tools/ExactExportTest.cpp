@@ -496,6 +496,8 @@ TEST(InstrumentExport, PdfWarnsOfWhatThePrinterCannotResolve) {
         {{"--exact", "--instrument", "sextant"},
          "warning: At 600 dpi one minute of reading on the arc is"},
         {{"--drum", "on", "--radius-mm", "150", "--line-width-mm", "0.05"}, ""},
+        {{"--exact", "--paper", "A7", "--orientation", "landscape"},
+         "warning: The check ruler has no room beside the scale"},
     };
     for (const TCase& c : cases) {
         const TRun run = RunExporter(QStringList{"--format", "pdf", "-o", path} + c.Arguments);
@@ -506,6 +508,19 @@ TEST(InstrumentExport, PdfWarnsOfWhatThePrinterCannotResolve) {
         else
             EXPECT_FALSE(run.Err.contains("warning")) << qPrintable(run.Err);
     }
+}
+
+// A printer's correction with 8-point labels leaves no corner room at that size: the ruler is
+// printed all the same, with smaller labels, and nothing says it is missing.
+TEST(InstrumentExport, CheckRulerStaysWithACorrectionAndLargeLabels) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("r.pdf");
+    const TRun run = RunExporter(
+        {"--format", "pdf", "-o", path, "--radius-mm", "160", "--instrument", "sextant", "--font",
+         "DejaVu Serif", "--font-size", "8", "--scale-x", "1.0039", "--scale-y", "0.9976"});
+    ASSERT_EQ(run.ExitCode, 0) << qPrintable(run.Err);
+    EXPECT_FALSE(run.Err.contains("check ruler")) << qPrintable(run.Err);
+    EXPECT_TRUE(OutputOf("pdftotext", {path, "-"}).contains("mm — corrected for this printer"));
 }
 
 } // namespace
