@@ -597,3 +597,33 @@ TEST_F(MadeToMeasureWindowTest, PrintTellsUnderThePanelWhatThePrinterCannotResol
 }
 
 } // namespace
+
+namespace {
+
+// The classic page printed after a made-to-measure one is the classic page printed first: the
+// exact print leaves nothing behind in the maker, the printer or their canvases.
+TEST_F(MadeToMeasureWindowTest, AClassicPrintAfterAMadeToMeasureOneIsTheSame) {
+    QPrinter& printer = form.Printer().QtPrinter();
+    const auto printTo = [&](const char* name) {
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        printer.setOutputFileName(path);
+        form.BPrintClick();
+        QString error;
+        const QImage page = RasterisePdf(path, 100, &error);
+        EXPECT_FALSE(page.isNull()) << error.toStdString();
+        return page;
+    };
+    const QImage first = printTo("classic-first.pdf");
+    form.SetMadeToMeasure(true);
+    printTo("exact.pdf");
+    form.SetMadeToMeasure(false);
+    const QImage after = printTo("classic-after.pdf");
+    ASSERT_EQ(first.size(), after.size());
+    int differing = 0;
+    for (int y = 0; y < first.height(); ++y)
+        for (int x = 0; x < first.width(); ++x)
+            differing += first.pixel(x, y) != after.pixel(x, y);
+    EXPECT_EQ(differing, 0) << "the centre mark or a radial line went missing";
+}
+
+} // namespace
