@@ -366,3 +366,7 @@ void TSextantScaleMaker::DrawScale(const TPlacement& placement) {
         throw EScaleError("No drawing surface to draw the scale on");
     TScaleDrawing(*this, placement, *Canvas).Draw();
 }
+
+double InstrumentHalfArc(TInstrumentType type) {
+    return HalfArcOf(type);
+}
