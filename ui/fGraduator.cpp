@@ -621,30 +621,28 @@ TExportOptions TFormGraduator::ExportOptionsFor(const TExportChoice& choice) con
     TExportOptions options;
     options.Format = choice.Format;
     options.Output = choice.Path;
-    options.Scale = Options();
-    options.ScaleFont = ScaleMaker->Font;
+    TScaleDescription& scale = options.Description;
+    scale.Scale = Options();
+    scale.Font = ScaleMaker->Font;
     // A cutter's DXF exists only made to measure.
-    options.Exact = Geometry_.MadeToMeasure || choice.Format == TExportFormat::Dxf;
-    options.ExactSettings = Geometry_.Exact;
-    options.ExactSettings.CheckRuler = Geometry_.CheckRulerShown();
-    options.ExactSettings.TextMode = choice.TextMode;
+    if (Geometry_.MadeToMeasure || choice.Format == TExportFormat::Dxf)
+        scale.Geometry = TGeometry::MadeToMeasure;
+    scale.Exact = Geometry_.Exact;
+    scale.Exact.CheckRuler = Geometry_.CheckRulerShown();
+    scale.Exact.TextMode = choice.TextMode;
     if (choice.Hairline)
-        options.ExactSettings.LineWidthMm = TExactSettings::HairlineWidthMm;
+        scale.Exact.LineWidthMm = TExactSettings::HairlineWidthMm;
     const QPageLayout page = Printer_->QtPrinter().pageLayout();
-    options.Paper = page.pageSize().id();
+    scale.Paper = page.pageSize().id();
     const int orientation = RGPrintOrientation->ItemIndex();
-    options.OrientationIndex = orientation == 0 || orientation == 1
-                                   ? orientation
-                                   : (page.orientation() == QPageLayout::Landscape);
-    if (choice.Format == TExportFormat::Pdf)
-        options.Dpi = TExportOptions::PageDpi;
-    else if (options.Exact)
-        options.Dpi = TExportOptions::ExactImageDpi;
-    else
-        options.Dpi = qRound(ScreenPixelsPerInch_);
+    scale.Orientation = orientation == 0   ? QPageLayout::Portrait
+                        : orientation == 1 ? QPageLayout::Landscape
+                                           : page.orientation();
+    if (choice.Format != TExportFormat::Pdf && !options.Exact())
+        scale.Dpi = qRound(ScreenPixelsPerInch_);
     // The classic image is the preview as it stands.
-    options.Width = PaintBox1->width();
-    options.Height = PaintBox1->height();
+    scale.Image.Width = PaintBox1->width();
+    scale.Image.Height = PaintBox1->height();
     return options;
 }
 
