@@ -64,6 +64,20 @@ QList<TScaleDescription> VariedDescriptions() {
     return descriptions;
 }
 
+// A description unset is the window at start: a classic mirror octant on A4 portrait.
+TEST(ScaleDescription, DefaultsAreTheStartValues) {
+    const TScaleDescription d;
+    EXPECT_EQ(d.Scale.InstrumentType, 2);
+    EXPECT_TRUE(d.Scale.MirrorSextant && d.Scale.PaintVernier);
+    EXPECT_EQ(d.Scale.DivPerDegree, 3);
+    EXPECT_FALSE(d.Scale.CDSextant);
+    EXPECT_EQ(d.Font.Name, QStringLiteral("Arial"));
+    EXPECT_EQ(d.Font.Size, 6);
+    EXPECT_EQ(d.Geometry, TGeometry::Classic);
+    EXPECT_EQ(d.Paper, QPageSize::A4);
+    EXPECT_EQ(d.Orientation, QPageLayout::Portrait);
+}
+
 TEST(ScaleFile, DescriptionsReadBackEqual) {
     const QList<TScaleDescription> descriptions = VariedDescriptions();
     for (int k = 0; k < descriptions.size(); ++k) {
