@@ -50,6 +50,7 @@ double Number(const char* key, const QJsonValue& value) {
 }
 
 int WholeNumber(const char* key, const QJsonValue& value) {
+    // Anything but a number is refused as a fraction would be.
     const double number = value.isDouble() ? value.toDouble() : 0.5;
     if (number != std::rint(number) || std::abs(number) > std::numeric_limits<int>::max())
         Refuse(key, QStringLiteral("a whole number"), value);

@@ -8,6 +8,7 @@
 #include "Printer.h"
 #include "Rounding.h"
 #include "ScaleSetup.h"
+#include "ScaleWords.h"
 #include "SextantScaleMaker.h"
 
 #include <QPageLayout>
@@ -33,32 +34,28 @@ void SetExportFont(TSextantScaleMaker& maker, const TExportOptions& options) {
     const QString missingFonts = MissingFontsMessage();
     if (!missingFonts.isEmpty())
         throw EExportError(missingFonts);
-    if (options.ScaleFont)
-        maker.SetFont(*options.ScaleFont);
-    if (!options.FontFace && !options.FontSize)
+    const TFont& font = options.Description.Font;
+    if (font == maker.Font)
         return;
-    TFont font = maker.Font;
-    if (options.FontFace)
-        font.Name = *options.FontFace;
-    if (options.FontSize)
-        font.Size = *options.FontSize;
     maker.SetFont(font);
-    if (options.FontFace)
+    // Only a face chosen is worth a word; the default one may stand in for itself.
+    if (font.Name != TFont().Name)
         WarnOfStandInFace(font);
 }
 
 void DrawExportScale(const TExportOptions& options, TCanvas& canvas) {
     TSextantScaleMaker maker;
     SetExportFont(maker, options);
-    PrepareScaleMaker(maker, options.Scale, &canvas, options.Width, options.Height,
-                      PixelsPerCmFromDpi(options.Dpi));
-    if (options.Margin)
-        maker.Margin = *options.Margin;
-    if (options.CenterRadius)
-        maker.CenterRadius = *options.CenterRadius;
+    const TScaleDescription& scale = options.Description;
+    PrepareScaleMaker(maker, scale.Scale, &canvas, scale.Image.Width, scale.Image.Height,
+                      PixelsPerCmFromDpi(options.Dpi()));
+    if (scale.Image.Margin)
+        maker.Margin = *scale.Image.Margin;
+    if (scale.Image.CentreRadius)
+        maker.CenterRadius = *scale.Image.CentreRadius;
     maker.DrawScale();
-    if (options.Scale.CheckRuler)
-        DrawClassicCheckRuler(maker, options.Dpi / 25.4, QString());
+    if (scale.Scale.CheckRuler)
+        DrawClassicCheckRuler(maker, options.Dpi() / 25.4, QString());
 }
 
 TPageFrame DrawExactExportScale(const TExportOptions& options, TCanvas& canvas) {
@@ -71,9 +68,9 @@ TPageFrame DrawExactExportScale(const TExportOptions& options, TCanvas& canvas) 
 void NoteTiling(const TExportOptions& options, const TTileLayout& tiles) {
     if (!tiles.Tiled())
         return;
-    const QString page = QStringLiteral("%1 %2").arg(
-        QPageSize(options.Paper).name(),
-        options.OrientationIndex == 1 ? QStringLiteral("landscape") : QStringLiteral("portrait"));
+    const QString page =
+        QStringLiteral("%1 %2").arg(QPageSize(options.Description.Paper).name(),
+                                    WordOf(OrientationWords(), options.Description.Orientation));
     QString note = QStringLiteral("graduator-export: the scale takes %1 pages (%2 \u00d7 %3) on %4")
                        .arg(tiles.Pages())
                        .arg(tiles.Rows())
@@ -97,7 +94,7 @@ QImage ExportImage(const TExportOptions& options, QSize size, QImage::Format for
                            "smaller --width or --height, or the svg or pdf format")
                 .arg(size.width())
                 .arg(size.height()));
-    const int dotsPerMeter = Round(options.Dpi / 0.0254L);
+    const int dotsPerMeter = Round(options.Dpi() / 0.0254L);
     image.setDotsPerMeterX(dotsPerMeter);
     image.setDotsPerMeterY(dotsPerMeter);
     image.fill(Qt::white);
@@ -111,9 +108,7 @@ QMarginsF ExportPageMargins() {
 }
 
 TPageFrame ExportPageFrame(const TExportOptions& options) {
-    const QPageLayout layout(QPageSize(options.Paper),
-                             options.OrientationIndex == 1 ? QPageLayout::Landscape
-                                                           : QPageLayout::Portrait,
+    const QPageLayout layout(QPageSize(options.Description.Paper), options.Description.Orientation,
                              ExportPageMargins(), QPageLayout::Point);
     return PageFrameOf(layout);
 }

@@ -17,12 +17,17 @@
 
 namespace {
 
+// The print command's orientation choice: 0 portrait, 1 landscape.
+int OrientationChoice(const TExportOptions& options) {
+    return options.Description.Orientation == QPageLayout::Landscape ? 1 : 0;
+}
+
 void SetUpPdfPrinter(QPrinter& printer, const TExportOptions& options, const QString& path) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
-    printer.setResolution(options.Dpi);
+    printer.setResolution(options.Dpi());
     // The print command turns the page to the chosen orientation.
-    printer.setPageLayout(QPageLayout(QPageSize(options.Paper), QPageLayout::Portrait,
+    printer.setPageLayout(QPageLayout(QPageSize(options.Description.Paper), QPageLayout::Portrait,
                                       ExportPageMargins(), QPageLayout::Point));
 }
 
@@ -49,16 +54,17 @@ EExportError PdfPrinterFailure(const TExportOptions& options, const EPrinterErro
 void WarnOfLegibility(TSextantScaleMaker& maker, const TExportOptions& options,
                       const TPrinter& printer) {
     std::optional<QString> warning;
-    if (options.Exact) {
-        const int dpi = options.DpiGiven ? options.Dpi : TExportOptions::ExactPrinterDpi;
+    const TScaleDescription& scale = options.Description;
+    if (options.Exact()) {
+        const int dpi = scale.Dpi.value_or(TExportOptions::ExactPrinterDpi);
         // Laid out as it was printed.
-        TExactSettings printed = options.ExactSettings;
+        TExactSettings printed = scale.Exact;
         printed.DrumMayTakeItsOwnPage = true;
-        const TExactScale scale(maker, printed, printer.PageFrame());
-        warning = TLegibility::ExactWarning(scale, options.Scale.MirrorSextant, dpi,
-                                            options.ExactSettings.LineWidthMm);
+        const TExactScale laidOut(maker, printed, printer.PageFrame());
+        warning = TLegibility::ExactWarning(laidOut, scale.Scale.MirrorSextant, dpi,
+                                            scale.Exact.LineWidthMm);
     } else {
-        warning = TLegibility::ClassicWarning(options.Scale, printer.PageWidth(),
+        warning = TLegibility::ClassicWarning(scale.Scale, printer.PageWidth(),
                                               printer.PageHeight(), printer.VerticalResolution());
     }
     if (warning)
@@ -74,9 +80,10 @@ void ExportPdf(const TExportOptions& options) {
     SetExportFont(maker, options);
     try {
         // No preview to point the maker back at.
-        if (options.Exact) {
-            const TExactPrint printed = PrintExactScale(maker, options.Scale, options.ExactSettings,
-                                                        options.OrientationIndex, printer, nullptr);
+        if (options.Exact()) {
+            const TExactPrint printed =
+                PrintExactScale(maker, options.Description.Scale, options.Description.Exact,
+                                OrientationChoice(options), printer, nullptr);
             NoteTiling(options, printed.Tiles);
             if (printed.DrumOnItsOwnPage)
                 QTextStream(stderr)
@@ -84,7 +91,8 @@ void ExportPdf(const TExportOptions& options) {
                                       "the arc and takes a page of its own, page %1\n")
                            .arg(printed.Tiles.Pages() + 1);
         } else
-            PrintScale(maker, options.Scale, options.OrientationIndex, printer, nullptr);
+            PrintScale(maker, options.Description.Scale, OrientationChoice(options), printer,
+                       nullptr);
     } catch (const EPrinterError& error) {
         throw PdfPrinterFailure(options, error);
     }
@@ -95,7 +103,7 @@ void ExportCalibrationPage(const TExportOptions& options) {
     TSystemPrinter printer;
     SetUpPdfPrinter(printer, options);
     try {
-        PrintCalibrationPage(printer, options.OrientationIndex);
+        PrintCalibrationPage(printer, OrientationChoice(options));
     } catch (const EPrinterError& error) {
         throw PdfPrinterFailure(options, error);
     }

@@ -18,14 +18,15 @@ namespace {
 // Black, white and a grey font colour need no more than one byte a pixel: a quarter of the
 // memory to clear and to read back, and the same pixels.
 QImage::Format ClassicImageFormat(const TExportOptions& options) {
-    const QColor ink = options.ScaleFont ? options.ScaleFont->Color : TFont().Color;
+    const QColor ink = options.Description.Font.Color;
     const bool grey = ink.red() == ink.green() && ink.green() == ink.blue();
     return grey ? QImage::Format_Grayscale8 : QImage::Format_RGB32;
 }
 
 QImage ClassicImage(const TExportOptions& options) {
-    QImage image =
-        ExportImage(options, QSize(options.Width, options.Height), ClassicImageFormat(options));
+    QImage image = ExportImage(
+        options, QSize(options.Description.Image.Width, options.Description.Image.Height),
+        ClassicImageFormat(options));
     QPainter painter(&image);
     TPainterCanvas canvas(&painter);
     DrawExportScale(options, canvas);
@@ -37,7 +38,7 @@ QImage ExactImage(const TExportOptions& options) {
     const TExactExportScale scale(options);
     NoteTiling(options, scale.Tiles());
     const QSizeF paper = scale.Sheet().Paper;
-    const double pixelsPerMm = options.Dpi / 25.4;
+    const double pixelsPerMm = options.Dpi() / 25.4;
     QImage image = ExportImage(
         options, QSize(qRound(paper.width() * pixelsPerMm), qRound(paper.height() * pixelsPerMm)),
         QImage::Format_Grayscale8);
@@ -53,7 +54,7 @@ QImage ExactImage(const TExportOptions& options) {
 } // namespace
 
 void ExportPng(const TExportOptions& options) {
-    const QImage image = options.Exact ? ExactImage(options) : ClassicImage(options);
+    const QImage image = options.Exact() ? ExactImage(options) : ClassicImage(options);
     TOutputFile file(options.Output);
     QString error;
     if (!WritePng(image, file, &error))

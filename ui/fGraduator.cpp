@@ -783,27 +783,21 @@ TExportOptions TFormGraduator::ExportOptionsFor(const TExportChoice& choice) con
     TExportOptions options;
     options.Format = choice.Format;
     options.Output = choice.Path;
-    options.Scale = Options();
-    options.ScaleFont = Scale().Font;
+    options.Description = Scale();
+    TScaleDescription& scale = options.Description;
     // A cutter's DXF exists only made to measure.
-    options.Exact = Scale().MadeToMeasure() || choice.Format == TExportFormat::Dxf;
-    options.ExactSettings = Scale().Exact;
+    if (choice.Format == TExportFormat::Dxf)
+        scale.Geometry = TGeometry::MadeToMeasure;
     if (OffersCutterChoices(choice.Format)) {
-        options.ExactSettings.TextMode = choice.TextMode;
+        scale.Exact.TextMode = choice.TextMode;
         if (choice.Hairline)
-            options.ExactSettings.LineWidthMm = TExactSettings::HairlineWidthMm;
+            scale.Exact.LineWidthMm = TExactSettings::HairlineWidthMm;
     }
-    options.Paper = Scale().Paper;
-    options.OrientationIndex = OrientationIndex();
-    if (choice.Format == TExportFormat::Pdf)
-        options.Dpi = TExportOptions::PageDpi;
-    else if (options.Exact)
-        options.Dpi = TExportOptions::ExactImageDpi;
-    else
-        options.Dpi = qRound(ScreenPixelsPerInch_);
+    if (choice.Format != TExportFormat::Pdf && !options.Exact())
+        scale.Dpi = qRound(ScreenPixelsPerInch_);
     // The classic image is the preview as it stands.
-    options.Width = PaintBox1->width();
-    options.Height = PaintBox1->height();
+    scale.Image.Width = PaintBox1->width();
+    scale.Image.Height = PaintBox1->height();
     return options;
 }
 

@@ -64,6 +64,20 @@ QList<TScaleDescription> VariedDescriptions() {
     return descriptions;
 }
 
+// A description unset is the window at start: a classic mirror octant on A4 portrait.
+TEST(ScaleDescription, DefaultsAreTheStartValues) {
+    const TScaleDescription d;
+    EXPECT_EQ(d.Scale.InstrumentType, 2);
+    EXPECT_TRUE(d.Scale.MirrorSextant && d.Scale.PaintVernier);
+    EXPECT_EQ(d.Scale.DivPerDegree, 3);
+    EXPECT_FALSE(d.Scale.CDSextant);
+    EXPECT_EQ(d.Font.Name, QStringLiteral("Arial"));
+    EXPECT_EQ(d.Font.Size, 6);
+    EXPECT_EQ(d.Geometry, TGeometry::Classic);
+    EXPECT_EQ(d.Paper, QPageSize::A4);
+    EXPECT_EQ(d.Orientation, QPageLayout::Portrait);
+}
+
 TEST(ScaleFile, DescriptionsReadBackEqual) {
     const QList<TScaleDescription> descriptions = VariedDescriptions();
     for (int k = 0; k < descriptions.size(); ++k) {
@@ -162,11 +176,17 @@ TEST(ScaleFile, FileThatCannotBeReadIsNamed) {
     }
 }
 
-TScaleDescription MadeToMeasure(const std::function<void(TScaleDescription&)>& change) {
+TScaleDescription Classic(const std::function<void(TScaleDescription&)>& change) {
     TScaleDescription d;
-    d.Geometry = TGeometry::MadeToMeasure;
     change(d);
     return d;
+}
+
+TScaleDescription MadeToMeasure(const std::function<void(TScaleDescription&)>& change) {
+    return Classic([&change](TScaleDescription& d) {
+        d.Geometry = TGeometry::MadeToMeasure;
+        change(d);
+    });
 }
 
 // The reasons a description is refused, each naming the setting at fault.
@@ -225,37 +245,19 @@ TEST(ScaleChecks, RefusalsNameTheSettingAndWhy) {
          "from 0.01 to 2"},
         {MadeToMeasure([](auto& d) { d.Exact.Correction.Y = 1.2; }), TSetting::CorrectionY,
          "probably scaled to fit"},
-        {TScaleDescription{[] {
-             TScaleDescription d;
-             d.Image.Margin = 300;
-             return d;
-         }()},
-         TSetting::Margin, "margin 300 leaves no room to draw on 551 x 429 pixels"},
-        {[] {
-             TScaleDescription d;
-             d.Image.Margin = 200;
-             return d;
-         }(),
-         TSetting::CentreRadius, "The default centre radius, 43"},
-        {[] {
-             TScaleDescription d;
+        {Classic([](auto& d) { d.Image.Margin = 300; }), TSetting::Margin,
+         "margin 300 leaves no room to draw on 551 x 429 pixels"},
+        {Classic([](auto& d) { d.Image.Margin = 200; }), TSetting::CentreRadius,
+         "The default centre radius, 43"},
+        {Classic([](auto& d) {
              d.Scale.CDSextant = true;
              d.Dpi = 1;
-             return d;
-         }(),
+         }),
          TSetting::Dpi, "resolution (dpi) 1 leaves no room to draw a CD sextant"},
-        {[] {
-             TScaleDescription d;
-             d.Scale.DivPerDegree = 0;
-             return d;
-         }(),
-         TSetting::Divisions, "divisions per degree accepts a whole number from 1 to 60, not 0"},
-        {[] {
-             TScaleDescription d;
-             d.Font.Name = QStringLiteral(" ");
-             return d;
-         }(),
-         TSetting::FontFace, "font needs a face name"},
+        {Classic([](auto& d) { d.Scale.DivPerDegree = 0; }), TSetting::Divisions,
+         "divisions per degree accepts a whole number from 1 to 60, not 0"},
+        {Classic([](auto& d) { d.Font.Name = QStringLiteral(" "); }), TSetting::FontFace,
+         "font needs a face name"},
     };
     for (const auto& [description, setting, reason] : cases) {
         SCOPED_TRACE(reason);
