@@ -87,15 +87,7 @@ protected:
     // Runs the dialog a command opens, with what the test does to it before it closes.
     template <class TDialog>
     void WithDialog(const std::function<void(TDialog&)>& act, void (TFormGraduator::*command)()) {
-        bool seen = false;
-        QTimer::singleShot(0, &form, [&] {
-            auto* dialog = qobject_cast<TDialog*>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
-            seen = true;
-            act(*dialog);
-        });
-        (form.*command)();
-        EXPECT_TRUE(seen);
+        AnswerDialog<TDialog>(form, act, command);
     }
 
     QTemporaryDir dir;

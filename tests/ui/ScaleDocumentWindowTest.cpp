@@ -267,23 +267,6 @@ TEST(WindowCommandLine, NamesTheScaleFileToOpen) {
     EXPECT_EQ(ScaleFileArgument({"graduator", "--", "-odd.graduator"}), "-odd.graduator");
 }
 
-// Runs the dialog a command opens, with what the test does to it before it closes.
-template <class TDialog>
-void WithDialog(TFormGraduator& form, const std::function<void(TDialog&)>& act,
-                void (TFormGraduator::*command)()) {
-    bool seen = false;
-    QTimer::singleShot(0, &form, [&] {
-        auto* dialog = qobject_cast<TDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        seen = true;
-        act(*dialog);
-        if (dialog->isVisible())
-            dialog->reject();
-    });
-    (form.*command)();
-    EXPECT_TRUE(seen);
-}
-
 // Each setting of the dialog, changed alone, reaches the scale, and only it.
 TEST_F(ScaleDocumentWindowTest, EverySettingOfTheDialogReachesTheScale) {
     struct TCase {
@@ -327,7 +310,7 @@ TEST_F(ScaleDocumentWindowTest, EverySettingOfTheDialogReachesTheScale) {
         form.NewClick();
         TScaleDescription expected = form.Scale();
         c.Expect(expected);
-        WithDialog<TMadeToMeasureDialog>(
+        AnswerDialog<TMadeToMeasureDialog>(
             form,
             [&](TMadeToMeasureDialog& dialog) {
                 c.Set(dialog);
@@ -349,7 +332,7 @@ TEST_F(ScaleDocumentWindowTest, AnArcSpanThatCannotBeDrawnIsRefused) {
     form.ComboTipoInstrumento->setCurrentIndex(0);
     form.ComboTipoInstrumentoChange();
     const TScaleDescription before = form.Scale();
-    WithDialog<TMadeToMeasureDialog>(
+    AnswerDialog<TMadeToMeasureDialog>(
         form,
         [](TMadeToMeasureDialog& dialog) {
             dialog.OwnArc->click();
@@ -366,7 +349,7 @@ TEST_F(ScaleDocumentWindowTest, AnArcSpanThatCannotBeDrawnIsRefused) {
     for (const double typed : {60.3, 200.0}) {
         SCOPED_TRACE(typed);
         try {
-            WithDialog<QInputDialog>(
+            AnswerDialog<QInputDialog>(
                 form,
                 [typed](QInputDialog& dialog) {
                     dialog.setDoubleValue(typed);
