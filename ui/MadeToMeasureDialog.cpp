@@ -153,6 +153,7 @@ void TMadeToMeasureDialog::FollowChoices() {
     Radius->setEnabled(GivenRadius->isChecked());
     LineWidth->setEnabled(!Hairline->isChecked());
     ArcSpan->setEnabled(!OwnArc->isChecked());
+    VernierStep->setEnabled(!Drum->isChecked());
     DrumDiameter->setEnabled(Drum->isChecked());
     DrumVernier->setEnabled(Drum->isChecked());
 }
@@ -166,7 +167,9 @@ TScaleDescription TMadeToMeasureDialog::Scale() const {
     exact.LineWidthMm =
         Hairline->isChecked() ? TExactSettings::HairlineWidthMm : LineWidth->value();
     exact.Design.ArcDeg = OwnArc->isChecked() ? 0 : ArcSpan->value();
-    exact.Design.VernierStepSeconds = VernierStep->currentData().toInt();
+    // A drum reads the minutes: the arc's vernier step is the minute's.
+    exact.Design.VernierStepSeconds =
+        Drum->isChecked() ? TArcDesign::MinuteSeconds : VernierStep->currentData().toInt();
     exact.Drum.reset();
     if (Drum->isChecked())
         exact.Drum = TDrumSettings{DrumDiameter->value(), DrumVernier->currentData().toInt()};

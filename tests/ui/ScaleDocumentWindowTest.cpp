@@ -288,7 +288,10 @@ TEST_F(ScaleDocumentWindowTest, EverySettingOfTheDialogReachesTheScale) {
          [](auto& s) { s.Exact.Design.VernierStepSeconds = 30; }},
         {"drum",
          [](auto& d) {
+             // The drum reads the minutes: a vernier step chosen before it is let go.
+             d.VernierStep->setCurrentIndex(d.VernierStep->findData(30));
              d.Drum->click();
+             EXPECT_FALSE(d.VernierStep->isEnabled());
              d.DrumDiameter->setValue(60);
              d.DrumVernier->setCurrentIndex(d.DrumVernier->findData(10));
          },
