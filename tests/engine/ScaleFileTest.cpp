@@ -110,10 +110,12 @@ TEST(ScaleFile, TextNamesItsFormatAndTheSettingsInWords) {
 }
 
 TEST(ScaleFile, MissingKeysTakeTheDefaultsAndUnknownKeysAreNamed) {
-    const TScaleFileContents read = ReadScaleFileText(
-        R"({"format": "graduator-scale", "version": 1, "instrument": "quadrant",
+    // As an editor that marks its UTF-8 may save it.
+    const TScaleFileContents read =
+        ReadScaleFileText("\xEF\xBB\xBF"
+                          R"({"format": "graduator-scale", "version": 1, "instrument": "quadrant",
             "colour wheel": 3, "mirror ": false})",
-        QStringLiteral("mine.graduator"));
+                          QStringLiteral("mine.graduator"));
     TScaleDescription expected;
     expected.Scale.InstrumentType = 1;
     EXPECT_TRUE(read.Description == expected);
