@@ -255,7 +255,10 @@ const QString VersionKey = QStringLiteral("version");
     throw EScaleFileError(QStringLiteral("%1 is damaged: %2").arg(fileName, what));
 }
 
-QJsonObject ObjectOf(const QByteArray& text, const QString& fileName) {
+QJsonObject ObjectOf(QByteArray text, const QString& fileName) {
+    // Some editors start a UTF-8 file with a byte order mark, which JSON does not allow.
+    if (text.startsWith("\xEF\xBB\xBF"))
+        text.remove(0, 3);
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(text, &error);
     if (error.error != QJsonParseError::NoError)

@@ -236,6 +236,66 @@ const QList<TOptionRow>& ExportOptionRows() {
     return rows;
 }
 
+const QList<TWord<TExportFormat>>& ExportFormatWords() {
+    static const QList<TWord<TExportFormat>> words = {{TExportFormat::Trace, "trace"},
+                                                      {TExportFormat::Png, "png"},
+                                                      {TExportFormat::Svg, "svg"},
+                                                      {TExportFormat::Pdf, "pdf"},
+                                                      {TExportFormat::Dxf, "dxf"}};
+    return words;
+}
+
+namespace {
+
+QString FormatsNamed(TFormats formats) {
+    QStringList names;
+    for (const TWord<TExportFormat>& word : ExportFormatWords())
+        if (formats & FormatBit(word.Value))
+            names << QLatin1String(word.Text);
+    const QString last = names.takeLast();
+    return names.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+}
+
+} // namespace
+
+QString WhyOptionDoesNotApply(const TOptionRow& row, TExportFormat format, bool madeToMeasure) {
+    const QString name = QLatin1String(row.Name);
+    const bool pdf = format == TExportFormat::Pdf;
+    const bool pixels = row.Use == TOptionUse::PixelGrid;
+    if (format == TExportFormat::Dxf && (pixels || row.Use == TOptionUse::Resolution))
+        return QStringLiteral("--%1 belongs to the classic pixel drawing; a dxf is always made to "
+                              "measure")
+            .arg(name);
+    if (madeToMeasure && pixels)
+        return QStringLiteral("--%1 belongs to the classic pixel drawing and does not apply with "
+                              "--exact (the page and --radius-mm set the size)")
+            .arg(name);
+    if (!madeToMeasure && row.Use == TOptionUse::MadeToMeasure)
+        return QStringLiteral("--%1 applies only to the made-to-measure drawing (--exact or "
+                              "--radius-mm)")
+            .arg(name);
+    if (!madeToMeasure && pdf && pixels)
+        return QStringLiteral("--%1 does not apply to pdf: the page sets it (choose it with "
+                              "--paper and --orientation)")
+            .arg(name);
+    if (!madeToMeasure && !pdf && row.Use == TOptionUse::Page)
+        return QStringLiteral("--%1 applies only to --format pdf or the made-to-measure drawing")
+            .arg(name);
+    if (row.Formats & FormatBit(format))
+        return {};
+    if (row.FormatReason)
+        return QStringLiteral("--%1 does not apply to %2: %3")
+            .arg(name, WordOf(ExportFormatWords(), format), QLatin1String(row.FormatReason));
+    return QStringLiteral("--%1 applies only to %2").arg(name, FormatsNamed(row.Formats));
+}
+
+bool OptionApplies(const QString& name, TExportFormat format, bool madeToMeasure) {
+    for (const TOptionRow& row : ExportOptionRows())
+        if (name == QLatin1String(row.Name))
+            return WhyOptionDoesNotApply(row, format, madeToMeasure).isEmpty();
+    return false;
+}
+
 QString OptionOfSetting(TSetting setting) {
     for (const TOptionRow& row : ExportOptionRows())
         if (row.Setting == setting)

@@ -3,6 +3,7 @@
 
 #include "ExportOptions.h"
 #include "ScaleChecks.h"
+#include "ScaleWords.h"
 
 #include <QList>
 #include <QString>
@@ -49,6 +50,17 @@ struct TOptionRow {
 };
 
 const QList<TOptionRow>& ExportOptionRows();
+
+// The formats by the names the command line gives them.
+const QList<TWord<TExportFormat>>& ExportFormatWords();
+
+// Why an option means nothing to a drawing in this format and geometry: the image's size to a
+// page or to the exact geometry, the page's options to a classic image, the made-to-measure
+// settings to the classic drawing, which prints as it is. Empty: it applies.
+QString WhyOptionDoesNotApply(const TOptionRow& row, TExportFormat format, bool madeToMeasure);
+
+// Whether the option of this name applies, so that a dialog offers what the command line takes.
+bool OptionApplies(const QString& name, TExportFormat format, bool madeToMeasure);
 
 // The option that sets a setting, as the exporter's messages name it: "--div".
 QString OptionOfSetting(TSetting setting);

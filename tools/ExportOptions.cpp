@@ -18,12 +18,6 @@ int TExportOptions::Dpi() const {
 
 namespace {
 
-const QList<TWord<TExportFormat>> FormatWords = {{TExportFormat::Trace, "trace"},
-                                                 {TExportFormat::Png, "png"},
-                                                 {TExportFormat::Svg, "svg"},
-                                                 {TExportFormat::Pdf, "pdf"},
-                                                 {TExportFormat::Dxf, "dxf"}};
-
 QString Name(const TOptionRow& row) {
     return QLatin1String(row.Name);
 }
@@ -47,15 +41,6 @@ void DeclareOptions(QCommandLineParser& parser) {
     }
 }
 
-QString FormatsNamed(TFormats formats) {
-    QStringList names;
-    for (const TWord<TExportFormat>& word : FormatWords)
-        if (formats & FormatBit(word.Value))
-            names << QLatin1String(word.Text);
-    const QString last = names.takeLast();
-    return names.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
-}
-
 // Whether the drawing the command line asks for is made to measure: an option that implies it,
 // a cutter's drawing, which has no pixels to round to, or a scale file made to measure.
 bool MadeToMeasureAsked(const QCommandLineParser& parser, const TExportOptions& options) {
@@ -68,47 +53,14 @@ bool MadeToMeasureAsked(const QCommandLineParser& parser, const TExportOptions& 
            parser.value(QStringLiteral("drum")) == QLatin1String("on");
 }
 
-// The options given that mean nothing to the drawing asked for: the image's size to a page or
-// to the exact geometry, the page's options to a classic image, the made-to-measure settings
-// to the classic drawing, which prints as it is.
+// The options given that mean nothing to the drawing asked for.
 void RefuseWhatDoesNotApply(const QCommandLineParser& parser, const TExportOptions& options) {
-    const TExportFormat format = options.Format;
-    const bool exact = options.Exact();
-    const bool pdf = format == TExportFormat::Pdf;
     for (const TOptionRow& row : ExportOptionRows()) {
-        const QString name = Name(row);
-        if (!parser.isSet(name))
+        if (!parser.isSet(Name(row)))
             continue;
-        const bool pixels = row.Use == TOptionUse::PixelGrid;
-        if (format == TExportFormat::Dxf && (pixels || row.Use == TOptionUse::Resolution))
-            throw EBadArgument(QStringLiteral("--%1 belongs to the classic pixel drawing; a dxf "
-                                              "is always made to measure")
-                                   .arg(name));
-        if (exact && pixels)
-            throw EBadArgument(QStringLiteral("--%1 belongs to the classic pixel drawing and "
-                                              "does not apply with --exact (the page and "
-                                              "--radius-mm set the size)")
-                                   .arg(name));
-        if (!exact && row.Use == TOptionUse::MadeToMeasure)
-            throw EBadArgument(QStringLiteral("--%1 applies only to the made-to-measure drawing "
-                                              "(--exact or --radius-mm)")
-                                   .arg(name));
-        if (!exact && pdf && pixels)
-            throw EBadArgument(QStringLiteral("--%1 does not apply to pdf: the page sets it "
-                                              "(choose it with --paper and --orientation)")
-                                   .arg(name));
-        if (!exact && !pdf && row.Use == TOptionUse::Page)
-            throw EBadArgument(
-                QStringLiteral("--%1 applies only to --format pdf or the made-to-measure drawing")
-                    .arg(name));
-        if (row.Formats & FormatBit(format))
-            continue;
-        if (row.FormatReason)
-            throw EBadArgument(
-                QStringLiteral("--%1 does not apply to %2: %3")
-                    .arg(name, WordOf(FormatWords, format), QLatin1String(row.FormatReason)));
-        throw EBadArgument(
-            QStringLiteral("--%1 applies only to %2").arg(name, FormatsNamed(row.Formats)));
+        const QString reason = WhyOptionDoesNotApply(row, options.Format, options.Exact());
+        if (!reason.isEmpty())
+            throw EBadArgument(reason);
     }
 }
 
@@ -190,7 +142,7 @@ void ReadOptions(const QCommandLineParser& parser, TCommandLine& result) {
     TExportOptions& options = result.Options;
     if (parser.isSet(QStringLiteral("format")))
         options.Format = WordArgument(QStringLiteral("format"),
-                                      parser.value(QStringLiteral("format")), FormatWords);
+                                      parser.value(QStringLiteral("format")), ExportFormatWords());
     if (parser.isSet(QStringLiteral("calibration-page"))) {
         options = ReadCalibrationPageOptions(parser, options);
         return;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ScaleFile.h"
+#include "NullCanvas.h"
 #include "ScaleChecks.h"
 
 #include <QJsonDocument>
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 
 namespace {
 
@@ -110,10 +112,12 @@ TEST(ScaleFile, TextNamesItsFormatAndTheSettingsInWords) {
 }
 
 TEST(ScaleFile, MissingKeysTakeTheDefaultsAndUnknownKeysAreNamed) {
-    const TScaleFileContents read = ReadScaleFileText(
-        R"({"format": "graduator-scale", "version": 1, "instrument": "quadrant",
+    // As an editor that marks its UTF-8 may save it.
+    const TScaleFileContents read =
+        ReadScaleFileText("\xEF\xBB\xBF"
+                          R"({"format": "graduator-scale", "version": 1, "instrument": "quadrant",
             "colour wheel": 3, "mirror ": false})",
-        QStringLiteral("mine.graduator"));
+                          QStringLiteral("mine.graduator"));
     TScaleDescription expected;
     expected.Scale.InstrumentType = 1;
     EXPECT_TRUE(read.Description == expected);
@@ -295,6 +299,76 @@ TEST(ScaleChecks, WhatCanBeDrawnPasses) {
             << qPrintable(ScaleRefusals(d, TDrawnOn::Image).first().Reason);
     EXPECT_TRUE(ScaleRefusals(page, TDrawnOn::Page).isEmpty());
     EXPECT_TRUE(ScaleRefusals(classic, TDrawnOn::Image).isEmpty());
+}
+
+// Descriptions drawn at random from the values a window or a file may hold.
+class TDescriptionSampler {
+public:
+    explicit TDescriptionSampler(std::uint64_t seed) : Random_(seed) {}
+
+    TScaleDescription Next() {
+        TScaleDescription d;
+        d.Scale.InstrumentType = static_cast<TInstrumentType>(Between(0, 2));
+        d.Scale.MirrorSextant = Between(0, 1) == 1;
+        d.Scale.PaintVernier = Between(0, 1) == 1;
+        d.Scale.CDSextant = Between(0, 5) == 0;
+        d.Scale.DivPerDegree = Between(0, 2) == 0 ? Between(1, 60) : Between(1, 6);
+        if (Between(0, 1) == 1) {
+            d.Image = {Between(1, 3000), Between(1, 3000), std::nullopt, std::nullopt};
+            if (Between(0, 1) == 1)
+                d.Image.Margin = Between(0, 400);
+            if (Between(0, 1) == 1)
+                d.Image.CentreRadius = Between(0, 400);
+            if (Between(0, 1) == 1)
+                d.Dpi = Between(1, 1200);
+            return d;
+        }
+        d.Geometry = TGeometry::MadeToMeasure;
+        if (Between(0, 1) == 1)
+            d.Exact.RadiusMm = Between(10, 400) + Between(0, 9) / 10.0;
+        if (Between(0, 1) == 1)
+            d.Exact.Design.ArcDeg = Between(10, 180) + (Between(0, 3) == 0 ? 0.5 : 0);
+        d.Exact.Design.VernierStepSeconds = VernierSteps()[Between(0, 5)];
+        if (Between(0, 5) == 0)
+            d.Exact.Drum = TDrumSettings{double(Between(10, 120)), 5 * Between(0, 2)};
+        return d;
+    }
+
+private:
+    std::mt19937_64 Random_;
+
+    int Between(int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(Random_);
+    }
+};
+
+// What the checks let through the drawing draws: a gap in the checks shows as the engine's own
+// refusal.
+TEST(ScaleChecks, WhatTheyAcceptIsDrawn) {
+    TDescriptionSampler sampler(20261217);
+    const TPageFrame a4{QSizeF(210, 297), QRectF(5, 5, 200, 287)};
+    int drawn = 0;
+    for (int k = 0; k < 300; ++k) {
+        TScaleDescription d = sampler.Next();
+        if (!ScaleRefusals(d, TDrawnOn::Image).isEmpty())
+            continue;
+        SCOPED_TRACE(ScaleFileText(d).constData());
+        TSextantScaleMaker maker;
+        TNullCanvas canvas;
+        if (d.MadeToMeasure()) {
+            ApplyScaleOptions(maker, d.Scale);
+            EXPECT_NO_THROW(TExactScale(maker, d.Exact, a4).Draw(canvas));
+        } else {
+            PrepareScaleMaker(maker, d.Scale, &canvas, d.Image.Width, d.Image.Height,
+                              PixelsPerCmFromDpi(d.Dpi.value_or(96)));
+            maker.Margin = d.Image.MarginInForce();
+            maker.CenterRadius = d.Image.CentreRadiusInForce();
+            EXPECT_NO_THROW(maker.DrawScale());
+        }
+        ++drawn;
+    }
+    // Enough of the sample passes for the property to mean something.
+    EXPECT_GT(drawn, 100) << drawn;
 }
 
 TEST(ScaleChecks, NamesComeFromTheCaller) {
