@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ExportDialog.h"
 
+#include "ExportOptionTable.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
@@ -25,8 +27,15 @@ const TFormatFilter Filters[] = {
 
 } // namespace
 
-bool OffersCutterChoices(TExportFormat format) {
-    return format == TExportFormat::Svg || format == TExportFormat::Dxf;
+// A DXF is always made to measure.
+bool TakesTextMode(TExportFormat format, bool madeToMeasure) {
+    return OptionApplies(QStringLiteral("text"), format,
+                         madeToMeasure || format == TExportFormat::Dxf);
+}
+
+bool TakesHairline(TExportFormat format, bool madeToMeasure) {
+    return OptionApplies(QStringLiteral("hairline"), format,
+                         madeToMeasure || format == TExportFormat::Dxf);
 }
 
 TExportFormat ExportFormatOf(const QString& filter, const QString& path) {
@@ -40,7 +49,8 @@ TExportFormat ExportFormatOf(const QString& filter, const QString& path) {
     return TExportFormat::Pdf;
 }
 
-std::optional<TExportChoice> ChooseExport(QWidget* parent, TTextMode textMode, bool hairline) {
+std::optional<TExportChoice> ChooseExport(QWidget* parent, TTextMode textMode, bool hairline,
+                                          bool madeToMeasure) {
     QFileDialog dialog(parent, QStringLiteral("Export the scale"));
     // Qt's own dialog, so that the text mode and the hairline can sit beside the file name.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -65,9 +75,9 @@ std::optional<TExportChoice> ChooseExport(QWidget* parent, TTextMode textMode, b
         grid->addWidget(hairlineBox, row + 1, 1);
     }
     const auto offerCutterChoices = [&](const QString& filter) {
-        const bool cutter = OffersCutterChoices(ExportFormatOf(filter, QString()));
-        textModes->setEnabled(cutter);
-        hairlineBox->setEnabled(cutter);
+        const TExportFormat format = ExportFormatOf(filter, QString());
+        textModes->setEnabled(TakesTextMode(format, madeToMeasure));
+        hairlineBox->setEnabled(TakesHairline(format, madeToMeasure));
     };
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, offerCutterChoices);
     offerCutterChoices(dialog.selectedNameFilter());
@@ -81,9 +91,7 @@ std::optional<TExportChoice> ChooseExport(QWidget* parent, TTextMode textMode, b
     TExportChoice choice;
     choice.Path = dialog.selectedFiles().first();
     choice.Format = ExportFormatOf(dialog.selectedNameFilter(), choice.Path);
-    if (OffersCutterChoices(choice.Format)) {
-        choice.TextMode = static_cast<TTextMode>(textModes->currentIndex());
-        choice.Hairline = hairlineBox->isChecked();
-    }
+    choice.TextMode = static_cast<TTextMode>(textModes->currentIndex());
+    choice.Hairline = hairlineBox->isChecked();
     return choice;
 }

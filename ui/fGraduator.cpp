@@ -788,11 +788,11 @@ TExportOptions TFormGraduator::ExportOptionsFor(const TExportChoice& choice) con
     // A cutter's DXF exists only made to measure.
     if (choice.Format == TExportFormat::Dxf)
         scale.Geometry = TGeometry::MadeToMeasure;
-    if (OffersCutterChoices(choice.Format)) {
+    const bool madeToMeasure = Scale().MadeToMeasure();
+    if (TakesTextMode(choice.Format, madeToMeasure))
         scale.Exact.TextMode = choice.TextMode;
-        if (choice.Hairline)
-            scale.Exact.LineWidthMm = TExactSettings::HairlineWidthMm;
-    }
+    if (TakesHairline(choice.Format, madeToMeasure) && choice.Hairline)
+        scale.Exact.LineWidthMm = TExactSettings::HairlineWidthMm;
     if (choice.Format != TExportFormat::Pdf && !options.Exact())
         scale.Dpi = qRound(ScreenPixelsPerInch_);
     // The classic image is the preview as it stands.
@@ -805,7 +805,8 @@ void TFormGraduator::ExportClick() {
     const std::optional<TExportChoice> choice =
         ExportChooser_ ? ExportChooser_()
                        : ChooseExport(this, Scale().Exact.TextMode,
-                                      Scale().Exact.LineWidthMm == TExactSettings::HairlineWidthMm);
+                                      Scale().Exact.LineWidthMm == TExactSettings::HairlineWidthMm,
+                                      Scale().MadeToMeasure());
     if (!choice)
         return;
     ExportScale(ExportOptionsFor(*choice));
