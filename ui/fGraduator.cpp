@@ -115,6 +115,16 @@ QFrame* MakeBevel(QWidget* parent, const QRect& geometry) {
     return bevel;
 }
 
+// A line of text between the panel and the preview, hidden until it has something to say.
+QLabel* MakeLineUnderPanel(const QString& name, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setWordWrap(true);
+    label->setContentsMargins(6, 2, 6, 2);
+    label->hide();
+    return label;
+}
+
 QAction* AddCheckableAction(QMenu* menu, QActionGroup* group, const QString& text) {
     QAction* action = menu->addAction(text);
     action->setCheckable(true);
@@ -152,17 +162,9 @@ TFormGraduator::TFormGraduator(QWidget* parent)
     layout->setSpacing(0);
     layout->setMenuBar(MenuBar);
     layout->addWidget(PanelMenu);
-    LLegibility = new QLabel(this);
-    LLegibility->setObjectName(QStringLiteral("LLegibility"));
-    LLegibility->setWordWrap(true);
-    LLegibility->setContentsMargins(6, 2, 6, 2);
-    LLegibility->hide();
+    LLegibility = MakeLineUnderPanel(QStringLiteral("LLegibility"), this);
     layout->addWidget(LLegibility);
-    LNotice = new QLabel(this);
-    LNotice->setObjectName(QStringLiteral("LNotice"));
-    LNotice->setWordWrap(true);
-    LNotice->setContentsMargins(6, 2, 6, 2);
-    LNotice->hide();
+    LNotice = MakeLineUnderPanel(QStringLiteral("LNotice"), this);
     layout->addWidget(LNotice);
     layout->addWidget(PaintBox1, 1);
 
