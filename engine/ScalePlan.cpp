@@ -30,19 +30,6 @@ struct TTickFactors {
 constexpr TTickFactors NormalTicks{0.995L, 0.992L, 0.985L, 0.98L, 1.01L, 1.015L, 1.02L};
 constexpr TTickFactors CDTicks{0.99L, 0.984L, 0.97L, 0.96L, 1.02L, 1.03L, 1.04L};
 
-double HalfArcOf(TInstrumentType type) {
-    switch (type) {
-    case 0:
-        return 30;
-    case 1:
-        return 45;
-    case 2:
-        return 22.5;
-    default:
-        throw EScaleError("Invalid instrument type");
-    }
-}
-
 // Stores an extended-precision result in a double working value.
 double Stored(long double value) {
     return static_cast<double>(value);
@@ -64,7 +51,7 @@ public:
     TScalePlan Make() {
         Plan.Font = M.Font;
         Plan.CDLayout = M.CDSextant;
-        HalfRange = HalfArcOf(M.InstrumentType);
+        HalfRange = InstrumentHalfArc(M.InstrumentType);
         if (M.CDSextant)
             HalfRange = 45;
         else if (Design.ArcDeg > 0)
@@ -470,4 +457,17 @@ void TScalePlan::AddTo(TDrawingExtent& extent, TCanvas& metrics,
     extent.AddText(0, {Caption.Left(captionWidth, placement), Caption.Y}, captionWidth,
                    metrics.TextHeight(Caption.Text));
     metrics.SetFontSize(Font.Size);
+}
+
+double InstrumentHalfArc(TInstrumentType type) {
+    switch (type) {
+    case 0:
+        return 30;
+    case 1:
+        return 45;
+    case 2:
+        return 22.5;
+    default:
+        throw EScaleError("Invalid instrument type");
+    }
 }

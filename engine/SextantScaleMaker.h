@@ -57,3 +57,5 @@ double CosDeg(double x);
 void SinCosDeg(double x, double& sin, double& cos);
 bool IsTrueTypeFont(const TFont& font);
 void DrawRotatedText(TCanvas& canvas, double angle, double x, double y, const QString& text);
+// Half the arc of a preset instrument in degrees; throws EScaleError for any other.
+double InstrumentHalfArc(TInstrumentType type);

@@ -25,6 +25,11 @@ void TPrinter::BeginDoc() {
         throw EPrinterError(StartFailedMessage());
     }
     FPrinting = true;
+    // Qt's PDF engine keeps the last job's transform (the exact drawing's millimetres) until
+    // the painter's own changes; unchanged, what a classic job draws first would land off the
+    // page.
+    FPainter.setWorldTransform(QTransform::fromScale(2, 2));
+    FPainter.resetTransform();
     // Every job starts on a fresh surface: black pen, solid white brush.
     FCanvas = TPainterCanvas(&FPainter);
     FExactCanvas = TExactCanvas(&FPainter);

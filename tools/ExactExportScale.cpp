@@ -8,8 +8,8 @@
 
 TExactExportScale::TExactExportScale(const TExportOptions& options) {
     SetExportFont(Maker_, options);
-    ApplyScaleOptions(Maker_, options.Scale);
-    Scale_.emplace(Maker_, options.ExactSettings, ExportPageFrame(options));
+    ApplyScaleOptions(Maker_, options.Description.Scale);
+    Scale_.emplace(Maker_, options.Description.Exact, ExportPageFrame(options));
     if (const auto warning = Scale_->CheckRulerWarning())
         QTextStream(stderr) << QStringLiteral("graduator-export: warning: %1\n").arg(*warning);
 }

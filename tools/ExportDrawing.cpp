@@ -8,6 +8,7 @@
 #include "Printer.h"
 #include "Rounding.h"
 #include "ScaleSetup.h"
+#include "ScaleWords.h"
 #include "SextantScaleMaker.h"
 
 #include <QPageLayout>
@@ -41,7 +42,7 @@ QString FaceNameRefusal(const QString& face, const TExportOptions& options) {
     if (std::any_of(face.begin(), face.end(), control))
         return QStringLiteral("a face name cannot hold a control character (a line break, a "
                               "tab)");
-    const bool classicSvg = options.Format == TExportFormat::Svg && !options.Exact;
+    const bool classicSvg = options.Format == TExportFormat::Svg && !options.Exact();
     const auto unescaped = [](QChar c) { return c == '"' || c == '&' || c == '<'; };
     if (classicSvg && std::any_of(face.begin(), face.end(), unescaped))
         return QStringLiteral("the classic SVG names the face as Qt's SVG writer gives it, "
@@ -51,23 +52,18 @@ QString FaceNameRefusal(const QString& face, const TExportOptions& options) {
 }
 
 void SetExportFont(TSextantScaleMaker& maker, const TExportOptions& options) {
-    TFont font = options.ScaleFont.value_or(maker.Font);
-    if (options.FontFace)
-        font.Name = *options.FontFace;
-    if (options.FontSize)
-        font.Size = *options.FontSize;
+    const TFont& font = options.Description.Font;
     // Checked first, so that a missing font is not taken for a face of the wrong kind.
     RequireInstalledFonts(font);
     const QString refusal = FaceNameRefusal(font.Name, options);
     if (!refusal.isEmpty())
         throw EExportError(
             QStringLiteral("Cannot use the face \"%1\": %2").arg(font.Name, refusal));
-    if (options.ScaleFont)
-        maker.SetFont(*options.ScaleFont);
-    if (!options.FontFace && !options.FontSize)
+    if (font == maker.Font)
         return;
     maker.SetFont(font);
-    if (options.FontFace)
+    // Only a face chosen is worth a word; the default one may stand in for itself.
+    if (font.Name != TFont().Name)
         WarnOfStandInFace(font);
 }
 
@@ -79,19 +75,20 @@ void DrawExportScale(const TExportOptions& options, TCanvas& canvas) {
 
 void PrepareExportScale(TSextantScaleMaker& maker, const TExportOptions& options, TCanvas& canvas) {
     SetExportFont(maker, options);
-    PrepareScaleMaker(maker, options.Scale, &canvas, options.Width, options.Height,
-                      PixelsPerCmFromDpi(options.Dpi));
-    if (options.Margin)
-        maker.Margin = *options.Margin;
-    if (options.CenterRadius)
-        maker.CenterRadius = *options.CenterRadius;
+    const TScaleDescription& scale = options.Description;
+    PrepareScaleMaker(maker, scale.Scale, &canvas, scale.Image.Width, scale.Image.Height,
+                      PixelsPerCmFromDpi(options.Dpi()));
+    if (scale.Image.Margin)
+        maker.Margin = *scale.Image.Margin;
+    if (scale.Image.CentreRadius)
+        maker.CenterRadius = *scale.Image.CentreRadius;
 }
 
 void DrawPreparedExportScale(TSextantScaleMaker& maker, const TExportOptions& options) {
     maker.DrawScale();
-    if (!options.Scale.CheckRuler)
+    if (!options.Description.Scale.CheckRuler)
         return;
-    if (const auto warning = DrawClassicCheckRuler(maker, options.Dpi / 25.4, QString()))
+    if (const auto warning = DrawClassicCheckRuler(maker, options.Dpi() / 25.4, QString()))
         QTextStream(stderr) << QStringLiteral("graduator-export: warning: %1\n").arg(*warning);
 }
 
@@ -105,9 +102,9 @@ TPageFrame DrawExactExportScale(const TExportOptions& options, TCanvas& canvas) 
 void NoteTiling(const TExportOptions& options, const TTileLayout& tiles) {
     if (!tiles.Tiled())
         return;
-    const QString page = QStringLiteral("%1 %2").arg(
-        QPageSize(options.Paper).name(),
-        options.OrientationIndex == 1 ? QStringLiteral("landscape") : QStringLiteral("portrait"));
+    const QString page =
+        QStringLiteral("%1 %2").arg(QPageSize(options.Description.Paper).name(),
+                                    WordOf(OrientationWords(), options.Description.Orientation));
     QString note = QStringLiteral("graduator-export: the scale takes %1 pages (%2 \u00d7 %3) on %4")
                        .arg(tiles.Pages())
                        .arg(tiles.Rows())
@@ -138,7 +135,7 @@ QImage ExportImage(const TExportOptions& options, QSize size, QImage::Format for
 }
 
 int ExportDotsPerMeter(const TExportOptions& options) {
-    return Round(options.Dpi / 0.0254L);
+    return Round(options.Dpi() / 0.0254L);
 }
 
 QMarginsF ExportPageMargins() {
@@ -148,9 +145,7 @@ QMarginsF ExportPageMargins() {
 }
 
 TPageFrame ExportPageFrame(const TExportOptions& options) {
-    const QPageLayout layout(QPageSize(options.Paper),
-                             options.OrientationIndex == 1 ? QPageLayout::Landscape
-                                                           : QPageLayout::Portrait,
+    const QPageLayout layout(QPageSize(options.Description.Paper), options.Description.Orientation,
                              ExportPageMargins(), QPageLayout::Point);
     return PageFrameOf(layout);
 }

@@ -18,13 +18,18 @@
 
 namespace {
 
+// The print command's orientation choice: 0 portrait, 1 landscape.
+int OrientationChoice(const TExportOptions& options) {
+    return options.Description.Orientation == QPageLayout::Landscape ? 1 : 0;
+}
+
 // The file is written as every format is written: checked, and in one step. No QPrinter: its
 // constructor asks the print server for a default printer.
 void SetUpPdfPrinter(TPdfFilePrinter& printer, const TExportOptions& options) {
     QPdfWriter& writer = printer.Writer();
-    writer.setResolution(options.Dpi);
+    writer.setResolution(options.Dpi());
     // The print command turns the page to the chosen orientation.
-    writer.setPageLayout(QPageLayout(QPageSize(options.Paper), QPageLayout::Portrait,
+    writer.setPageLayout(QPageLayout(QPageSize(options.Description.Paper), QPageLayout::Portrait,
                                      ExportPageMargins(), QPageLayout::Point));
     printer.SetPdfFinisher([](const QString& pdf) {
         try {
@@ -46,18 +51,18 @@ EExportError PdfPrinterFailure(const TExportOptions& options, const EPrinterErro
 void WarnOfLegibility(TSextantScaleMaker& maker, const TExportOptions& options,
                       const TPrinter& printer) {
     std::optional<QString> warning;
-    if (options.Exact) {
-        const int dpi = options.DpiGiven ? options.Dpi : TExportOptions::ExactPrinterDpi;
+    if (options.Exact()) {
+        const int dpi = options.Description.Dpi.value_or(TExportOptions::ExactPrinterDpi);
         // Laid out as it was printed.
-        TExactSettings printed = options.ExactSettings;
+        TExactSettings printed = options.Description.Exact;
         printed.DrumMayTakeItsOwnPage = true;
         const TExactScale scale(maker, printed, printer.PageFrame());
-        warning = TLegibility::ExactWarning(scale, options.Scale.MirrorSextant, dpi,
-                                            options.ExactSettings.LineWidthMm);
+        warning = TLegibility::ExactWarning(scale, options.Description.Scale.MirrorSextant, dpi,
+                                            options.Description.Exact.LineWidthMm);
         if (const auto ruler = scale.CheckRulerWarning())
             QTextStream(stderr) << QStringLiteral("graduator-export: warning: %1\n").arg(*ruler);
     } else {
-        warning = TLegibility::ClassicWarning(options.Scale, printer.PageWidth(),
+        warning = TLegibility::ClassicWarning(options.Description.Scale, printer.PageWidth(),
                                               printer.PageHeight(), printer.VerticalResolution());
     }
     if (warning)
@@ -73,9 +78,10 @@ void ExportPdf(const TExportOptions& options) {
     SetExportFont(maker, options);
     try {
         // No preview to point the maker back at.
-        if (options.Exact) {
-            const TExactPrint printed = PrintExactScale(maker, options.Scale, options.ExactSettings,
-                                                        options.OrientationIndex, printer, nullptr);
+        if (options.Exact()) {
+            const TExactPrint printed =
+                PrintExactScale(maker, options.Description.Scale, options.Description.Exact,
+                                OrientationChoice(options), printer, nullptr);
             NoteTiling(options, printed.Tiles);
             if (printed.DrumOnItsOwnPage)
                 QTextStream(stderr)
@@ -83,7 +89,8 @@ void ExportPdf(const TExportOptions& options) {
                                       "the arc and takes a page of its own, page %1\n")
                            .arg(printed.Tiles.Pages() + 1);
         } else
-            PrintScale(maker, options.Scale, options.OrientationIndex, printer, nullptr);
+            PrintScale(maker, options.Description.Scale, OrientationChoice(options), printer,
+                       nullptr);
     } catch (const EPrinterError& error) {
         throw PdfPrinterFailure(options, error);
     }
@@ -96,7 +103,7 @@ void ExportCalibrationPage(const TExportOptions& options) {
     TPdfFilePrinter printer(options.Output);
     SetUpPdfPrinter(printer, options);
     try {
-        PrintCalibrationPage(printer, options.OrientationIndex);
+        PrintCalibrationPage(printer, OrientationChoice(options));
     } catch (const EPrinterError& error) {
         throw PdfPrinterFailure(options, error);
     }

@@ -19,7 +19,7 @@ namespace {
 // Black, white and a grey font colour need no more than one byte a pixel: a quarter of the
 // memory to clear and to read back, and the same pixels.
 QImage::Format ClassicImageFormat(const TExportOptions& options) {
-    const QColor ink = options.ScaleFont ? options.ScaleFont->Color : TFont().Color;
+    const QColor ink = options.Description.Font.Color;
     const bool grey = ink.red() == ink.green() && ink.green() == ink.blue();
     return grey ? QImage::Format_Grayscale8 : QImage::Format_RGB32;
 }
@@ -37,7 +37,7 @@ void WritePicture(const TExportOptions& options, TPngPicture picture, const TPng
 
 void ExportClassicPng(const TExportOptions& options, const TPngProgress& progress,
                       qint64 bandBytes) {
-    const QSize size(options.Width, options.Height);
+    const QSize size(options.Description.Image.Width, options.Description.Image.Height);
     TSextantScaleMaker maker;
     TPainterCanvas canvas;
     canvas.SetPictureSize(size);
@@ -55,9 +55,10 @@ void ExportClassicPng(const TExportOptions& options, const TPngProgress& progres
 void ExportExactPng(const TExportOptions& options, const TPngProgress& progress, qint64 bandBytes) {
     const TExactExportScale scale(options);
     NoteTiling(options, scale.Tiles());
-    const double pixelsPerMm = options.Dpi / 25.4;
-    TPngPicture picture{ExactImageSize(scale.Sheet().Paper, options.Dpi), QImage::Format_Grayscale8,
-                        ExportDotsPerMeter(options), [&](QPainter& painter) {
+    const double pixelsPerMm = options.Dpi() / 25.4;
+    TPngPicture picture{ExactImageSize(scale.Sheet().Paper, options.Dpi()),
+                        QImage::Format_Grayscale8, ExportDotsPerMeter(options),
+                        [&](QPainter& painter) {
                             PaintOnOneRasterThread([&] {
                                 painter.scale(pixelsPerMm, pixelsPerMm);
                                 TExactCanvas canvas(&painter);
@@ -85,7 +86,7 @@ QSize ExactImageSize(const QSizeF& paperMm, int dpi) {
 }
 
 void ExportPng(const TExportOptions& options, const TPngProgress& progress, qint64 bandBytes) {
-    if (options.Exact)
+    if (options.Exact())
         ExportExactPng(options, progress, bandBytes);
     else
         ExportClassicPng(options, progress, bandBytes);

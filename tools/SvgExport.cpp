@@ -30,16 +30,17 @@ void ExportExactSvg(const TExportOptions& options) {
 } // namespace
 
 void ExportSvg(const TExportOptions& options) {
-    if (options.Exact) {
+    if (options.Exact()) {
         ExportExactSvg(options);
         return;
     }
     TOutputFile file(options.Output);
     QSvgGenerator svg;
     svg.setOutputDevice(&file);
-    svg.setSize(QSize(options.Width, options.Height));
-    svg.setViewBox(QRect(0, 0, options.Width, options.Height));
-    svg.setResolution(options.Dpi);
+    const TClassicImage& image = options.Description.Image;
+    svg.setSize(QSize(image.Width, image.Height));
+    svg.setViewBox(QRect(0, 0, image.Width, image.Height));
+    svg.setResolution(options.Dpi());
     svg.setTitle(QStringLiteral("Instrument scale"));
     {
         // On a failure the painter ends here and the unfinished file is discarded unwritten.

@@ -21,7 +21,7 @@ namespace {
 // metrics in the trace are those of the real font on such a device. Metrics do not depend on
 // the image's size, so a single pixel serves and a large trace costs no memory.
 void DrawTrace(const TExportOptions& options, QTextStream& out) {
-    if (options.Exact) {
+    if (options.Exact()) {
         // The exact drawing's metrics belong to no device.
         TExactCanvas metrics;
         TRecordingCanvas recorder(metrics, out, TTraceUnits::Millimetres);

@@ -3,6 +3,7 @@
 #include "FileNameBytes.h"
 #include "RuntimeFolder.h"
 #include "ScaleExport.h"
+#include "ScaleFileOutput.h"
 #include "Settings.h"
 #include "TemporaryFile.h"
 
@@ -53,9 +54,9 @@ int main(int argc, char** argv) {
         Print(stdout, command.Text);
         return Success;
     case TCommandLine::TAction::BadArgument:
-        Print(stderr, QStringLiteral("graduator-export: %1\nTry 'graduator-export --help' for "
-                                     "the options.\n")
-                          .arg(command.Text));
+        for (const QString& reason : command.Text.split(QLatin1Char('\n')))
+            Print(stderr, QStringLiteral("graduator-export: %1\n").arg(reason));
+        Print(stderr, QStringLiteral("Try 'graduator-export --help' for the options.\n"));
         return BadArgument;
     case TCommandLine::TAction::Run:
         break;
@@ -63,7 +64,11 @@ int main(int argc, char** argv) {
     for (const QString& warning : command.Warnings)
         Print(stderr, QStringLiteral("graduator-export: warning: %1\n").arg(warning));
     try {
-        ExportScale(command.Options);
+        // The settings are kept even when the drawing then fails.
+        if (!command.Options.SaveScale.isEmpty())
+            WriteScaleFile(command.Options.Description, command.Options.SaveScale);
+        if (command.Options.Draw)
+            ExportScale(command.Options);
     } catch (const std::bad_alloc&) {
         std::fflush(stdout);
         Print(stderr, QStringLiteral("Out of memory while drawing: choose a smaller size or "

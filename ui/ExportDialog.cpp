@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ExportDialog.h"
 
+#include "ExportOptionTable.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
@@ -23,11 +25,18 @@ const TFormatFilter Filters[] = {
     {TExportFormat::Dxf, "DXF drawing for cutters (*.dxf)", "dxf"},
 };
 
-bool CutterFormat(TExportFormat format) {
-    return format == TExportFormat::Svg || format == TExportFormat::Dxf;
+} // namespace
+
+// A DXF is always made to measure.
+bool TakesTextMode(TExportFormat format, bool madeToMeasure) {
+    return OptionApplies(QStringLiteral("text"), format,
+                         madeToMeasure || format == TExportFormat::Dxf);
 }
 
-} // namespace
+bool TakesHairline(TExportFormat format, bool madeToMeasure) {
+    return OptionApplies(QStringLiteral("hairline"), format,
+                         madeToMeasure || format == TExportFormat::Dxf);
+}
 
 TExportFormat ExportFormatOf(const QString& filter, const QString& path) {
     const QString suffix = QFileInfo(path).suffix().toLower();
@@ -40,7 +49,8 @@ TExportFormat ExportFormatOf(const QString& filter, const QString& path) {
     return TExportFormat::Pdf;
 }
 
-std::optional<TExportChoice> ChooseExport(QWidget* parent) {
+std::optional<TExportChoice> ChooseExport(QWidget* parent, TTextMode textMode, bool hairline,
+                                          bool madeToMeasure) {
     QFileDialog dialog(parent, QStringLiteral("Export the scale"));
     // Qt's own dialog, so that the text mode and the hairline can sit beside the file name.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -51,21 +61,23 @@ std::optional<TExportChoice> ChooseExport(QWidget* parent) {
     dialog.setNameFilters(filters);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
 
-    auto* textMode = new QComboBox(&dialog);
-    textMode->addItems({QStringLiteral("Text"), QStringLiteral("Glyph outlines"),
-                        QStringLiteral("Single strokes (engraving)")});
-    auto* hairline =
+    auto* textModes = new QComboBox(&dialog);
+    textModes->addItems({QStringLiteral("Text"), QStringLiteral("Glyph outlines"),
+                         QStringLiteral("Single strokes (engraving)")});
+    textModes->setCurrentIndex(static_cast<int>(textMode));
+    auto* hairlineBox =
         new QCheckBox(QStringLiteral("Hairline (0.001 mm) for laser cutting"), &dialog);
+    hairlineBox->setChecked(hairline);
     if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
         const int row = grid->rowCount();
         grid->addWidget(new QLabel(QStringLiteral("Labels:"), &dialog), row, 0);
-        grid->addWidget(textMode, row, 1);
-        grid->addWidget(hairline, row + 1, 1);
+        grid->addWidget(textModes, row, 1);
+        grid->addWidget(hairlineBox, row + 1, 1);
     }
     const auto offerCutterChoices = [&](const QString& filter) {
-        const bool cutter = CutterFormat(ExportFormatOf(filter, QString()));
-        textMode->setEnabled(cutter);
-        hairline->setEnabled(cutter);
+        const TExportFormat format = ExportFormatOf(filter, QString());
+        textModes->setEnabled(TakesTextMode(format, madeToMeasure));
+        hairlineBox->setEnabled(TakesHairline(format, madeToMeasure));
     };
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, offerCutterChoices);
     offerCutterChoices(dialog.selectedNameFilter());
@@ -79,9 +91,7 @@ std::optional<TExportChoice> ChooseExport(QWidget* parent) {
     TExportChoice choice;
     choice.Path = dialog.selectedFiles().first();
     choice.Format = ExportFormatOf(dialog.selectedNameFilter(), choice.Path);
-    if (CutterFormat(choice.Format)) {
-        choice.TextMode = static_cast<TTextMode>(textMode->currentIndex());
-        choice.Hairline = hairline->isChecked();
-    }
+    choice.TextMode = static_cast<TTextMode>(textModes->currentIndex());
+    choice.Hairline = hairlineBox->isChecked();
     return choice;
 }

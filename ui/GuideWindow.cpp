@@ -2,6 +2,7 @@
 #include "GuideWindow.h"
 
 #include <QApplication>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -20,4 +21,8 @@ TGuideWindow::TGuideWindow(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(Browser_);
     resize(760, 820);
+    // Closed from the keyboard as a dialog is.
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::Key_Escape), QKeySequence(QKeySequence::Close)})
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, &QWidget::close);
 }

@@ -1,17 +1,35 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "LastingSettings.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QTextStream>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace {
 
-const QString MadeToMeasureKey = QStringLiteral("MadeToMeasure/Enabled");
-const QString RadiusKey = QStringLiteral("MadeToMeasure/RadiusMm");
-const QString LineWidthKey = QStringLiteral("MadeToMeasure/LineWidthMm");
-const QString CheckRulerKey = QStringLiteral("CheckRuler");
-// The largest radius that fits the page.
-const QString FitToPage = QStringLiteral("fit");
+const QString LastFolderKey = QStringLiteral("LastFolder");
+const QString RecentFilesKey = QStringLiteral("RecentFiles");
+const QString WindowGeometryKey = QStringLiteral("WindowGeometry");
+
+// Keys of what this program keeps, and of what earlier versions kept (the scale's own
+// settings, which now belong to its file): anything else is foreign.
+bool KnownKey(const QString& key) {
+    static const QRegularExpression calibration(QStringLiteral("^Calibration/[^/]+/[XY]$"));
+    static const QStringList known = {
+        LastFolderKey,
+        RecentFilesKey,
+        WindowGeometryKey,
+        QStringLiteral("MadeToMeasure/Enabled"),
+        QStringLiteral("MadeToMeasure/RadiusMm"),
+        QStringLiteral("MadeToMeasure/LineWidthMm"),
+        QStringLiteral("CheckRuler"),
+    };
+    return known.contains(key) || calibration.match(key).hasMatch();
+}
 
 // Qt tells of what it cannot read in the file in messages of its own, as it reads; the one
 // warning of WarnOfDamage says it for the program instead.
@@ -27,18 +45,57 @@ private:
     static void Note(QtMsgType, const QMessageLogContext&, const QString&) { Heard_ = true; }
 };
 
+// Where QSettings keeps the program's file, found without opening it: QSettings reads its
+// file as it is made, and a FIFO there would never answer.
+QString SettingsPath() {
+    const QSettings probe(QSettings::NativeFormat, QSettings::UserScope,
+                          QString::fromLatin1(SettingsOrganisation),
+                          QStringLiteral(".graduator-path-probe"));
+    return QFileInfo(probe.fileName())
+        .dir()
+        .filePath(QString::fromLatin1(SettingsApplication) + QStringLiteral(".conf"));
+}
+
+void Warn(const QString& message) {
+    QTextStream(stderr) << QStringLiteral("graduator: warning: ") << message << QLatin1Char('\n');
+}
+
 } // namespace
 
 TLastingSettings::TLastingSettings() {
+    const QString path = SettingsPath();
+    const QFileInfo file(path);
+    if (file.exists() && !file.isFile()) {
+        Usable_ = false;
+        Warn(QStringLiteral("ignoring the settings in %1: it is not a regular file; nothing "
+                            "will be kept")
+                 .arg(path));
+        return;
+    }
     const TQtComplaints complaints;
     Settings_ = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
                                             QString::fromLatin1(SettingsOrganisation),
                                             QString::fromLatin1(SettingsApplication));
-    if (complaints.Heard() || Settings_->status() != QSettings::NoError)
+    // A file of another program's keys is as useless as a damaged one.
+    if (complaints.Heard() || Settings_->status() == QSettings::FormatError)
         WarnOfDamage(QString());
+    else
+        WarnOfForeignKeys();
+}
+
+TLastingSettings::~TLastingSettings() = default;
+
+QString TLastingSettings::FileName() const {
+    return Settings_ ? Settings_->fileName() : SettingsPath();
+}
+
+void TLastingSettings::SetWriteFailureHandler(std::function<void(const QString&)> handler) {
+    WriteFailureHandler_ = std::move(handler);
 }
 
 std::optional<QVariant> TLastingSettings::Read(const QString& key) {
+    if (!Settings_)
+        return std::nullopt;
     const TQtComplaints complaints;
     if (!Settings_->contains(key))
         return std::nullopt;
@@ -55,9 +112,14 @@ void TLastingSettings::WarnOfDamage(const QString& key) {
         return;
     Warned_ = true;
     const QString what = key.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(key);
-    QTextStream(stderr) << QStringLiteral("graduator: warning: ignoring damaged settings in %1%2; "
-                                          "using the defaults\n")
-                               .arg(Settings_->fileName(), what);
+    Warn(QStringLiteral("ignoring damaged settings in %1%2; using the defaults")
+             .arg(FileName(), what));
+}
+
+void TLastingSettings::WarnOfForeignKeys() {
+    const QStringList keys = Settings_->allKeys();
+    if (!std::all_of(keys.begin(), keys.end(), KnownKey))
+        WarnOfDamage(QString());
 }
 
 // A value as the file holds it, as text: anything else (a list, a foreign type) is damage.
@@ -73,40 +135,44 @@ std::optional<double> TLastingSettings::Number(const QString& key, double low, d
     return std::nullopt;
 }
 
-std::optional<bool> TLastingSettings::Switch(const QString& key) {
+std::optional<QString> TLastingSettings::Text(const QString& key) {
     const std::optional<QVariant> value = Read(key);
     if (!value)
         return std::nullopt;
-    const QString text = value->typeId() == QMetaType::QString ? value->toString() : QString();
-    if (text == QLatin1String("true") || text == QLatin1String("false"))
-        return text == QLatin1String("true");
+    if (value->typeId() == QMetaType::QString)
+        return value->toString();
     WarnOfDamage(key);
     return std::nullopt;
 }
 
-TGeometryChoice TLastingSettings::Geometry() {
-    TGeometryChoice choice;
-    choice.MadeToMeasure = Switch(MadeToMeasureKey).value_or(false);
-    if (Read(RadiusKey).value_or(QVariant()).toString() != FitToPage)
-        choice.Exact.RadiusMm =
-            Number(RadiusKey, TExactSettings::MinimumRadiusMm, TExactSettings::MaximumRadiusMm);
-    choice.Exact.LineWidthMm =
-        Number(LineWidthKey, TExactSettings::MinimumLineWidthMm, TExactSettings::MaximumLineWidthMm)
-            .value_or(choice.Exact.LineWidthMm);
-    choice.CheckRuler = Switch(CheckRulerKey);
-    return choice;
+// Only the keys of the change, then at once to the disk: QSettings merges them into the file
+// as another window left it.
+void TLastingSettings::Write(const QString& key, const QVariant& value) {
+    if (!Settings_)
+        return;
+    Settings_->setValue(key, value);
 }
 
-void TLastingSettings::SetGeometry(const TGeometryChoice& choice) {
-    Settings_->setValue(MadeToMeasureKey, choice.MadeToMeasure ? "true" : "false");
-    Settings_->setValue(RadiusKey, choice.Exact.RadiusMm ? QString::number(*choice.Exact.RadiusMm)
-                                                         : FitToPage);
-    Settings_->setValue(LineWidthKey, QString::number(choice.Exact.LineWidthMm));
-    if (choice.CheckRuler)
-        Settings_->setValue(CheckRulerKey, *choice.CheckRuler ? "true" : "false");
-    else
-        Settings_->remove(CheckRulerKey);
+void TLastingSettings::Remove(const QString& key) {
+    if (Settings_)
+        Settings_->remove(key);
+}
+
+void TLastingSettings::Commit() {
+    if (!Settings_)
+        return;
     Settings_->sync();
+    // A file that could not be read keeps saying so (FormatError); only a write's failure counts.
+    if (Settings_->status() != QSettings::AccessError || WriteFailureTold_)
+        return;
+    WriteFailureTold_ = true;
+    const QString message =
+        QStringLiteral("Could not save the settings in %1 (is its folder read-only?); printer "
+                       "calibrations and recent files will not be kept")
+            .arg(Settings_->fileName());
+    Warn(message);
+    if (WriteFailureHandler_)
+        WriteFailureHandler_(message);
 }
 
 // A printer's name may hold any character, the group separator '/' included.
@@ -128,7 +194,69 @@ TPrinterCalibration TLastingSettings::Calibration(const QString& printerName) {
 
 void TLastingSettings::SetCalibration(const QString& printerName,
                                       const TPrinterCalibration& calibration) {
-    Settings_->setValue(CalibrationKey(printerName, "X"), QString::number(calibration.X, 'g', 17));
-    Settings_->setValue(CalibrationKey(printerName, "Y"), QString::number(calibration.Y, 'g', 17));
-    Settings_->sync();
+    Write(CalibrationKey(printerName, "X"), QString::number(calibration.X, 'g', 17));
+    Write(CalibrationKey(printerName, "Y"), QString::number(calibration.Y, 'g', 17));
+    Commit();
+}
+
+QString TLastingSettings::LastFolder() {
+    return Text(LastFolderKey).value_or(QString());
+}
+
+void TLastingSettings::SetLastFolder(const QString& folder) {
+    if (folder == LastFolder())
+        return;
+    Write(LastFolderKey, folder);
+    Commit();
+}
+
+QStringList TLastingSettings::RecentFiles() {
+    const std::optional<QVariant> value = Read(RecentFilesKey);
+    if (!value)
+        return {};
+    // QSettings keeps a list of one as plain text.
+    if (value->typeId() == QMetaType::QString)
+        return {value->toString()};
+    if (value->typeId() == QMetaType::QStringList)
+        return value->toStringList().mid(0, MaximumRecentFiles);
+    WarnOfDamage(RecentFilesKey);
+    return {};
+}
+
+void TLastingSettings::AddRecentFile(const QString& path) {
+    // Another window may have added one since this one last looked.
+    if (Settings_)
+        Settings_->sync();
+    QStringList files = RecentFiles();
+    files.removeAll(path);
+    files.prepend(path);
+    Write(RecentFilesKey, files.mid(0, MaximumRecentFiles));
+    Commit();
+}
+
+void TLastingSettings::RemoveRecentFile(const QString& path) {
+    if (Settings_)
+        Settings_->sync();
+    QStringList files = RecentFiles();
+    if (files.removeAll(path) == 0)
+        return;
+    if (files.isEmpty())
+        Remove(RecentFilesKey);
+    else
+        Write(RecentFilesKey, files);
+    Commit();
+}
+
+QByteArray TLastingSettings::WindowGeometry() {
+    const std::optional<QVariant> value = Read(WindowGeometryKey);
+    if (!value || value->typeId() != QMetaType::QByteArray)
+        return {};
+    return value->toByteArray();
+}
+
+void TLastingSettings::SetWindowGeometry(const QByteArray& geometry) {
+    if (geometry == WindowGeometry())
+        return;
+    Write(WindowGeometryKey, geometry);
+    Commit();
 }

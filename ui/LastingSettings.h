@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ExactScale.h"
 #include "PrinterCalibration.h"
 
+#include <QByteArray>
 #include <QSettings>
 #include <QString>
+#include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -14,38 +16,56 @@
 inline constexpr char SettingsOrganisation[] = "Graduator";
 inline constexpr char SettingsApplication[] = "graduator";
 
-// Which drawing the preview shows and "Print scale" prints: the classic pixel grid, or made to
-// measure with its radius and line width (which are kept while the classic drawing is shown).
-struct TGeometryChoice {
-    bool MadeToMeasure = false;
-    TExactSettings Exact;
-    // The user's own choice of the check ruler; without one it is shown made to measure only.
-    std::optional<bool> CheckRuler;
-
-    bool CheckRulerShown() const { return CheckRuler.value_or(MadeToMeasure); }
-};
-
-// The made-to-measure choices and the printers' calibrations as they were left in the last
-// run. A value that is missing, of the wrong type or out of range reads as the default; a
-// damaged or foreign file is named once on standard error and never stops the program.
+// What belongs to this machine and lasts between runs: every printer's calibration, the folder
+// of the last scale file, the recent scale files and the window's place. The scale itself is a
+// document of its own. A value that is missing, of the wrong type or out of range reads as the
+// default; a damaged or foreign file, or one that is no regular file, is named once on standard
+// error and never stops the program. Each change writes only its own keys, so that two windows
+// do not undo each other's; a change that could not be written is told once.
 class TLastingSettings {
 public:
-    TLastingSettings();
+    static constexpr int MaximumRecentFiles = 8;
 
-    TGeometryChoice Geometry();
-    void SetGeometry(const TGeometryChoice& choice);
+    TLastingSettings();
+    ~TLastingSettings();
+
     // No correction for a printer that was never calibrated.
     TPrinterCalibration Calibration(const QString& printerName);
     void SetCalibration(const QString& printerName, const TPrinterCalibration& calibration);
 
+    // Empty when none was kept.
+    QString LastFolder();
+    void SetLastFolder(const QString& folder);
+
+    // The newest first.
+    QStringList RecentFiles();
+    void AddRecentFile(const QString& path);
+    void RemoveRecentFile(const QString& path);
+
+    // As QWidget::saveGeometry gives it; empty when none was kept.
+    QByteArray WindowGeometry();
+    void SetWindowGeometry(const QByteArray& geometry);
+
+    // The settings file.
+    QString FileName() const;
+    // Told once, with the reason, when a change could not be written.
+    void SetWriteFailureHandler(std::function<void(const QString& message)> handler);
+
 private:
     std::unique_ptr<QSettings> Settings_;
+    bool Usable_ = true;
     bool Warned_ = false;
+    bool WriteFailureTold_ = false;
+    std::function<void(const QString&)> WriteFailureHandler_;
 
     // Nothing for a missing key or one Qt cannot read.
     std::optional<QVariant> Read(const QString& key);
     std::optional<double> Number(const QString& key, double low, double high);
-    std::optional<bool> Switch(const QString& key);
+    std::optional<QString> Text(const QString& key);
+    void Write(const QString& key, const QVariant& value);
+    void Remove(const QString& key);
+    void Commit();
     void WarnOfDamage(const QString& key);
+    void WarnOfForeignKeys();
     static QString CalibrationKey(const QString& printerName, const char* axis);
 };

@@ -20,6 +20,14 @@ bool AsksForInformation(int argc, char** argv) {
     return false;
 }
 
+void AddFileArgument(QCommandLineParser& parser) {
+    parser.addPositionalArgument(QStringLiteral("file"),
+                                 QStringLiteral("A scale file (.graduator) to open in the window; "
+                                                "without one the window starts on the classic "
+                                                "octant."),
+                                 QStringLiteral("[file]"));
+}
+
 void Print(FILE* stream, const QString& text) {
     QTextStream out(stream);
     out << text;
@@ -42,6 +50,7 @@ std::optional<int> AnswerInformationOptions(int argc, char** argv) {
                        "changes, prints it and exports it as PDF, SVG, PNG or DXF. Every "
                        "setting is in the window; Qt's own options (such as -platform NAME, "
                        "-style NAME or -display NAME) are also accepted."));
+    AddFileArgument(parser);
     const QCommandLineOption help = parser.addHelpOption();
     parser.addVersionOption();
     // Qt's own options and anything else are the window's business, as without --help.
@@ -53,4 +62,15 @@ std::optional<int> AnswerInformationOptions(int argc, char** argv) {
     else
         Print(stdout, QStringLiteral("graduator %1\n").arg(QCoreApplication::applicationVersion()));
     return 0;
+}
+
+std::optional<QString> ScaleFileArgument(const QStringList& arguments) {
+    QCommandLineParser parser;
+    AddFileArgument(parser);
+    // Options the window does not know are Qt's business, or nobody's: the file is what is left.
+    parser.parse(arguments);
+    const QStringList files = parser.positionalArguments();
+    if (files.isEmpty())
+        return std::nullopt;
+    return files.first();
 }

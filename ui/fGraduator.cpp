@@ -8,6 +8,7 @@
 #include "ExportProgress.h"
 #include "FontDialog.h"
 #include "Legibility.h"
+#include "MadeToMeasureDialog.h"
 #include "PageViewInput.h"
 #include "PaintBox.h"
 #include "PreviewPrinter.h"
@@ -17,13 +18,19 @@
 #include "RadioGroup.h"
 #include "RadiusDialog.h"
 #include "Rounding.h"
+#include "ScaleExport.h"
+#include "ScaleFile.h"
 #include "Settings.h"
 #include "SpinEdit.h"
 #include "URLLabel.h"
 
 #include <QActionGroup>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QIcon>
@@ -38,6 +45,7 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QTextStream>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -110,6 +118,16 @@ QFrame* MakeBevel(QWidget* parent, const QRect& geometry) {
     return bevel;
 }
 
+// A line of text between the panel and the preview, hidden until it has something to say.
+QLabel* MakeLineUnderPanel(const QString& name, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setWordWrap(true);
+    label->setContentsMargins(6, 2, 6, 2);
+    label->hide();
+    return label;
+}
+
 QAction* AddCheckableAction(QMenu* menu, QActionGroup* group, const QString& text) {
     QAction* action = menu->addAction(text);
     action->setCheckable(true);
@@ -151,12 +169,10 @@ TFormGraduator::TFormGraduator(QWidget* parent)
     layout->setSpacing(0);
     layout->setMenuBar(MenuBar);
     layout->addWidget(PanelMenu);
-    LLegibility = new QLabel(this);
-    LLegibility->setObjectName(QStringLiteral("LLegibility"));
-    LLegibility->setWordWrap(true);
-    LLegibility->setContentsMargins(6, 2, 6, 2);
-    LLegibility->hide();
+    LLegibility = MakeLineUnderPanel(QStringLiteral("LLegibility"), this);
     layout->addWidget(LLegibility);
+    LNotice = MakeLineUnderPanel(QStringLiteral("LNotice"), this);
+    layout->addWidget(LNotice);
     layout->addWidget(PaintBox1, 1);
 
     NameControls();
@@ -173,6 +189,7 @@ void TFormGraduator::CreateMenuBar() {
     MenuBar->setNativeMenuBar(false);
 
     QMenu* file = MenuBar->addMenu(QStringLiteral("&File"));
+    CreateFileMenu(file);
     ActionPrint = file->addAction(QStringLiteral("&Print scale"));
     ActionPrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     ActionPrintPreview = file->addAction(QStringLiteral("Print pre&view\u2026"));
@@ -195,9 +212,24 @@ void TFormGraduator::CreateMenuBar() {
     ActionArcSpan = scale->addAction(QStringLiteral("&Arc span\u2026"));
     ActionCheckRuler = scale->addAction(QStringLiteral("Chec&k ruler"));
     ActionCheckRuler->setCheckable(true);
+    ActionMadeToMeasureSettings =
+        scale->addAction(QStringLiteral("Made-to-measure &settings\u2026"));
     scale->addSeparator();
     // The Font.. button takes no focus, so the keyboard reaches the font here.
     ActionFont = scale->addAction(QStringLiteral("&Font\u2026"));
+}
+
+void TFormGraduator::CreateFileMenu(QMenu* file) {
+    ActionNew = file->addAction(QStringLiteral("&New"));
+    ActionNew->setShortcut(QKeySequence::New);
+    ActionOpen = file->addAction(QStringLiteral("&Open\u2026"));
+    ActionOpen->setShortcut(QKeySequence::Open);
+    MenuOpenRecent = file->addMenu(QStringLiteral("Open &Recent"));
+    ActionSave = file->addAction(QStringLiteral("&Save"));
+    ActionSave->setShortcut(QKeySequence::Save);
+    ActionSaveAs = file->addAction(QStringLiteral("Save &As\u2026"));
+    ActionSaveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    file->addSeparator();
 }
 
 void TFormGraduator::CreatePanel() {
@@ -333,18 +365,23 @@ void TFormGraduator::ConnectHandlers() {
     connect(ActionRadius, &QAction::triggered, this, &TFormGraduator::RadiusClick);
     connect(ActionLineWidth, &QAction::triggered, this, &TFormGraduator::LineWidthClick);
     connect(ActionArcSpan, &QAction::triggered, this, &TFormGraduator::ArcSpanClick);
+    connect(ActionMadeToMeasureSettings, &QAction::triggered, this,
+            &TFormGraduator::MadeToMeasureSettingsClick);
     // The user's click only: following the geometry sets the mark without a choice.
     connect(ActionCheckRuler, &QAction::triggered, this, &TFormGraduator::SetCheckRuler);
     connect(ActionCalibrate, &QAction::triggered, this, &TFormGraduator::CalibrateClick);
-    // The page turns in the made-to-measure preview only.
     connect(RGPrintOrientation->Button(1), &QRadioButton::toggled, this,
-            &TFormGraduator::RepaintPageChange);
+            &TFormGraduator::RGPrintOrientationClick);
+    ConnectFileCommands();
     connect(CBMirrorSextant, &QCheckBox::toggled, this, &TFormGraduator::CBMirrorSextantClick);
     connect(CBPaintVernier, &QCheckBox::toggled, this, &TFormGraduator::CBMirrorSextantClick);
     connect(EdDivGrau, &TSpinEdit::Changed, this, &TFormGraduator::CBMirrorSextantClick);
     // A user's choice only: selecting an item in code raises no change.
     connect(ComboTipoInstrumento, &QComboBox::activated, this,
             &TFormGraduator::ComboTipoInstrumentoChange);
+    // Any selection is the scale's, the code's too, but repaints only when the user chose.
+    connect(ComboTipoInstrumento, &QComboBox::currentIndexChanged, this,
+            &TFormGraduator::TakePanel);
     connect(CB_CDSextant, &QCheckBox::toggled, this, &TFormGraduator::CB_CDSextantClick);
     connect(BFont, &QToolButton::clicked, this, &TFormGraduator::BFontClick);
     connect(ActionFont, &QAction::triggered, this, &TFormGraduator::BFontClick);
@@ -374,20 +411,30 @@ void TFormGraduator::FormCreate() {
     ScaleMaker->Canvas = &PreviewCanvas_;
     ComboTipoInstrumento->setCurrentIndex(2);
     ShowMissingFonts();
-    RestoreGeometry();
+    OpenLastingSettings();
+    ShowTitle();
 }
 
-void TFormGraduator::RestoreGeometry() {
+void TFormGraduator::OpenLastingSettings() {
     Lasting_ = std::make_unique<TLastingSettings>();
-    const TGeometryChoice kept = Lasting_->Geometry();
-    Geometry_.Exact = kept.Exact;
-    Geometry_.CheckRuler = kept.CheckRuler;
-    SetMadeToMeasure(kept.MadeToMeasure);
-    ActionCheckRuler->setChecked(Geometry_.CheckRulerShown());
+    Lasting_->SetWriteFailureHandler([this](const QString& message) { ShowNotice(message); });
+    const QByteArray geometry = Lasting_->WindowGeometry();
+    if (!geometry.isEmpty())
+        restoreGeometry(geometry);
 }
 
-void TFormGraduator::KeepGeometry() {
-    Lasting_->SetGeometry(Geometry_);
+void TFormGraduator::closeEvent(QCloseEvent* event) {
+    if (!MayLoseChanges()) {
+        event->ignore();
+        return;
+    }
+    Lasting_->SetWindowGeometry(saveGeometry());
+    QWidget::closeEvent(event);
+}
+
+void TFormGraduator::ShowNotice(const QString& text) {
+    LNotice->setText(text);
+    LNotice->setVisible(!text.isEmpty());
 }
 
 void TFormGraduator::ShowMissingFonts() {
@@ -400,21 +447,8 @@ void TFormGraduator::ShowMissingFonts() {
     LMissingFonts->show();
 }
 
-TScaleOptions TFormGraduator::Options() const {
-    TScaleOptions options;
-    // Kept in 8 bits: no selection (-1) arrives as 255, which the drawing refuses.
-    options.InstrumentType = static_cast<TInstrumentType>(ComboTipoInstrumento->currentIndex());
-    options.MirrorSextant = CBMirrorSextant->isChecked();
-    options.PaintVernier = CBPaintVernier->isChecked();
-    // Held within 1..4 even while a typed number outside them waits for the focus to go.
-    options.DivPerDegree = EdDivGrau->value();
-    options.CDSextant = CB_CDSextant->isChecked();
-    options.CheckRuler = Geometry_.CheckRulerShown();
-    return options;
-}
-
 void TFormGraduator::PaintBox1Paint(QPainter& painter) {
-    if (Geometry_.MadeToMeasure) {
+    if (Scale().MadeToMeasure()) {
         PaintPage(painter);
         return;
     }
@@ -446,7 +480,7 @@ void TFormGraduator::DrawPreview(QPainter& painter, QSize size, std::int32_t pix
     PrepareScaleMaker(*ScaleMaker, Options(), &PreviewSurface(), size.width(), size.height(),
                       pixelsPerCm);
     ScaleMaker->DrawScale();
-    if (Geometry_.CheckRulerShown())
+    if (Options().CheckRuler)
         DrawClassicCheckRuler(*ScaleMaker, pixelsPerCm / 10.0, QString());
 }
 
@@ -458,12 +492,7 @@ void TFormGraduator::PaintPage(QPainter& painter) {
 }
 
 TPagePreview::TSubject TFormGraduator::PreviewSubject() const {
-    QPageLayout layout = Printer_->QtPrinter().pageLayout();
-    const int orientation = RGPrintOrientation->ItemIndex();
-    if (orientation == 0)
-        layout.setOrientation(QPageLayout::Portrait);
-    else if (orientation == 1)
-        layout.setOrientation(QPageLayout::Landscape);
+    const QPageLayout layout = PrintedPageLayout();
     const QString turn = layout.orientation() == QPageLayout::Landscape
                              ? QStringLiteral("landscape")
                              : QStringLiteral("portrait");
@@ -471,44 +500,105 @@ TPagePreview::TSubject TFormGraduator::PreviewSubject() const {
             layout.pageSize().name() + QLatin1Char(' ') + turn};
 }
 
+QPageLayout TFormGraduator::PrintedPageLayout() const {
+    QPageLayout layout = Printer_->QtPrinter().pageLayout();
+    layout.setPageSize(QPageSize(Scale().Paper), layout.minimumMargins());
+    layout.setOrientation(Scale().Orientation);
+    return layout;
+}
+
 void TFormGraduator::RepaintPreview() {
     PaintBox1->update();
 }
 
 void TFormGraduator::RepaintPageChange() {
-    if (Geometry_.MadeToMeasure)
+    if (Scale().MadeToMeasure())
         RepaintPreview();
 }
 
+template <class TChange> void TFormGraduator::Edit(TChange change) {
+    TScaleDescription scale = Scale();
+    change(scale);
+    Document_.SetScale(scale);
+    ShowTitle();
+}
+
+void TFormGraduator::SetScale(const TScaleDescription& scale) {
+    if (scale.Font != ScaleMaker->Font)
+        ScaleMaker->SetFont(scale.Font);
+    const bool turned = scale.Geometry != Scale().Geometry;
+    Document_.SetScale(scale);
+    ShowScale();
+    ShowTitle();
+    if (turned)
+        PageView_.Fit();
+    RepaintPreview();
+}
+
+// Signals held, so that showing a value is not taken for the user's change of it.
+void TFormGraduator::ShowScale() {
+    const TScaleDescription& scale = Scale();
+    {
+        const QSignalBlocker combo(ComboTipoInstrumento), mirror(CBMirrorSextant),
+            vernier(CBPaintVernier), divisions(EdDivGrau), cd(CB_CDSextant),
+            portrait(RGPrintOrientation->Button(0)), landscape(RGPrintOrientation->Button(1));
+        ComboTipoInstrumento->setCurrentIndex(scale.Scale.InstrumentType);
+        CBMirrorSextant->setChecked(scale.Scale.MirrorSextant);
+        CBPaintVernier->setChecked(scale.Scale.PaintVernier);
+        EdDivGrau->setValue(scale.Scale.DivPerDegree);
+        CB_CDSextant->setChecked(scale.Scale.CDSextant);
+        RGPrintOrientation->SetItemIndex(scale.Orientation == QPageLayout::Landscape ? 1 : 0);
+    }
+    const QSignalBlocker classic(ActionClassic), exact(ActionMadeToMeasure),
+        ruler(ActionCheckRuler);
+    (scale.MadeToMeasure() ? ActionMadeToMeasure : ActionClassic)->setChecked(true);
+    ActionCheckRuler->setChecked(scale.MadeToMeasure() ? scale.Exact.CheckRuler
+                                                       : scale.Scale.CheckRuler);
+    PageViewInput_->SetEnabled(scale.MadeToMeasure());
+    ViewActions.SetEnabled(scale.MadeToMeasure());
+}
+
+// "my.graduator[*] — Graduator", or the program's name alone for a scale never saved (the
+// design's caption, while nothing has changed).
+void TFormGraduator::ShowTitle() {
+    const QString program = QStringLiteral("Graduator");
+    if (!Document_.FilePath().isEmpty())
+        setWindowTitle(Document_.DisplayName() + QStringLiteral("[*] \u2014 ") + program);
+    else
+        setWindowTitle(Document_.Modified() ? program + QStringLiteral("[*]") : program);
+    setWindowModified(Document_.Modified());
+}
+
 void TFormGraduator::SetMadeToMeasure(bool madeToMeasure) {
-    if (madeToMeasure == Geometry_.MadeToMeasure)
+    if (madeToMeasure == Scale().MadeToMeasure())
         return;
-    Geometry_.MadeToMeasure = madeToMeasure;
-    (madeToMeasure ? ActionMadeToMeasure : ActionClassic)->setChecked(true);
-    ActionCheckRuler->setChecked(Geometry_.CheckRulerShown());
-    KeepGeometry();
-    PageViewInput_->SetEnabled(madeToMeasure);
-    ViewActions.SetEnabled(madeToMeasure);
+    Edit([&](TScaleDescription& scale) {
+        scale.Geometry = madeToMeasure ? TGeometry::MadeToMeasure : TGeometry::Classic;
+    });
+    ShowScale();
     PageView_.Fit();
     RepaintPreview();
 }
 
 void TFormGraduator::SetExactSettings(const TExactSettings& settings) {
-    Geometry_.Exact = settings;
-    KeepGeometry();
+    Edit([&](TScaleDescription& scale) { scale.Exact = settings; });
+    ShowScale();
     RepaintPageChange();
 }
 
+// The classic drawing has it off and made to measure on until the user chooses; the choice
+// then holds in both.
 void TFormGraduator::SetCheckRuler(bool shown) {
-    Geometry_.CheckRuler = shown;
-    ActionCheckRuler->setChecked(shown);
-    KeepGeometry();
+    Edit([&](TScaleDescription& scale) {
+        scale.Scale.CheckRuler = shown;
+        scale.Exact.CheckRuler = shown;
+    });
+    ShowScale();
     RepaintPreview();
 }
 
 TExactSettings TFormGraduator::PrintedExactSettings() const {
-    TExactSettings settings = Geometry_.Exact;
-    settings.CheckRuler = Geometry_.CheckRulerShown();
+    TExactSettings settings = Scale().Exact;
     settings.Correction = Lasting_->Calibration(PrinterName());
     return settings;
 }
@@ -529,8 +619,40 @@ std::optional<TPrinterCalibration> TFormGraduator::AskForCalibration(const TCali
     return dialog.Calibration();
 }
 
+QString TFormGraduator::AskForCalibrationFile(const QString& suggested) {
+    // Qt's save dialog asks before it replaces a file.
+    return QFileDialog::getSaveFileName(this, QStringLiteral("Write the calibration page to"),
+                                        suggested, QStringLiteral("PDF page (*.pdf)"));
+}
+
+// A PDF printer's page goes to a file of its own, so that the scale written last is kept.
+std::optional<TCalibrationPage> TFormGraduator::PrintCalibrationPageOnPrinter() {
+    TurnPrinterAsTheScale();
+    QPrinter& printer = Printer_->QtPrinter();
+    if (printer.outputFormat() != QPrinter::PdfFormat)
+        return PrintCalibrationPage(*Printer_, OrientationIndex());
+    const QString scaleFile = printer.outputFileName();
+    const QDir folder =
+        scaleFile.isEmpty() ? QDir(Lasting_->LastFolder()) : QFileInfo(scaleFile).dir();
+    const QString suggested = folder.filePath(QStringLiteral("calibration.pdf"));
+    const QString path = CalibrationFileChooser_ ? CalibrationFileChooser_(suggested)
+                                                 : AskForCalibrationFile(suggested);
+    if (path.isEmpty())
+        return std::nullopt;
+    printer.setOutputFileName(path);
+    const auto restore = qScopeGuard([&] { printer.setOutputFileName(scaleFile); });
+    return PrintCalibrationPage(*Printer_, OrientationIndex());
+}
+
+void TFormGraduator::SetCalibrationFileChooser(TCalibrationFileChooser chooser) {
+    CalibrationFileChooser_ = std::move(chooser);
+}
+
 void TFormGraduator::CalibrateClick() {
-    const TCalibrationPage page = PrintCalibrationPage(*Printer_, RGPrintOrientation->ItemIndex());
+    const std::optional<TCalibrationPage> printed = PrintCalibrationPageOnPrinter();
+    if (!printed)
+        return;
+    const TCalibrationPage& page = *printed;
     const std::optional<TPrinterCalibration> calibration =
         CalibrationChooser_ ? CalibrationChooser_(page) : AskForCalibration(page);
     // A chooser that skips the dialog's check still cannot keep a page scaled to fit.
@@ -544,10 +666,10 @@ void TFormGraduator::CalibrateClick() {
 }
 
 void TFormGraduator::RadiusClick() {
-    TRadiusDialog dialog(Geometry_.Exact.RadiusMm, this);
+    TRadiusDialog dialog(Scale().Exact.RadiusMm, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    TExactSettings settings = Geometry_.Exact;
+    TExactSettings settings = Scale().Exact;
     settings.RadiusMm = dialog.RadiusMm();
     SetExactSettings(settings);
 }
@@ -556,47 +678,89 @@ void TFormGraduator::LineWidthClick() {
     bool accepted = false;
     const double width = QInputDialog::getDouble(
         this, QStringLiteral("Line width"), QStringLiteral("Line width of the scale:"),
-        Geometry_.Exact.LineWidthMm, TExactSettings::MinimumLineWidthMm,
+        Scale().Exact.LineWidthMm, TExactSettings::MinimumLineWidthMm,
         TExactSettings::MaximumLineWidthMm, 2, &accepted, Qt::WindowFlags(), 0.01);
     if (!accepted)
         return;
-    TExactSettings settings = Geometry_.Exact;
+    TExactSettings settings = Scale().Exact;
     settings.LineWidthMm = width;
     SetExactSettings(settings);
 }
 
 // The arc drawn made to measure; the instrument's own arc clears the choice, so that the
-// instrument type chooses it again.
+// instrument type chooses it again. An arc the drawing cannot take is refused with the reason
+// the exporter gives, and nothing changes.
 void TFormGraduator::ArcSpanClick() {
-    const double ownArcs[] = {60, 90, 45};
-    const TInstrumentType type = Options().InstrumentType;
-    const double own = type < 3 ? ownArcs[type] : 60;
-    const double current = Geometry_.Exact.Design.ArcDeg > 0 ? Geometry_.Exact.Design.ArcDeg : own;
+    const double own = 2 * InstrumentHalfArc(Options().InstrumentType);
+    const double current = Scale().Exact.Design.ArcDeg > 0 ? Scale().Exact.Design.ArcDeg : own;
     bool accepted = false;
+    // Wider than the drawing takes, so that a refused arc is told, not clipped as it is typed.
     const double arc = QInputDialog::getDouble(
         this, QStringLiteral("Arc span"),
         QStringLiteral("Arc drawn, in degrees (made to measure; %1 is the instrument's own):")
             .arg(own),
-        current, TArcDesign::MinimumArcDeg, TArcDesign::MaximumArcDeg, 1, &accepted,
-        Qt::WindowFlags(), 0.5);
+        current, 1, 360, 1, &accepted, Qt::WindowFlags(), 0.5);
     if (!accepted)
         return;
-    TExactSettings settings = Geometry_.Exact;
-    settings.Design.ArcDeg = arc == own ? 0 : arc;
-    SetExactSettings(settings);
+    TScaleDescription scale = Scale();
+    scale.Exact.Design.ArcDeg = arc == own ? 0 : arc;
+    RefuseWhatCannotBeDrawn(scale);
+    SetExactSettings(scale.Exact);
+}
+
+void TFormGraduator::MadeToMeasureSettingsClick() {
+    TMadeToMeasureDialog dialog(Scale(), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    SetScale(dialog.Scale());
+}
+
+void TFormGraduator::RefuseWhatCannotBeDrawn(const TScaleDescription& scale) {
+    const QStringList refusals = TMadeToMeasureDialog::Refusals(scale);
+    if (!refusals.isEmpty())
+        throw EScaleError(refusals.first().toStdString());
+}
+
+// Every control of the panel, as one change of the scale.
+void TFormGraduator::TakePanel() {
+    Edit([this](TScaleDescription& scale) {
+        // Kept in 8 bits: no selection (-1) arrives as 255, which the drawing refuses.
+        scale.Scale.InstrumentType =
+            static_cast<TInstrumentType>(ComboTipoInstrumento->currentIndex());
+        scale.Scale.MirrorSextant = CBMirrorSextant->isChecked();
+        scale.Scale.PaintVernier = CBPaintVernier->isChecked();
+        // Held within 1..4 even while a typed number outside them waits for the focus to go.
+        scale.Scale.DivPerDegree = EdDivGrau->value();
+        scale.Scale.CDSextant = CB_CDSextant->isChecked();
+        scale.Orientation =
+            RGPrintOrientation->ItemIndex() == 1 ? QPageLayout::Landscape : QPageLayout::Portrait;
+    });
+}
+
+int TFormGraduator::OrientationIndex() const {
+    return Scale().Orientation == QPageLayout::Landscape ? 1 : 0;
 }
 
 void TFormGraduator::CBMirrorSextantClick() {
+    TakePanel();
     RepaintPreview();
 }
 
 void TFormGraduator::ComboTipoInstrumentoChange() {
+    TakePanel();
     RepaintPreview();
 }
 
 void TFormGraduator::CB_CDSextantClick() {
+    TakePanel();
     RepaintPreview();
     EdDivGrau->setValue(CB_CDSextant->isChecked() ? 1 : 3);
+}
+
+// The page turns in the made-to-measure preview only.
+void TFormGraduator::RGPrintOrientationClick() {
+    TakePanel();
+    RepaintPageChange();
 }
 
 void TFormGraduator::SetFontChooser(TFontChooser chooser) {
@@ -619,6 +783,7 @@ void TFormGraduator::BFontClick() {
     if (!chosen)
         return;
     ScaleMaker->SetFont(*chosen);
+    Edit([this](TScaleDescription& scale) { scale.Font = ScaleMaker->Font; });
     RepaintPreview();
 }
 
@@ -630,59 +795,50 @@ TExportOptions TFormGraduator::ExportOptionsFor(const TExportChoice& choice) con
     TExportOptions options;
     options.Format = choice.Format;
     options.Output = choice.Path;
-    options.Scale = Options();
-    options.ScaleFont = ScaleMaker->Font;
+    options.Description = Scale();
+    TScaleDescription& scale = options.Description;
     // A cutter's DXF exists only made to measure.
-    options.Exact = Geometry_.MadeToMeasure || choice.Format == TExportFormat::Dxf;
-    options.ExactSettings = Geometry_.Exact;
-    options.ExactSettings.CheckRuler = Geometry_.CheckRulerShown();
-    options.ExactSettings.TextMode = choice.TextMode;
-    if (choice.Hairline)
-        options.ExactSettings.LineWidthMm = TExactSettings::HairlineWidthMm;
-    const QPageLayout page = Printer_->QtPrinter().pageLayout();
-    options.Paper = page.pageSize().id();
-    const int orientation = RGPrintOrientation->ItemIndex();
-    options.OrientationIndex = orientation == 0 || orientation == 1
-                                   ? orientation
-                                   : (page.orientation() == QPageLayout::Landscape);
-    if (choice.Format == TExportFormat::Pdf)
-        options.Dpi = TExportOptions::PageDpi;
-    else if (options.Exact)
-        options.Dpi = TExportOptions::ExactImageDpi;
-    else
-        options.Dpi = qRound(ScreenPixelsPerInch_);
+    if (choice.Format == TExportFormat::Dxf)
+        scale.Geometry = TGeometry::MadeToMeasure;
+    const bool madeToMeasure = Scale().MadeToMeasure();
+    if (TakesTextMode(choice.Format, madeToMeasure))
+        scale.Exact.TextMode = choice.TextMode;
+    if (TakesHairline(choice.Format, madeToMeasure) && choice.Hairline)
+        scale.Exact.LineWidthMm = TExactSettings::HairlineWidthMm;
+    if (choice.Format != TExportFormat::Pdf && !options.Exact())
+        scale.Dpi = qRound(ScreenPixelsPerInch_);
     // The classic image is the preview as it stands.
-    options.Width = PaintBox1->width();
-    options.Height = PaintBox1->height();
+    scale.Image.Width = PaintBox1->width();
+    scale.Image.Height = PaintBox1->height();
     return options;
 }
 
 void TFormGraduator::ExportClick() {
     const std::optional<TExportChoice> choice =
-        ExportChooser_ ? ExportChooser_() : ChooseExport(this);
+        ExportChooser_ ? ExportChooser_()
+                       : ChooseExport(this, Scale().Exact.TextMode,
+                                      Scale().Exact.LineWidthMm == TExactSettings::HairlineWidthMm,
+                                      Scale().MadeToMeasure());
     if (!choice)
         return;
     ExportWithProgress(this, ExportOptionsFor(*choice));
 }
 
 std::optional<QString> TFormGraduator::LegibilityWarning() {
-    const int orientation = RGPrintOrientation->ItemIndex();
-    if (orientation == 0 || orientation == 1)
-        Printer_->SetOrientation(orientation == 0 ? TPrinterOrientation::Portrait
-                                                  : TPrinterOrientation::Landscape);
+    TurnPrinterAsTheScale();
     const TPrinter& printer = *Printer_;
     const int dpi = printer.VerticalResolution();
     // A drawing that fails says so when it is printed.
     try {
-        if (!Geometry_.MadeToMeasure)
+        if (!Scale().MadeToMeasure())
             return TLegibility::ClassicWarning(Options(), printer.PageWidth(), printer.PageHeight(),
                                                dpi);
         ApplyScaleOptions(*ScaleMaker, Options());
-        TExactSettings printed = Geometry_.Exact;
+        TExactSettings printed = PrintedExactSettings();
         printed.DrumMayTakeItsOwnPage = true;
         const TExactScale scale(*ScaleMaker, printed, printer.PageFrame());
         return TLegibility::ExactWarning(scale, Options().MirrorSextant, dpi,
-                                         Geometry_.Exact.LineWidthMm);
+                                         Scale().Exact.LineWidthMm);
     } catch (const EScaleError&) {
         return std::nullopt;
     }
@@ -698,24 +854,28 @@ void TFormGraduator::BPrintClick() {
     ShowLegibility();
     // A print that fails says why in its own box; the line speaks only of what was printed.
     auto hideWarning = qScopeGuard([this] { LLegibility->hide(); });
+    TurnPrinterAsTheScale();
     PrintOn(*Printer_);
     hideWarning.dismiss();
 }
 
 void TFormGraduator::PrintOn(TPrinter& printer) {
-    if (Geometry_.MadeToMeasure) {
-        PrintExactScale(*ScaleMaker, Options(), PrintedExactSettings(),
-                        RGPrintOrientation->ItemIndex(), printer, &PreviewSurface());
+    if (Scale().MadeToMeasure()) {
+        PrintExactScale(*ScaleMaker, Options(), PrintedExactSettings(), OrientationIndex(), printer,
+                        &PreviewSurface());
         return;
     }
-    PrintScale(*ScaleMaker, Options(), RGPrintOrientation->ItemIndex(), printer, &PreviewSurface());
+    PrintScale(*ScaleMaker, Options(), OrientationIndex(), printer, &PreviewSurface());
 }
 
 std::unique_ptr<QPrintPreviewDialog> TFormGraduator::CreatePrintPreview() {
+    TurnPrinterAsTheScale();
     auto dialog = std::make_unique<QPrintPreviewDialog>(&Printer_->QtPrinter(), this);
     PreviewFailure_ = nullptr;
     // Qt's signal cannot carry an exception: the last failure waits until the dialog closes.
     connect(dialog.get(), &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* printer) {
+        // The preview's own buttons turn its printer's page: the scale follows them.
+        FollowPrinterPage();
         try {
             TPreviewPrinter preview(*printer);
             PrintOn(preview);
@@ -736,12 +896,185 @@ void TFormGraduator::PrintPreviewClick() {
         std::rethrow_exception(std::exchange(PreviewFailure_, nullptr));
 }
 
+// The printer prints the scale's paper in the scale's orientation, and the dialogs open on
+// them; what the dialogs choose comes back to the scale, so that the panel's orientation is
+// the one there is.
+void TFormGraduator::TurnPrinterAsTheScale() {
+    QPrinter& printer = Printer_->QtPrinter();
+    if (printer.pageLayout().pageSize().id() != Scale().Paper)
+        printer.setPageSize(QPageSize(Scale().Paper));
+    Printer_->SetOrientation(Scale().Orientation == QPageLayout::Landscape
+                                 ? TPrinterOrientation::Landscape
+                                 : TPrinterOrientation::Portrait);
+}
+
+void TFormGraduator::FollowPrinterPage() {
+    const QPageLayout page = Printer_->QtPrinter().pageLayout();
+    Edit([&](TScaleDescription& scale) {
+        // A size of the user's own has no name to keep.
+        if (page.pageSize().id() != QPageSize::Custom)
+            scale.Paper = page.pageSize().id();
+        scale.Orientation = page.orientation();
+    });
+    ShowScale();
+}
+
 void TFormGraduator::BPrinterSetupClick() {
-    ShowPrinterSetupDialog(*Printer_, this);
+    TurnPrinterAsTheScale();
+    if (ShowPrinterSetupDialog(*Printer_, this))
+        FollowPrinterPage();
     RepaintPageChange();
 }
 
 void TFormGraduator::BPrinterClick() {
-    ShowPrinterChoiceDialog(*Printer_, this);
+    TurnPrinterAsTheScale();
+    if (ShowPrinterChoiceDialog(*Printer_, this))
+        FollowPrinterPage();
     RepaintPageChange();
+}
+
+void TFormGraduator::ConnectFileCommands() {
+    connect(ActionNew, &QAction::triggered, this, &TFormGraduator::NewClick);
+    connect(ActionOpen, &QAction::triggered, this, &TFormGraduator::OpenClick);
+    connect(ActionSave, &QAction::triggered, this, &TFormGraduator::SaveClick);
+    connect(ActionSaveAs, &QAction::triggered, this, &TFormGraduator::SaveAsClick);
+    connect(MenuOpenRecent, &QMenu::aboutToShow, this, &TFormGraduator::ShowRecentFiles);
+}
+
+void TFormGraduator::SetOpenFileChooser(TFileChooser chooser) {
+    OpenFileChooser_ = std::move(chooser);
+}
+
+void TFormGraduator::SetSaveFileChooser(TFileChooser chooser) {
+    SaveFileChooser_ = std::move(chooser);
+}
+
+void TFormGraduator::SetChangesChooser(TChangesChooser chooser) {
+    ChangesChooser_ = std::move(chooser);
+}
+
+QString TFormGraduator::AskForFile(bool save, const QString& start) {
+    const TFileChooser& chooser = save ? SaveFileChooser_ : OpenFileChooser_;
+    if (chooser)
+        return chooser(start);
+    const QString filter = QStringLiteral("Graduator scale (*.%1)").arg(ScaleFile::Suffix);
+    // Qt's save dialog asks before it replaces a file.
+    return save
+               ? QFileDialog::getSaveFileName(this, QStringLiteral("Save the scale"), start, filter)
+               : QFileDialog::getOpenFileName(this, QStringLiteral("Open a scale"), start, filter);
+}
+
+QMessageBox::StandardButton TFormGraduator::AskAboutChanges(const QString& name) {
+    if (ChangesChooser_)
+        return ChangesChooser_(name);
+    return QMessageBox::warning(
+        this, QStringLiteral("Graduator"),
+        QStringLiteral("The scale \"%1\" has changes that are not saved.").arg(name),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+}
+
+bool TFormGraduator::MayLoseChanges() {
+    if (!Document_.Modified())
+        return true;
+    switch (AskAboutChanges(Document_.DisplayName())) {
+    case QMessageBox::Save:
+        return SaveClick();
+    case QMessageBox::Discard:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TFormGraduator::NewClick() {
+    if (!MayLoseChanges())
+        return;
+    ShowNotice(QString());
+    TScaleDocument fresh;
+    // The start values' font is the maker's own: no check of the installed faces is needed.
+    if (fresh.Scale().Font != ScaleMaker->Font)
+        ScaleMaker->SetFont(fresh.Scale().Font);
+    Document_ = fresh;
+    ShowScale();
+    ShowTitle();
+    PageView_.Fit();
+    RepaintPreview();
+}
+
+void TFormGraduator::OpenClick() {
+    if (!MayLoseChanges())
+        return;
+    const QString path = AskForFile(false, Lasting_->LastFolder());
+    if (!path.isEmpty())
+        OpenFile(path);
+}
+
+void TFormGraduator::OpenFile(const QString& path) {
+    TScaleDocument opened;
+    const QStringList warnings = opened.Open(path);
+    if (opened.Scale().Font != ScaleMaker->Font) {
+        try {
+            ScaleMaker->SetFont(opened.Scale().Font);
+        } catch (const EScaleError& refusal) {
+            throw EScaleFileError(
+                QStringLiteral("%1: %2").arg(path, QString::fromUtf8(refusal.what())));
+        }
+    }
+    Document_ = opened;
+    ShowScale();
+    ShowTitle();
+    PageView_.Fit();
+    RepaintPreview();
+    for (const QString& warning : warnings)
+        QTextStream(stderr) << QStringLiteral("graduator: warning: ") << warning
+                            << QLatin1Char('\n');
+    ShowNotice(warnings.join(QLatin1Char('\n')));
+    Lasting_->AddRecentFile(QFileInfo(path).absoluteFilePath());
+    Lasting_->SetLastFolder(QFileInfo(path).absolutePath());
+}
+
+bool TFormGraduator::SaveClick() {
+    if (Document_.FilePath().isEmpty())
+        return SaveAsClick();
+    SaveTo(Document_.FilePath());
+    return true;
+}
+
+bool TFormGraduator::SaveAsClick() {
+    const QString start =
+        Document_.FilePath().isEmpty()
+            ? QDir(Lasting_->LastFolder()).filePath(QStringLiteral("scale.") + ScaleFile::Suffix)
+            : Document_.FilePath();
+    QString path = AskForFile(true, start);
+    if (path.isEmpty())
+        return false;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QLatin1Char('.') + ScaleFile::Suffix;
+    SaveTo(path);
+    return true;
+}
+
+void TFormGraduator::SaveTo(const QString& path) {
+    Document_.SaveAs(path);
+    ShowTitle();
+    Lasting_->AddRecentFile(QFileInfo(path).absoluteFilePath());
+    Lasting_->SetLastFolder(QFileInfo(path).absolutePath());
+}
+
+void TFormGraduator::ShowRecentFiles() {
+    MenuOpenRecent->clear();
+    for (const QString& path : Lasting_->RecentFiles())
+        connect(MenuOpenRecent->addAction(path), &QAction::triggered, this,
+                [this, path] { OpenRecentFile(path); });
+    if (MenuOpenRecent->isEmpty())
+        MenuOpenRecent->addAction(QStringLiteral("No recent scales"))->setEnabled(false);
+}
+
+// A file that has gone leaves the list as it is refused.
+void TFormGraduator::OpenRecentFile(const QString& path) {
+    if (!MayLoseChanges())
+        return;
+    if (!QFileInfo::exists(path))
+        Lasting_->RemoveRecentFile(path);
+    OpenFile(path);
 }

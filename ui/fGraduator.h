@@ -9,10 +9,13 @@
 #include "PagePreview.h"
 #include "PageView.h"
 #include "PainterCanvas.h"
+#include "ScaleDocument.h"
 #include "ScaleSetup.h"
 #include "SextantScaleMaker.h"
 #include "ViewMenu.h"
 
+#include <QMessageBox>
+#include <QPageLayout>
 #include <QWidget>
 
 #include <cstdint>
@@ -26,6 +29,7 @@ class QCheckBox;
 class QComboBox;
 class QFrame;
 class QLabel;
+class QMenu;
 class QMenuBar;
 class QPainter;
 class QPrintPreviewDialog;
@@ -52,6 +56,11 @@ public:
 
     // The menu bar above the panel, with its commands.
     QMenuBar* MenuBar;
+    QAction* ActionNew;
+    QAction* ActionOpen;
+    QMenu* MenuOpenRecent;
+    QAction* ActionSave;
+    QAction* ActionSaveAs;
     QAction* ActionPrint;
     QAction* ActionPrintPreview;
     QAction* ActionExport;
@@ -61,6 +70,7 @@ public:
     QAction* ActionRadius;
     QAction* ActionLineWidth;
     QAction* ActionArcSpan;
+    QAction* ActionMadeToMeasureSettings;
     QAction* ActionCheckRuler;
     QAction* ActionCalibrate;
     QAction* ActionFont;
@@ -98,9 +108,19 @@ public:
     QLabel* LMissingFonts;
     // Under the panel, shown from "Print scale" when the printer's dots spoil the readings.
     QLabel* LLegibility;
+    // Under the panel, notes that need no answer: settings that could not be saved, the keys
+    // an opened file had that are no settings.
+    QLabel* LNotice;
 
-    // The options as the controls hold them now.
-    TScaleOptions Options() const;
+    // The scale the window edits: the panel's controls and the menus change it; the preview,
+    // Print and Export… draw it.
+    const TScaleDescription& Scale() const { return Document_.Scale(); }
+    // Takes a scale whole, as an edit: the controls show it and the preview draws it. A font
+    // that is not TrueType is refused (EScaleError) and nothing changes.
+    void SetScale(const TScaleDescription& scale);
+    const TScaleDocument& Document() const { return Document_; }
+    // The classic drawing's options of the scale.
+    TScaleOptions Options() const { return Scale().Scale; }
     const TSextantScaleMaker& Maker() const { return *ScaleMaker; }
     // The printer "Print scale" prints on, as chosen in the printer dialogs.
     TSystemPrinter& Printer() { return *Printer_; }
@@ -109,8 +129,6 @@ public:
 
     void SetFontChooser(TFontChooser chooser);
 
-    // The drawing's choices, as the last run left them.
-    const TGeometryChoice& Geometry() const { return Geometry_; }
     void SetMadeToMeasure(bool madeToMeasure);
     void SetExactSettings(const TExactSettings& settings);
     // The user's choice of the check ruler, which from then on holds in both geometries.
@@ -128,11 +146,38 @@ public:
     using TCalibrationChooser =
         std::function<std::optional<TPrinterCalibration>(const TCalibrationPage& page)>;
     void SetCalibrationChooser(TCalibrationChooser chooser);
+    // Asks where a PDF printer writes the calibration page, starting from a suggested file;
+    // empty when cancelled.
+    using TCalibrationFileChooser = std::function<QString(const QString& suggested)>;
+    void SetCalibrationFileChooser(TCalibrationFileChooser chooser);
     // How the made-to-measure preview shows the page, and what it showed last.
     const TPageView& PageView() const { return PageView_; }
     const TPagePreview& PagePreview() const { return PagePreview_; }
     // The printer's page in the print orientation the panel chooses, in millimetres.
     TPagePreview::TSubject PreviewSubject() const;
+
+    // File, New: the start values, once the changes are saved or let go.
+    void NewClick();
+    // File, Open…: a scale file, once the changes are saved or let go. A file that cannot be
+    // read is refused (EScaleFileError, naming the file and why) and nothing changes.
+    void OpenClick();
+    void OpenFile(const QString& path);
+    // File, Save: to the scale's file, or as Save As… asks for one; false when nothing was
+    // saved (the file dialog was cancelled). Throws EOutputError.
+    bool SaveClick();
+    bool SaveAsClick();
+    // Whether the changes may go: none, or the user saved them or let them go.
+    bool MayLoseChanges();
+    // Asks for a scale file to open or to save to, starting in a folder or at a file; empty
+    // when cancelled.
+    using TFileChooser = std::function<QString(const QString& start)>;
+    void SetOpenFileChooser(TFileChooser chooser);
+    void SetSaveFileChooser(TFileChooser chooser);
+    // Asks what to do with the unsaved changes of the named scale: Save, Discard or Cancel.
+    using TChangesChooser = std::function<QMessageBox::StandardButton(const QString& name)>;
+    void SetChangesChooser(TChangesChooser chooser);
+    // Scale, Made-to-measure settings…: every setting of the made-to-measure drawing.
+    void MadeToMeasureSettingsClick();
 
     void FormCreate();
     void PaintBox1Paint(QPainter& painter);
@@ -161,6 +206,7 @@ public:
     void ArcSpanClick();
 
 protected:
+    void closeEvent(QCloseEvent* event) override;
     // The surface the preview draws through: the painter canvas of the paint box.
     virtual TCanvas& PreviewSurface() { return PreviewCanvas_; }
 
@@ -185,8 +231,35 @@ private:
     // What Print scale and the print preview print, on either printer.
     void PrintOn(TPrinter& printer);
     std::optional<TPrinterCalibration> AskForCalibration(const TCalibrationPage& page);
-    void RestoreGeometry();
-    void KeepGeometry();
+    QString AskForCalibrationFile(const QString& suggested);
+    // Nothing when the user gave no file for a PDF printer's page.
+    std::optional<TCalibrationPage> PrintCalibrationPageOnPrinter();
+    void OpenLastingSettings();
+    void CreateFileMenu(QMenu* file);
+    void ConnectFileCommands();
+    void ShowRecentFiles();
+    void OpenRecentFile(const QString& path);
+    // The controls and the menus as the scale holds it, without raising their handlers.
+    void ShowScale();
+    void ShowTitle();
+    // One change of the scale from a control or a menu.
+    template <class TChange> void Edit(TChange change);
+    void SaveTo(const QString& path);
+    void ShowNotice(const QString& text);
+    // Every control of the panel, as one change of the scale.
+    void TakePanel();
+    void RGPrintOrientationClick();
+    // 0 portrait, 1 landscape, as the print commands take it.
+    int OrientationIndex() const;
+    // Throws EScaleError with the first reason the made-to-measure drawing refuses the scale.
+    static void RefuseWhatCannotBeDrawn(const TScaleDescription& scale);
+    QString AskForFile(bool save, const QString& start);
+    QMessageBox::StandardButton AskAboutChanges(const QString& name);
+    // The printer's page as the scale chooses it: its paper and orientation, the printer's
+    // margins.
+    QPageLayout PrintedPageLayout() const;
+    void TurnPrinterAsTheScale();
+    void FollowPrinterPage();
 
     TPainterCanvas PreviewCanvas_;
     std::unique_ptr<TSextantScaleMaker> ScaleMaker;
@@ -196,8 +269,12 @@ private:
     TFontChooser FontChooser_;
     TExportChooser ExportChooser_;
     TCalibrationChooser CalibrationChooser_;
+    TCalibrationFileChooser CalibrationFileChooser_;
     std::unique_ptr<TLastingSettings> Lasting_;
-    TGeometryChoice Geometry_;
+    TScaleDocument Document_;
+    TFileChooser OpenFileChooser_;
+    TFileChooser SaveFileChooser_;
+    TChangesChooser ChangesChooser_;
     TPageView PageView_;
     TPagePreview PagePreview_;
     TPageViewInput* PageViewInput_ = nullptr;

@@ -5,6 +5,8 @@
 #include "WindowCommandLine.h"
 #include "fGraduator.h"
 
+#include <QTimer>
+
 int main(int argc, char** argv) {
     if (const auto status = AnswerInformationOptions(argc, argv))
         return *status;
@@ -14,5 +16,8 @@ int main(int argc, char** argv) {
     TGraduatorApplication app(argc, argv);
     TFormGraduator form;
     form.show();
+    // Opened from the event loop, so that a file refused is told in the failure box.
+    if (const std::optional<QString> file = ScaleFileArgument(QApplication::arguments()))
+        QTimer::singleShot(0, &form, [&form, path = *file] { form.OpenFile(path); });
     return app.exec();
 }

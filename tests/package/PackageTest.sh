@@ -35,6 +35,7 @@ expected=(
     usr/bin/graduator-export
     "usr/share/applications/$app_id.desktop"
     "usr/share/metainfo/$app_id.metainfo.xml"
+    "usr/share/mime/packages/$app_id.xml"
     usr/share/icons/hicolor/32x32/apps/graduator.png
     usr/share/icons/hicolor/256x256/apps/graduator.png
     usr/share/icons/hicolor/scalable/apps/graduator.svg
@@ -62,6 +63,22 @@ QT_QPA_PLATFORM=offscreen "$root/usr/bin/graduator-export" --format trace >/dev/
 
 desktop-file-validate "$root/usr/share/applications/$app_id.desktop" ||
     fail "desktop-file-validate rejects the desktop entry"
+# The scale files' type: valid shared-mime-info, found by its glob and by its contents, and
+# opened by the desktop entry.
+mime=$root/usr/share/mime/packages/$app_id.xml
+xmllint --noout "$mime" || fail "the MIME type file is not well-formed XML"
+mkdir -p "$work/mime/packages"
+cp "$mime" "$work/mime/packages/"
+update-mime-database "$work/mime" || fail "update-mime-database rejects the MIME type file"
+grep -qx 'application/x-graduator-scale' "$work/mime/types" ||
+    fail "the MIME database does not list application/x-graduator-scale"
+grep -q '^\*\.graduator$\|:\*\.graduator$' "$work/mime/globs" ||
+    fail "the MIME database does not map *.graduator"
+grep -qa '"graduator-scale"' "$work/mime/magic" ||
+    fail "the MIME database does not know a scale file by its contents"
+grep -qx 'MimeType=application/x-graduator-scale;' "$root/usr/share/applications/$app_id.desktop" ||
+    fail "the desktop entry does not open scale files"
+
 appstreamcli validate --no-net --explain "$root/usr/share/metainfo/$app_id.metainfo.xml" ||
     fail "appstreamcli rejects the AppStream file"
 

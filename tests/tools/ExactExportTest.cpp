@@ -402,6 +402,10 @@ TEST(InstrumentExport, RefusesDesignsThatCannotBeBuilt) {
         {{"--drum", "on", "--div", "2"}, "whole degrees"},
         {{"--drum", "on", "--drum-vernier", "0.3"}, "0.2 or 0.1"},
         {{"--drum", "on", "--drum-diameter-mm", "5"}, "from 10 to 500"},
+        // 180 divisions of a 20" vernier would run off a 45-degree scale.
+        {{"--instrument", "octant", "--mirror", "off", "--div", "1", "--vernier-step", "20",
+          "--radius-mm", "150"},
+         "has 180 divisions spanning 179 degrees, longer than the 45 degrees the scale reads"},
     };
     for (const auto& [arguments, reason] : cases) {
         const TRun run = RunExporter(arguments);

@@ -170,8 +170,9 @@ TEST(Exporter, DivisionsThatDoNotDivideSixtyDrawWithAWarning) {
 TEST(Exporter, HelpAndVersion) {
     const TRun help = RunExporter({"--help"});
     EXPECT_EQ(help.ExitCode, 0);
-    for (const char* option : {"--format", "--instrument", "--center-radius", "--font-size",
-                               "--paper", "--orientation", "(default 1200)", "(default 96)"})
+    for (const char* option :
+         {"--format", "--instrument", "--center-radius", "--font-size", "--paper", "--orientation",
+          "(default 1200)", "(default 96)", "--scale <FILE>", "--save-scale <FILE>"})
         EXPECT_TRUE(help.Out.contains(QLatin1String(option))) << option;
     const TRun version = RunExporter({"--version"});
     EXPECT_EQ(version.ExitCode, 0);

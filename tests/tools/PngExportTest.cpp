@@ -22,17 +22,19 @@ namespace {
 
 // The image as the exporter drew it whole before it had bands.
 QImage WholeImage(const TExportOptions& options, QImage::Format format) {
-    if (!options.Exact) {
-        QImage image = ExportImage(options, QSize(options.Width, options.Height), format);
+    if (!options.Exact()) {
+        QImage image = ExportImage(
+            options, QSize(options.Description.Image.Width, options.Description.Image.Height),
+            format);
         QPainter painter(&image);
         TPainterCanvas canvas(&painter);
         DrawExportScale(options, canvas);
         return image;
     }
     const QSizeF paper = ExportPageFrame(options).Paper;
-    QImage image = ExportImage(options, ExactImageSize(paper, options.Dpi), format);
+    QImage image = ExportImage(options, ExactImageSize(paper, options.Dpi()), format);
     QPainter painter(&image);
-    painter.scale(options.Dpi / 25.4, options.Dpi / 25.4);
+    painter.scale(options.Dpi() / 25.4, options.Dpi() / 25.4);
     TExactCanvas canvas(&painter);
     DrawExactExportScale(options, canvas);
     return image;
@@ -73,15 +75,14 @@ TEST(PngExport, BandsWriteTheFileOfTheWholeImage) {
     TExportOptions classic;
     classic.Format = TExportFormat::Png;
     TExportOptions coloured = classic;
-    coloured.Width = 300;
-    coloured.Height = 260;
-    coloured.ScaleFont = TFont();
-    coloured.ScaleFont->Color = Qt::red;
-    coloured.Scale.CheckRuler = true;
+    coloured.Description.Image.Width = 300;
+    coloured.Description.Image.Height = 260;
+    coloured.Description.Font.Color = Qt::red;
+    coloured.Description.Scale.CheckRuler = true;
     TExportOptions exact = classic;
-    exact.Exact = true;
-    exact.Paper = QPageSize::A6;
-    exact.Dpi = 150;
+    exact.Description.Geometry = TGeometry::MadeToMeasure;
+    exact.Description.Paper = QPageSize::A6;
+    exact.Description.Dpi = 150;
     const Case cases[] = {
         {"classic", classic, QImage::Format_Grayscale8},
         {"classic, red labels and the check ruler", coloured, QImage::Format_RGB32},
@@ -97,7 +98,7 @@ TEST(PngExport, BandsWriteTheFileOfTheWholeImage) {
             options.Output = dir.filePath("bands.png");
             ExportPng(options, {}, qint64(bandRows) * whole.bytesPerLine());
             const QByteArray written = Contents(options.Output);
-            if (!c.Options.Exact || bandRows >= whole.height()) {
+            if (!c.Options.Exact() || bandRows >= whole.height()) {
                 EXPECT_EQ(written, expected) << c.Name << ", " << bandRows << " rows a band";
                 continue;
             }
@@ -113,9 +114,9 @@ TEST(PngExport, StopLeavesNoFile) {
     QTemporaryDir dir;
     TExportOptions options;
     options.Format = TExportFormat::Png;
-    options.Exact = true;
-    options.Paper = QPageSize::A6;
-    options.Dpi = 150;
+    options.Description.Geometry = TGeometry::MadeToMeasure;
+    options.Description.Paper = QPageSize::A6;
+    options.Description.Dpi = 150;
     struct EStop {};
     const auto stopAtOnce = [](qint64 done, qint64) {
         if (done > 0)

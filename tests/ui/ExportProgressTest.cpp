@@ -27,8 +27,8 @@ TEST(ExportProgress, CancelStopsTheExportAndLeavesNoFile) {
     QWidget window;
     TExportOptions options;
     options.Format = TExportFormat::Png;
-    options.Exact = true;
-    options.Dpi = TExportOptions::ExactImageDpi;
+    options.Description.Geometry = TGeometry::MadeToMeasure;
+    options.Description.Dpi = TExportOptions::ExactImageDpi;
     for (const bool existing : {false, true}) {
         SCOPED_TRACE(existing ? "over an existing file" : "a new file");
         options.Output = dir.filePath(existing ? "old.png" : "new.png");

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -58,7 +59,11 @@ TEST(HelpMenu, F1ShowsTheGuideWithItsPictures) {
     form.HelpActions.UserGuide->trigger();
     Settle();
     EXPECT_EQ(OpenGuide(), guide);
-    guide->close();
+    // Escape closes it, as it closes a dialog.
+    guide->activateWindow();
+    QTest::keyClick(guide, Qt::Key_Escape);
+    Settle();
+    EXPECT_EQ(OpenGuide(), nullptr);
 }
 
 TEST(HelpMenu, AboutNamesTheVersionTheLicenceTheAddressAndQt) {

@@ -89,15 +89,7 @@ protected:
     // Runs the dialog a command opens, with what the test does to it before it closes.
     template <class TDialog>
     void WithDialog(const std::function<void(TDialog&)>& act, void (TFormGraduator::*command)()) {
-        bool seen = false;
-        QTimer::singleShot(0, &form, [&] {
-            auto* dialog = qobject_cast<TDialog*>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
-            seen = true;
-            act(*dialog);
-        });
-        (form.*command)();
-        EXPECT_TRUE(seen);
+        AnswerDialog<TDialog>(form, act, command);
     }
 
     QTemporaryDir dir;
@@ -214,7 +206,8 @@ TEST_F(MadeToMeasureWindowTest, MenusHoldTheCommandsWithTheirShortcuts) {
     EXPECT_EQ(menus[0]->text(), "&File");
     EXPECT_EQ(menus[1]->text(), "&Scale");
     EXPECT_EQ(menus.last()->text(), "&Help");
-    EXPECT_EQ(menus[0]->menu()->actions().first(), form.ActionPrint);
+    EXPECT_EQ(menus[0]->menu()->actions().first(), form.ActionNew);
+    EXPECT_TRUE(menus[0]->menu()->actions().contains(form.ActionPrint));
     EXPECT_TRUE(menus[0]->menu()->actions().contains(form.ActionQuit));
     for (QAction* action :
          {form.ActionClassic, form.ActionMadeToMeasure, form.ActionRadius, form.ActionLineWidth})
@@ -228,9 +221,9 @@ TEST_F(MadeToMeasureWindowTest, MenusHoldTheCommandsWithTheirShortcuts) {
     EXPECT_FALSE(form.ActionMadeToMeasure->isChecked());
     EXPECT_TRUE(form.ActionClassic->actionGroup()->isExclusive());
     EXPECT_EQ(form.ActionClassic->actionGroup(), form.ActionMadeToMeasure->actionGroup());
-    EXPECT_FALSE(form.Geometry().MadeToMeasure);
-    EXPECT_FALSE(form.Geometry().Exact.RadiusMm);
-    EXPECT_DOUBLE_EQ(form.Geometry().Exact.LineWidthMm, 0.1);
+    EXPECT_FALSE(form.Scale().MadeToMeasure());
+    EXPECT_FALSE(form.Scale().Exact.RadiusMm);
+    EXPECT_DOUBLE_EQ(form.Scale().Exact.LineWidthMm, 0.1);
 }
 
 TEST_F(MadeToMeasureWindowTest, ShortcutsPrintAndQuit) {
@@ -253,7 +246,7 @@ TEST_F(MadeToMeasureWindowTest, TheSwitchShowsThePageAndClassicComesBackPixelFor
 
     form.ActionMadeToMeasure->trigger();
     Settle();
-    EXPECT_TRUE(form.Geometry().MadeToMeasure);
+    EXPECT_TRUE(form.Scale().MadeToMeasure());
     EXPECT_FALSE(form.ActionClassic->isChecked());
     EXPECT_GE(paints.Count, 1);
     EXPECT_TRUE(PaintOnce().isEmpty()) << "the classic drawing ran in made to measure";
@@ -315,7 +308,7 @@ TEST_F(MadeToMeasureWindowTest, DialogsSetTheRadiusAndTheLineWidth) {
             dialog.accept();
         },
         &TFormGraduator::RadiusClick);
-    EXPECT_EQ(form.Geometry().Exact.RadiusMm, 62.5);
+    EXPECT_EQ(form.Scale().Exact.RadiusMm, 62.5);
 
     WithDialog<TRadiusDialog>(
         [](TRadiusDialog& dialog) {
@@ -324,7 +317,7 @@ TEST_F(MadeToMeasureWindowTest, DialogsSetTheRadiusAndTheLineWidth) {
             dialog.reject();
         },
         &TFormGraduator::RadiusClick);
-    EXPECT_EQ(form.Geometry().Exact.RadiusMm, 62.5) << "cancel kept the radius";
+    EXPECT_EQ(form.Scale().Exact.RadiusMm, 62.5) << "cancel kept the radius";
 
     const std::pair<double, double> widths[] = {{0.25, 0.25}, {5, 2}, {0, 0.01}};
     for (const auto& [typed, kept] : widths) {
@@ -334,7 +327,7 @@ TEST_F(MadeToMeasureWindowTest, DialogsSetTheRadiusAndTheLineWidth) {
                 dialog.accept();
             },
             &TFormGraduator::LineWidthClick);
-        EXPECT_DOUBLE_EQ(form.Geometry().Exact.LineWidthMm, kept) << typed;
+        EXPECT_DOUBLE_EQ(form.Scale().Exact.LineWidthMm, kept) << typed;
     }
 
     form.SetMadeToMeasure(true);
@@ -348,7 +341,7 @@ TEST_F(MadeToMeasureWindowTest, DialogsSetTheRadiusAndTheLineWidth) {
             dialog.accept();
         },
         &TFormGraduator::RadiusClick);
-    EXPECT_FALSE(form.Geometry().Exact.RadiusMm);
+    EXPECT_FALSE(form.Scale().Exact.RadiusMm);
     PaintOnce();
     ASSERT_NE(form.PagePreview().Layout(), nullptr);
     EXPECT_GT(form.PagePreview().Layout()->Radius(), 62.5);
@@ -590,9 +583,10 @@ TEST_F(MadeToMeasureWindowTest, PrintPreviewOfAScaleThatCannotPrintSaysWhyOnceCl
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
-// The arc span is a made-to-measure setting; the instrument's own arc clears it.
+// The arc span is a made-to-measure setting; the instrument's own arc clears it (a refused
+// one is tested with the window's scale document).
 TEST_F(MadeToMeasureWindowTest, ArcSpanDialogSetsTheMadeToMeasureArc) {
-    const std::pair<double, double> spans[] = {{72, 72}, {200, 180}, {45, 0}};
+    const std::pair<double, double> spans[] = {{72, 72}, {180, 180}, {45, 0}};
     for (const auto& [typed, kept] : spans) {
         WithDialog<QInputDialog>(
             [typed = typed](QInputDialog& dialog) {
@@ -600,7 +594,7 @@ TEST_F(MadeToMeasureWindowTest, ArcSpanDialogSetsTheMadeToMeasureArc) {
                 dialog.accept();
             },
             &TFormGraduator::ArcSpanClick);
-        EXPECT_DOUBLE_EQ(form.Geometry().Exact.Design.ArcDeg, kept) << typed;
+        EXPECT_DOUBLE_EQ(form.Scale().Exact.Design.ArcDeg, kept) << typed;
     }
     WithDialog<QInputDialog>(
         [](QInputDialog& dialog) {
@@ -609,10 +603,10 @@ TEST_F(MadeToMeasureWindowTest, ArcSpanDialogSetsTheMadeToMeasureArc) {
             dialog.reject();
         },
         &TFormGraduator::ArcSpanClick);
-    EXPECT_EQ(form.Geometry().Exact.Design.ArcDeg, 0) << "cancel kept the arc";
+    EXPECT_EQ(form.Scale().Exact.Design.ArcDeg, 0) << "cancel kept the arc";
 
     form.SetMadeToMeasure(true);
-    TExactSettings settings = form.Geometry().Exact;
+    TExactSettings settings = form.Scale().Exact;
     settings.Design.ArcDeg = 72;
     settings.RadiusMm = 60;
     form.SetExactSettings(settings);
@@ -653,6 +647,81 @@ TEST_F(MadeToMeasureWindowTest, PrintTellsUnderThePanelWhatThePrinterCannotResol
     form.SetMadeToMeasure(false);
     form.BPrint->click();
     EXPECT_FALSE(form.LLegibility->isVisible()) << form.LLegibility->text().toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// The classic page printed after a made-to-measure one is the classic page printed first: the
+// exact print leaves nothing behind in the maker, the printer or their canvases.
+TEST_F(MadeToMeasureWindowTest, AClassicPrintAfterAMadeToMeasureOneIsTheSame) {
+    QPrinter& printer = form.Printer().QtPrinter();
+    const auto printTo = [&](const char* name) {
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        printer.setOutputFileName(path);
+        form.BPrintClick();
+        QString error;
+        const QImage page = RasterisePdf(path, 100, &error);
+        EXPECT_FALSE(page.isNull()) << error.toStdString();
+        return page;
+    };
+    const QImage first = printTo("classic-first.pdf");
+    form.SetMadeToMeasure(true);
+    printTo("exact.pdf");
+    form.SetMadeToMeasure(false);
+    const QImage after = printTo("classic-after.pdf");
+    ASSERT_EQ(first.size(), after.size());
+    int differing = 0;
+    for (int y = 0; y < first.height(); ++y)
+        for (int x = 0; x < first.width(); ++x)
+            differing += first.pixel(x, y) != after.pixel(x, y);
+    EXPECT_EQ(differing, 0) << "the centre mark or a radial line went missing";
+}
+
+// The panel's orientation is the one there is: the page set-up dialog opens on it and a
+// landscape chosen there comes back to the panel and the preview.
+TEST_F(MadeToMeasureWindowTest, PrinterSetUpFollowsAndSetsThePanelsOrientation) {
+    form.SetMadeToMeasure(true);
+    form.RGPrintOrientation->Button(1)->click();
+    WithDialog<QDialog>(
+        [](QDialog& dialog) {
+            auto* landscape = dialog.findChild<QRadioButton*>("landscape");
+            ASSERT_NE(landscape, nullptr);
+            EXPECT_TRUE(landscape->isChecked()) << "the dialog opened on the printer's own";
+            dialog.findChild<QRadioButton*>("portrait")->click();
+            dialog.accept();
+        },
+        &TFormGraduator::BPrinterSetupClick);
+    EXPECT_EQ(form.RGPrintOrientation->ItemIndex(), 0);
+    EXPECT_EQ(form.PreviewSubject().PageName, "A4 portrait");
+    WithDialog<QDialog>(
+        [](QDialog& dialog) {
+            dialog.findChild<QRadioButton*>("landscape")->click();
+            dialog.accept();
+        },
+        &TFormGraduator::BPrinterSetupClick);
+    EXPECT_EQ(form.RGPrintOrientation->ItemIndex(), 1);
+    EXPECT_EQ(form.Scale().Orientation, QPageLayout::Landscape);
+    EXPECT_EQ(form.PreviewSubject().PageName, "A4 landscape");
+    WithDialog<QDialog>(
+        [](QDialog& dialog) {
+            dialog.findChild<QRadioButton*>("portrait")->click();
+            dialog.reject();
+        },
+        &TFormGraduator::BPrinterSetupClick);
+    EXPECT_EQ(form.RGPrintOrientation->ItemIndex(), 1) << "a cancelled dialog changed it";
+}
+
+// The print preview's own orientation buttons turn the panel too.
+TEST_F(MadeToMeasureWindowTest, PrintPreviewTurnsThePanel) {
+    const std::unique_ptr<QPrintPreviewDialog> dialog = form.CreatePrintPreview();
+    auto* preview = dialog->findChild<QPrintPreviewWidget*>();
+    ASSERT_NE(preview, nullptr);
+    preview->setLandscapeOrientation();
+    preview->updatePreview();
+    EXPECT_EQ(form.RGPrintOrientation->ItemIndex(), 1);
+    EXPECT_EQ(form.Scale().Orientation, QPageLayout::Landscape);
 }
 
 } // namespace

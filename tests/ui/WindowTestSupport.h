@@ -4,14 +4,20 @@
 #include "RecordingCanvas.h"
 #include "fGraduator.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QObject>
 #include <QString>
 #include <QTextStream>
+#include <QTimer>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
+
+#include <gtest/gtest.h>
 
 // Counts the paint events a widget receives.
 class TPaintCounter : public QObject {
@@ -49,4 +55,22 @@ private:
 inline void Settle() {
     for (int i = 0; i < 3; ++i)
         QCoreApplication::processEvents();
+}
+
+// Runs the dialog a command of the window opens, with what the test does to it; a dialog that
+// stays open (a refusal) is then cancelled.
+template <class TDialog>
+void AnswerDialog(TFormGraduator& form, const std::function<void(TDialog&)>& act,
+                  void (TFormGraduator::*command)()) {
+    bool seen = false;
+    QTimer::singleShot(0, &form, [&] {
+        auto* dialog = qobject_cast<TDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        seen = true;
+        act(*dialog);
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    (form.*command)();
+    EXPECT_TRUE(seen);
 }

@@ -1,0 +1,203 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "MadeToMeasureDialog.h"
+
+#include "ScaleChecks.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRadioButton>
+
+namespace {
+
+// The papers offered; the scale's own is added when it is another.
+const QPageSize::PageSizeId Papers[] = {
+    QPageSize::A5, QPageSize::A4,     QPageSize::A3,    QPageSize::A2,     QPageSize::A1,
+    QPageSize::A0, QPageSize::Letter, QPageSize::Legal, QPageSize::Ledger,
+};
+
+QDoubleSpinBox* NumberBox(double low, double high, int decimals, const QString& suffix,
+                          QWidget* parent) {
+    auto* box = new QDoubleSpinBox(parent);
+    box->setRange(low, high);
+    box->setDecimals(decimals);
+    box->setSuffix(suffix);
+    return box;
+}
+
+QWidget* Row(QWidget* parent, std::initializer_list<QWidget*> widgets) {
+    auto* row = new QWidget(parent);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    for (QWidget* widget : widgets)
+        layout->addWidget(widget);
+    layout->addStretch();
+    return row;
+}
+
+int IndexOfData(const QComboBox* box, const QVariant& data) {
+    return std::max(0, box->findData(data));
+}
+
+} // namespace
+
+TMadeToMeasureDialog::TMadeToMeasureDialog(const TScaleDescription& scale, QWidget* parent)
+    : QDialog(parent), Given_(scale) {
+    setWindowTitle(QStringLiteral("Made-to-measure settings"));
+    CreateFields();
+    ShowScale(scale);
+    FollowChoices();
+}
+
+// Each field wider than what is drawn, so that the checks, not the field, refuse a value.
+void TMadeToMeasureDialog::CreateFields() {
+    FitToPage = new QRadioButton(QStringLiteral("Fit to page"), this);
+    GivenRadius = new QRadioButton(QStringLiteral("Radius:"), this);
+    Radius = NumberBox(1, 10 * TExactSettings::MaximumRadiusMm, 1, QStringLiteral(" mm"), this);
+    Hairline = new QCheckBox(QStringLiteral("Hairline (0.001 mm) for laser cutting"), this);
+    LineWidth = NumberBox(0.001, 10, 3, QStringLiteral(" mm"), this);
+    LineWidth->setSingleStep(0.01);
+    OwnArc = new QCheckBox(QStringLiteral("The instrument's own"), this);
+    ArcSpan = NumberBox(1, 360, 1, QStringLiteral("\u00b0"), this);
+    ArcSpan->setSingleStep(0.5);
+    VernierStep = new QComboBox(this);
+    for (const int seconds : VernierSteps())
+        VernierStep->addItem(seconds == 60 ? QStringLiteral("1\u2032")
+                                           : QStringLiteral("%1\u2033").arg(seconds),
+                             seconds);
+    Drum = new QCheckBox(QStringLiteral("Micrometer drum (whole degrees on the arc)"), this);
+    DrumDiameter =
+        NumberBox(1, 10 * TDrumSettings::MaximumDiameterMm, 1, QStringLiteral(" mm"), this);
+    DrumVernier = new QComboBox(this);
+    DrumVernier->addItem(QStringLiteral("None"), 0);
+    DrumVernier->addItem(QStringLiteral("0.2\u2032 (5 divisions)"), 5);
+    DrumVernier->addItem(QStringLiteral("0.1\u2032 (10 divisions)"), 10);
+    CheckRuler = new QCheckBox(QStringLiteral("100 mm check ruler"), this);
+    TextMode = new QComboBox(this);
+    TextMode->addItem(QStringLiteral("Text"), static_cast<int>(TTextMode::Text));
+    TextMode->addItem(QStringLiteral("Glyph outlines"), static_cast<int>(TTextMode::Outline));
+    TextMode->addItem(QStringLiteral("Single strokes (engraving)"),
+                      static_cast<int>(TTextMode::Stroke));
+    Tile = new QCheckBox(QStringLiteral("Larger than the paper: over several pages"), this);
+    Paper = new QComboBox(this);
+    for (const QPageSize::PageSizeId id : Papers)
+        Paper->addItem(QPageSize::name(id), static_cast<int>(id));
+    Orientation = new QComboBox(this);
+    Orientation->addItem(QStringLiteral("Portrait"), static_cast<int>(QPageLayout::Portrait));
+    Orientation->addItem(QStringLiteral("Landscape"), static_cast<int>(QPageLayout::Landscape));
+    Refusal = new QLabel(this);
+    Refusal->setObjectName(QStringLiteral("Refusal"));
+    Refusal->setWordWrap(true);
+    Refusal->setStyleSheet(QStringLiteral("color: #8b0000"));
+    Refusal->hide();
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &TMadeToMeasureDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    for (QAbstractButton* choice :
+         {static_cast<QAbstractButton*>(GivenRadius), static_cast<QAbstractButton*>(Hairline),
+          static_cast<QAbstractButton*>(OwnArc), static_cast<QAbstractButton*>(Drum)})
+        connect(choice, &QAbstractButton::toggled, this, &TMadeToMeasureDialog::FollowChoices);
+
+    auto* layout = new QFormLayout(this);
+    layout->addRow(QStringLiteral("Arc radius:"), Row(this, {FitToPage, GivenRadius, Radius}));
+    layout->addRow(QStringLiteral("Line width:"), Row(this, {LineWidth, Hairline}));
+    layout->addRow(QStringLiteral("Arc span:"), Row(this, {ArcSpan, OwnArc}));
+    layout->addRow(QStringLiteral("Vernier step:"), VernierStep);
+    layout->addRow(QStringLiteral("Drum:"), Drum);
+    layout->addRow(QStringLiteral("Drum diameter:"), DrumDiameter);
+    layout->addRow(QStringLiteral("Drum vernier:"), DrumVernier);
+    layout->addRow(QStringLiteral("Check ruler:"), CheckRuler);
+    layout->addRow(QStringLiteral("Labels:"), TextMode);
+    layout->addRow(QStringLiteral("Tiling:"), Tile);
+    layout->addRow(QStringLiteral("Paper:"), Row(this, {Paper, Orientation}));
+    layout->addRow(Refusal);
+    layout->addRow(buttons);
+}
+
+void TMadeToMeasureDialog::ShowScale(const TScaleDescription& scale) {
+    const TExactSettings& exact = scale.Exact;
+    (exact.RadiusMm ? GivenRadius : FitToPage)->setChecked(true);
+    Radius->setValue(exact.RadiusMm.value_or(100));
+    const bool hairline = exact.LineWidthMm == TExactSettings::HairlineWidthMm;
+    Hairline->setChecked(hairline);
+    LineWidth->setValue(hairline ? TExactSettings().LineWidthMm : exact.LineWidthMm);
+    OwnArc->setChecked(exact.Design.ArcDeg == 0);
+    // An instrument beyond the presets is refused at OK; its field offers the sextant's arc.
+    const TInstrumentType instrument =
+        scale.Scale.InstrumentType <= 2 ? scale.Scale.InstrumentType : 0;
+    ArcSpan->setValue(exact.Design.ArcDeg > 0 ? exact.Design.ArcDeg
+                                              : 2 * InstrumentHalfArc(instrument));
+    if (VernierStep->findData(exact.Design.VernierStepSeconds) < 0)
+        VernierStep->addItem(QStringLiteral("%1\u2033").arg(exact.Design.VernierStepSeconds),
+                             exact.Design.VernierStepSeconds);
+    VernierStep->setCurrentIndex(IndexOfData(VernierStep, exact.Design.VernierStepSeconds));
+    Drum->setChecked(exact.Drum.has_value());
+    const TDrumSettings drum = exact.Drum.value_or(TDrumSettings());
+    DrumDiameter->setValue(drum.DiameterMm);
+    DrumVernier->setCurrentIndex(IndexOfData(DrumVernier, drum.VernierDivisions));
+    CheckRuler->setChecked(exact.CheckRuler);
+    TextMode->setCurrentIndex(IndexOfData(TextMode, static_cast<int>(exact.TextMode)));
+    Tile->setChecked(exact.Tile);
+    if (Paper->findData(static_cast<int>(scale.Paper)) < 0)
+        Paper->addItem(QPageSize::name(scale.Paper), static_cast<int>(scale.Paper));
+    Paper->setCurrentIndex(IndexOfData(Paper, static_cast<int>(scale.Paper)));
+    Orientation->setCurrentIndex(IndexOfData(Orientation, static_cast<int>(scale.Orientation)));
+}
+
+void TMadeToMeasureDialog::FollowChoices() {
+    Radius->setEnabled(GivenRadius->isChecked());
+    LineWidth->setEnabled(!Hairline->isChecked());
+    ArcSpan->setEnabled(!OwnArc->isChecked());
+    VernierStep->setEnabled(!Drum->isChecked());
+    DrumDiameter->setEnabled(Drum->isChecked());
+    DrumVernier->setEnabled(Drum->isChecked());
+}
+
+TScaleDescription TMadeToMeasureDialog::Scale() const {
+    TScaleDescription scale = Given_;
+    TExactSettings& exact = scale.Exact;
+    exact.RadiusMm.reset();
+    if (GivenRadius->isChecked())
+        exact.RadiusMm = Radius->value();
+    exact.LineWidthMm =
+        Hairline->isChecked() ? TExactSettings::HairlineWidthMm : LineWidth->value();
+    exact.Design.ArcDeg = OwnArc->isChecked() ? 0 : ArcSpan->value();
+    // A drum reads the minutes: the arc's vernier step is the minute's.
+    exact.Design.VernierStepSeconds =
+        Drum->isChecked() ? TArcDesign::MinuteSeconds : VernierStep->currentData().toInt();
+    exact.Drum.reset();
+    if (Drum->isChecked())
+        exact.Drum = TDrumSettings{DrumDiameter->value(), DrumVernier->currentData().toInt()};
+    exact.CheckRuler = CheckRuler->isChecked();
+    exact.TextMode = static_cast<TTextMode>(TextMode->currentData().toInt());
+    exact.Tile = Tile->isChecked();
+    scale.Paper = static_cast<QPageSize::PageSizeId>(Paper->currentData().toInt());
+    scale.Orientation = static_cast<QPageLayout::Orientation>(Orientation->currentData().toInt());
+    return scale;
+}
+
+// The settings are checked as the made-to-measure drawing takes them, whichever geometry the
+// window shows now.
+QStringList TMadeToMeasureDialog::Refusals(const TScaleDescription& scale) {
+    TScaleDescription checked = scale;
+    checked.Geometry = TGeometry::MadeToMeasure;
+    QStringList reasons;
+    for (const TRefusal& refusal : ScaleRefusals(checked, TDrawnOn::Page))
+        reasons << refusal.Reason;
+    return reasons;
+}
+
+void TMadeToMeasureDialog::accept() {
+    const QStringList refusals = Refusals(Scale());
+    if (!refusals.isEmpty()) {
+        Refusal->setText(refusals.join(QLatin1Char('\n')));
+        Refusal->show();
+        return;
+    }
+    QDialog::accept();
+}
