@@ -8,7 +8,9 @@
 #include <QGridLayout>
 #include <QRadioButton>
 
-TRadiusDialog::TRadiusDialog(std::optional<double> radiusMm, QWidget* parent) : QDialog(parent) {
+TRadiusDialog::TRadiusDialog(std::optional<double> radiusMm, std::optional<double> fittedRadiusMm,
+                             QWidget* parent)
+    : QDialog(parent) {
     setWindowTitle(QStringLiteral("Radius"));
     FitToPage = new QRadioButton(QStringLiteral("Fit to page"), this);
     GivenRadius = new QRadioButton(QStringLiteral("Radius:"), this);
@@ -16,7 +18,7 @@ TRadiusDialog::TRadiusDialog(std::optional<double> radiusMm, QWidget* parent) : 
     Radius->setRange(TExactSettings::MinimumRadiusMm, TExactSettings::MaximumRadiusMm);
     Radius->setDecimals(1);
     Radius->setSuffix(QStringLiteral(" mm"));
-    Radius->setValue(radiusMm.value_or(SuggestedRadiusMm));
+    Radius->setValue(radiusMm.value_or(fittedRadiusMm.value_or(SuggestedRadiusMm)));
     (radiusMm ? GivenRadius : FitToPage)->setChecked(true);
     Radius->setEnabled(radiusMm.has_value());
     connect(GivenRadius, &QRadioButton::toggled, Radius, &QWidget::setEnabled);

@@ -15,7 +15,10 @@ public:
     // What the radius box offers when the dialog opens on "Fit to page".
     static constexpr double SuggestedRadiusMm = 100;
 
-    explicit TRadiusDialog(std::optional<double> radiusMm, QWidget* parent = nullptr);
+    // fittedRadiusMm: the radius "Fit to page" gives now, which the radius box then offers.
+    explicit TRadiusDialog(std::optional<double> radiusMm,
+                           std::optional<double> fittedRadiusMm = std::nullopt,
+                           QWidget* parent = nullptr);
 
     // Nothing for "Fit to page".
     std::optional<double> RadiusMm() const;

@@ -666,7 +666,11 @@ void TFormGraduator::CalibrateClick() {
 }
 
 void TFormGraduator::RadiusClick() {
-    TRadiusDialog dialog(Scale().Exact.RadiusMm, this);
+    // While it fits the page, the box offers the radius the preview shows.
+    std::optional<double> fitted;
+    if (Scale().MadeToMeasure() && !Scale().Exact.RadiusMm && PagePreview_.Layout())
+        fitted = PagePreview_.Layout()->Radius();
+    TRadiusDialog dialog(Scale().Exact.RadiusMm, fitted, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     TExactSettings settings = Scale().Exact;

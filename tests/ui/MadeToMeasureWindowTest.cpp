@@ -344,7 +344,17 @@ TEST_F(MadeToMeasureWindowTest, DialogsSetTheRadiusAndTheLineWidth) {
     EXPECT_FALSE(form.Scale().Exact.RadiusMm);
     PaintOnce();
     ASSERT_NE(form.PagePreview().Layout(), nullptr);
-    EXPECT_GT(form.PagePreview().Layout()->Radius(), 62.5);
+    const double fitted = form.PagePreview().Layout()->Radius();
+    EXPECT_GT(fitted, 62.5);
+
+    // Fitting, the dialog offers the radius the fit gives, to one decimal.
+    WithDialog<TRadiusDialog>(
+        [fitted](TRadiusDialog& dialog) {
+            EXPECT_TRUE(dialog.FitToPage->isChecked());
+            EXPECT_NEAR(dialog.Radius->value(), fitted, 0.05);
+            dialog.reject();
+        },
+        &TFormGraduator::RadiusClick);
 }
 
 TEST_F(MadeToMeasureWindowTest, AScaleTooLargeForThePageShowsWhyInsteadOfFailing) {
