@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ExportOptions.h"
-#include "FileNameBytes.h"
-#include "RuntimeFolder.h"
-#include "ScaleExport.h"
-#include "ScaleFileOutput.h"
-#include "Settings.h"
-#include "TemporaryFile.h"
+#include "engine/Settings.h"
+#include "export/ScaleExport.h"
+#include "print/FileNameBytes.h"
+#include "print/ScaleFileOutput.h"
+#include "print/TemporaryFile.h"
+#include "session/RuntimeFolder.h"
+#include "tools/ExportCommandLine.h"
 
 #include <QGuiApplication>
 #include <QTextStream>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "GraduatorApplication.h"
-#include "RuntimeFolder.h"
-#include "TemporaryFile.h"
-#include "WindowCommandLine.h"
-#include "fGraduator.h"
+#include "print/TemporaryFile.h"
+#include "session/RuntimeFolder.h"
+#include "ui/GraduatorApplication.h"
+#include "ui/WindowCommandLine.h"
+#include "ui/fGraduator.h"
 
 #include <QTimer>
 
