@@ -4,6 +4,7 @@
 #include "print/FileNameBytes.h"
 #include "print/ScaleFileOutput.h"
 #include "print/TemporaryFile.h"
+#include "session/MemoryArenas.h"
 #include "session/RuntimeFolder.h"
 #include "tools/ExportCommandLine.h"
 
@@ -35,6 +36,7 @@ QStringList ArgumentsOf(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
+    KeepMemoryArenasFew();
     // A killed export leaves no temporary file.
     TTemporaryFile::RemoveAllOnSignals();
     // A headless tool: it needs fonts, never a display, so neither an inherited platform nor

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "print/TemporaryFile.h"
+#include "session/MemoryArenas.h"
 #include "session/RuntimeFolder.h"
 #include "ui/GraduatorApplication.h"
 #include "ui/WindowCommandLine.h"
@@ -10,6 +11,7 @@
 int main(int argc, char** argv) {
     if (const auto status = AnswerInformationOptions(argc, argv))
         return *status;
+    KeepMemoryArenasFew();
     // A window killed while it exports or prints to a file leaves no temporary file.
     TTemporaryFile::RemoveAllOnSignals();
     ProvideRuntimeFolder();
