@@ -86,6 +86,8 @@ TFormGraduator::TFormGraduator(QWidget* parent)
     setFont(DesignFont());
 
     CreateMenuBar();
+    EditActions = AddEditMenu(MenuBar, Document_.UndoStack());
+    connect(&Document_, &TScaleDocument::Restored, this, &TFormGraduator::ShowChangedScale);
     resize(DesignSize + QSize(0, MenuBar->sizeHint().height()));
     move(PlaceOnScreen(QPoint(272, 179), size()));
     CreatePanel();
@@ -201,14 +203,21 @@ void TFormGraduator::ShowMissingFonts() {
     LMissingFonts->show();
 }
 
-void TFormGraduator::SetScale(const TScaleDescription& scale) {
+void TFormGraduator::SetScale(const TScaleDescription& scale, const QString& nameOfSeveral) {
     if (scale.Font != ScaleMaker->Font)
         ScaleMaker->SetFont(scale.Font);
-    const bool turned = scale.Geometry != Scale().Geometry;
-    Document_.SetScale(scale);
+    const TScaleDescription previous = Scale();
+    Document_.Change(scale, nameOfSeveral);
+    ShowChangedScale(previous);
+}
+
+void TFormGraduator::ShowChangedScale(const TScaleDescription& previous) {
+    // Undo brings back a font the maker had before, which was taken then.
+    if (Scale().Font != ScaleMaker->Font)
+        ScaleMaker->SetFont(Scale().Font);
     ShowScale();
     ShowTitle();
-    if (turned)
+    if (Scale().Geometry != previous.Geometry)
         PageView_.Fit();
     RepaintPreview();
 }
@@ -227,8 +236,9 @@ void TFormGraduator::ShowScale() {
         CB_CDSextant->setChecked(scale.Scale.CDSextant);
         RGPrintOrientation->SetItemIndex(scale.Orientation == QPageLayout::Landscape ? 1 : 0);
     }
-    const QSignalBlocker classic(ActionClassic), exact(ActionMadeToMeasure),
-        ruler(ActionCheckRuler);
+    // The geometry's actions are not held: their group keeps one checked only as it hears of
+    // them, and SetMadeToMeasure takes the geometry the scale has already as no change.
+    const QSignalBlocker ruler(ActionCheckRuler);
     (scale.MadeToMeasure() ? ActionMadeToMeasure : ActionClassic)->setChecked(true);
     ActionCheckRuler->setChecked(scale.MadeToMeasure() ? scale.Exact.CheckRuler
                                                        : scale.Scale.CheckRuler);

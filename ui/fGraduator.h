@@ -6,6 +6,7 @@
 #include "engine/scale/ScaleSetup.h"
 #include "engine/scale/SextantScaleMaker.h"
 #include "engine/surfaces/PainterCanvas.h"
+#include "ui/EditMenu.h"
 #include "ui/ExportDialog.h"
 #include "ui/HelpMenu.h"
 #include "ui/LastingSettings.h"
@@ -75,6 +76,8 @@ public:
     QAction* ActionCalibrate;
     QAction* ActionFont;
     THelpActions HelpActions;
+    // Undo and redo of every change to the scale.
+    TEditActions EditActions;
     // The made-to-measure page view's zoom commands, enabled made to measure only.
     TViewActions ViewActions;
 
@@ -115,9 +118,10 @@ public:
     // The scale the window edits: the panel's controls and the menus change it; the preview,
     // Print and Export… draw it.
     const TScaleDescription& Scale() const { return Document_.Scale(); }
-    // Takes a scale whole, as an edit: the controls show it and the preview draws it. A font
-    // that is not TrueType is refused (EScaleError) and nothing changes.
-    void SetScale(const TScaleDescription& scale);
+    // Takes a scale whole, as an edit (one step to undo, named nameOfSeveral when it changes
+    // several settings): the controls show it and the preview draws it. A font that is not
+    // TrueType is refused (EScaleError) and nothing changes.
+    void SetScale(const TScaleDescription& scale, const QString& nameOfSeveral = QString());
     const TScaleDocument& Document() const { return Document_; }
     // The classic drawing's options of the scale.
     TScaleOptions Options() const { return Scale().Scale; }
@@ -242,8 +246,10 @@ private:
     // The controls and the menus as the scale holds it, without raising their handlers.
     void ShowScale();
     void ShowTitle();
-    // One change of the scale from a control or a menu.
-    template <class TChange> void Edit(TChange change);
+    // A scale put in place of the previous one, by an edit or by undo and redo.
+    void ShowChangedScale(const TScaleDescription& previous);
+    // One change of the scale from a control or a menu, one step to undo.
+    template <class TChange> void Edit(TChange change, const QString& nameOfSeveral = QString());
     void SaveTo(const QString& path);
     void ShowNotice(const QString& text);
     // Every control of the panel, as one change of the scale.
@@ -281,9 +287,9 @@ private:
     std::exception_ptr PreviewFailure_;
 };
 
-template <class TChange> void TFormGraduator::Edit(TChange change) {
+template <class TChange> void TFormGraduator::Edit(TChange change, const QString& nameOfSeveral) {
     TScaleDescription scale = Scale();
     change(scale);
-    Document_.SetScale(scale);
+    Document_.Change(scale, nameOfSeveral);
     ShowTitle();
 }

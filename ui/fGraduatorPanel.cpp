@@ -252,10 +252,14 @@ void TFormGraduator::ComboTipoInstrumentoChange() {
     RepaintPreview();
 }
 
+// The CD's one division comes with it, in the same step to undo.
 void TFormGraduator::CB_CDSextantClick() {
+    {
+        const QSignalBlocker divisions(EdDivGrau);
+        EdDivGrau->setValue(CB_CDSextant->isChecked() ? 1 : 3);
+    }
     TakePanel();
     RepaintPreview();
-    EdDivGrau->setValue(CB_CDSextant->isChecked() ? 1 : 3);
 }
 
 // The page turns in the made-to-measure preview only.

@@ -191,12 +191,14 @@ void TFormGraduator::TurnPrinterAsTheScale() {
 
 void TFormGraduator::FollowPrinterPage() {
     const QPageLayout page = Printer_->QtPrinter().pageLayout();
-    Edit([&](TScaleDescription& scale) {
-        // A size of the user's own has no name to keep.
-        if (page.pageSize().id() != QPageSize::Custom)
-            scale.Paper = page.pageSize().id();
-        scale.Orientation = page.orientation();
-    });
+    Edit(
+        [&](TScaleDescription& scale) {
+            // A size of the user's own has no name to keep.
+            if (page.pageSize().id() != QPageSize::Custom)
+                scale.Paper = page.pageSize().id();
+            scale.Orientation = page.orientation();
+        },
+        tr("Page set-up"));
     ShowScale();
 }
 
