@@ -3,6 +3,7 @@
 
 #include "print/Printer.h"
 #include "ui/DesignFont.h"
+#include "ui/PageControls.h"
 #include "ui/PageViewInput.h"
 #include "ui/PaintBox.h"
 #include "ui/RadioGroup.h"
@@ -102,9 +103,11 @@ TFormGraduator::TFormGraduator(QWidget* parent)
     LMissingFonts->hide();
     PageViewInput_ = new TPageViewInput(PaintBox1, PageView_);
     // The page view's commands need the box they move; Help stays the last menu.
-    ViewActions = AddViewMenu(MenuBar, PageView_, PaintBox1);
-    ViewActions.SetEnabled(false);
+    ViewActions = AddViewMenu(MenuBar, PageView_, PagePreview_, PaintBox1);
+    ViewActions.SetEnabled(false, PagePreview_);
     HelpActions = AddHelpMenu(MenuBar, this);
+    PageControls = new TPageControls(ViewActions, this);
+    PageControls->hide();
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -115,6 +118,7 @@ TFormGraduator::TFormGraduator(QWidget* parent)
     layout->addWidget(LLegibility);
     LNotice = MakeLineUnderPanel(QStringLiteral("LNotice"), this);
     layout->addWidget(LNotice);
+    layout->addWidget(PageControls);
     layout->addWidget(PaintBox1, 1);
 
     NameControls();
@@ -243,7 +247,8 @@ void TFormGraduator::ShowScale() {
     ActionCheckRuler->setChecked(scale.MadeToMeasure() ? scale.Exact.CheckRuler
                                                        : scale.Scale.CheckRuler);
     PageViewInput_->SetEnabled(scale.MadeToMeasure());
-    ViewActions.SetEnabled(scale.MadeToMeasure());
+    ViewActions.SetEnabled(scale.MadeToMeasure(), PagePreview_);
+    PageControls->setVisible(scale.MadeToMeasure());
 }
 
 // "my.graduator[*] — Graduator", or the program's name alone for a scale never saved (the

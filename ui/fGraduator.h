@@ -37,6 +37,7 @@ class QPrintPreviewDialog;
 class QPushButton;
 class QToolButton;
 class TFontDialog;
+class TPageControls;
 class TPageViewInput;
 class TPaintBox;
 class TRadioGroup;
@@ -114,6 +115,8 @@ public:
     // Under the panel, notes that need no answer: settings that could not be saved, the keys
     // an opened file had that are no settings.
     QLabel* LNotice;
+    // Over the preview, made to measure: the zoom and the pages of a tiled scale.
+    TPageControls* PageControls;
 
     // The scale the window edits: the panel's controls and the menus change it; the preview,
     // Print and Export… draw it.
@@ -250,6 +253,8 @@ private:
     void ShowChangedScale(const TScaleDescription& previous);
     // One change of the scale from a control or a menu, one step to undo.
     template <class TChange> void Edit(TChange change, const QString& nameOfSeveral = QString());
+    // The page controls follow the zoom and the page the preview shows.
+    void ShowPageControls();
     void SaveTo(const QString& path);
     void ShowNotice(const QString& text);
     // Every control of the panel, as one change of the scale.

@@ -6,6 +6,7 @@
 #include "engine/page/ExactScale.h"
 #include "print/Printer.h"
 #include "ui/MadeToMeasureDialog.h"
+#include "ui/PageControls.h"
 #include "ui/PaintBox.h"
 #include "ui/RadioGroup.h"
 #include "ui/RadiusDialog.h"
@@ -43,6 +44,33 @@ protected:
         form.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
         Settle();
+    }
+
+    // A paint, after which the page controls show what it showed.
+    void Paint() { form.PaintBox1->repaint(); }
+
+    QString ZoomFigure() {
+        Paint();
+        return form.PageControls->ZoomFigure->text();
+    }
+
+    QToolButton* Button(const char* name) {
+        auto* button = form.PageControls->findChild<QToolButton*>(QString::fromLatin1(name));
+        EXPECT_NE(button, nullptr) << name;
+        return button;
+    }
+
+    void Drag(const QPointF& from, const QPointF& to) {
+        QWidget* box = form.PaintBox1;
+        QMouseEvent press(QEvent::MouseButtonPress, from, box->mapToGlobal(from), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(box, &press);
+        QMouseEvent move(QEvent::MouseMove, to, box->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(box, &move);
+        QMouseEvent release(QEvent::MouseButtonRelease, to, box->mapToGlobal(to), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(box, &release);
     }
 
     QTemporaryDir dir;
@@ -176,4 +204,133 @@ TEST_F(DesktopWindowTest, TheMarkOfChangesFollowsUndo) {
     form.ActionNew->trigger();
     EXPECT_FALSE(form.EditActions.Undo->isEnabled());
     EXPECT_FALSE(form.EditActions.Redo->isEnabled());
+}
+
+// Made to measure, the strip over the preview zooms (with the zoom figure, 100 % at the actual
+// size) and steps through the pages of a tiled scale, by its buttons and by PageUp/PageDown.
+TEST_F(DesktopWindowTest, PageControlsZoomAndStepThroughThePages) {
+    EXPECT_FALSE(form.PageControls->isVisibleTo(&form)) << "the classic drawing has no page";
+    form.ActionMadeToMeasure->trigger();
+    Settle();
+    ASSERT_TRUE(form.PageControls->isVisibleTo(&form));
+    Button("ButtonActualSize")->click();
+    EXPECT_EQ(ZoomFigure(), "100 %");
+    Button("ButtonZoomIn")->click();
+    EXPECT_EQ(ZoomFigure(), "125 %");
+    Button("ButtonZoomOut")->click();
+    Button("ButtonZoomOut")->click();
+    EXPECT_EQ(ZoomFigure(), "80 %");
+    Button("ButtonFitPage")->click();
+    EXPECT_TRUE(form.PageView().Fitted());
+    EXPECT_FALSE(form.PageControls->PageCaption->isVisibleTo(&form)) << "a scale of one page";
+    EXPECT_FALSE(form.ViewActions.NextPage->isEnabled());
+
+    // 400 mm on A4 portrait: 2 rows of 3 pages.
+    form.ComboTipoInstrumento->setCurrentIndex(0);
+    TExactSettings settings = form.Scale().Exact;
+    settings.RadiusMm = 400;
+    form.SetExactSettings(settings);
+    Paint();
+    ASSERT_EQ(form.PagePreview().PageCount(), 6);
+    EXPECT_TRUE(form.PageControls->PageCaption->isVisibleTo(&form));
+    EXPECT_EQ(form.PageControls->PageCaption->text(), "page 1 of 6");
+    EXPECT_FALSE(form.ViewActions.PreviousPage->isEnabled());
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    form.PaintBox1->setFocus();
+    QTest::keyClick(&form, Qt::Key_PageDown);
+    Paint();
+    EXPECT_EQ(form.PagePreview().ShownPage(), 1);
+    EXPECT_EQ(form.PageControls->PageCaption->text(), "page 2 of 6");
+    for (int k = 0; k < 10; ++k)
+        Button("ButtonNextPage")->click();
+    Paint();
+    EXPECT_EQ(form.PageControls->PageCaption->text(), "page 6 of 6");
+    EXPECT_FALSE(form.ViewActions.NextPage->isEnabled());
+    QTest::keyClick(&form, Qt::Key_PageUp);
+    Paint();
+    EXPECT_EQ(form.PageControls->PageCaption->text(), "page 5 of 6");
+    // A scale of fewer pages shows its last when the one shown has gone.
+    settings.RadiusMm = 300;
+    form.SetExactSettings(settings);
+    Paint();
+    EXPECT_LT(form.PagePreview().ShownPage(), form.PagePreview().PageCount());
+}
+
+// Actual size: the check ruler's 100 mm bar, as the preview draws it, spans 100 mm of the
+// screen at the density the screen reports (its pixels over its physical width).
+void ExpectRulerBarOfAHundredMillimetres(TFormGraduator& form,
+                                         const std::function<void(QPointF, QPointF)>& drag) {
+    form.ActionMadeToMeasure->trigger();
+    form.resize(900, 900);
+    Settle();
+    form.PaintBox1->repaint();
+    const TExactScale* layout = form.PagePreview().Layout();
+    ASSERT_NE(layout, nullptr);
+    ASSERT_TRUE(layout->CheckRuler().has_value());
+    const TCheckRuler& ruler = *layout->CheckRuler();
+    ASSERT_EQ(ruler.Length(), TCheckRuler::FullLengthMm);
+    form.ViewActions.ActualSize->trigger();
+    // The bar's middle brought to the middle of the box.
+    const QPointF middle = ruler.Origin() + QPointF(ruler.Length() / 2, 0);
+    drag(form.PageView().ToBox(middle),
+         QPointF(form.PaintBox1->width(), form.PaintBox1->height()) / 2);
+    form.PaintBox1->repaint();
+    const QImage shown = form.PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const double ratio = shown.devicePixelRatio();
+    const QScreen* screen = form.screen();
+    const double devicePixelsPerMm =
+        screen->geometry().width() * screen->devicePixelRatio() / screen->physicalSize().width();
+    // Along the bar's line, the unbroken ink from its zero tick on; the line is thinner than a
+    // pixel, so the rows about it count too.
+    const QPointF start = form.PageView().ToBox(ruler.Origin()) * ratio;
+    const int row = qRound(start.y());
+    ASSERT_GT(row, 0);
+    ASSERT_LT(row + 1, shown.height());
+    const auto ink = [&](int x) {
+        if (x < 0 || x >= shown.width())
+            return false;
+        for (int y = row - 1; y <= row + 1; ++y)
+            if (qGray(shown.pixel(x, y)) < 245) // any ink on the white paper
+                return true;
+        return false;
+    };
+    int first = qRound(start.x()) - 3;
+    while (first <= qRound(start.x()) + 3 && !ink(first))
+        ++first;
+    ASSERT_TRUE(ink(first)) << "no bar at " << start.x() << "," << start.y();
+    int last = first;
+    while (ink(last + 1) || ink(last + 2))
+        ++last;
+    const double measuredMm = (last - first) / devicePixelsPerMm;
+    EXPECT_NEAR(measuredMm, 100, 1.5 / devicePixelsPerMm)
+        << "at " << devicePixelsPerMm << " device pixels per mm";
+}
+
+TEST_F(DesktopWindowTest, ActualSizeShowsAHundredMillimetresAsAHundred) {
+    ExpectRulerBarOfAHundredMillimetres(form, [this](QPointF from, QPointF to) { Drag(from, to); });
+}
+
+TEST_F(WindowChildCheck, ActualSizeOnAScreenOfTwoDevicePixelsAPoint) {
+    TFormGraduator form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    ASSERT_EQ(form.devicePixelRatioF(), 2);
+    ExpectRulerBarOfAHundredMillimetres(form, [&](QPointF from, QPointF to) {
+        QWidget* box = form.PaintBox1;
+        for (const auto& [type, at, button, held] :
+             {std::tuple(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton),
+              std::tuple(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton),
+              std::tuple(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton)}) {
+            QMouseEvent event(type, at, box->mapToGlobal(at), button, held, Qt::NoModifier);
+            QApplication::sendEvent(box, &event);
+        }
+    });
+}
+
+TEST(WindowOnHiDpiScreen, ActualSizeCountsTheScreensOwnPixels) {
+    QTemporaryDir dir;
+    const TChildRun run = RunChildCheck("ActualSizeOnAScreenOfTwoDevicePixelsAPoint",
+                                        WriteScreenConfig(dir, {0, 0, 1920, 1080}), "2");
+    EXPECT_TRUE(run.Passed) << qPrintable(run.Out);
 }

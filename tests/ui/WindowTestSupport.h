@@ -8,8 +8,13 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QFile>
 #include <QObject>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRect>
 #include <QString>
+#include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
 #include <QWidget>
@@ -74,3 +79,60 @@ void AnswerDialog(TFormGraduator& form, const std::function<void(TDialog&)>& act
     (form.*command)();
     EXPECT_TRUE(seen);
 }
+
+// Checks that need a screen of their own run in a child process of this program, on an
+// offscreen screen set up for them; in the ordinary run they are skipped.
+inline constexpr const char* ChildCheckVariable = "GRADUATOR_WINDOW_CHILD_CHECK";
+
+struct TChildRun {
+    bool Passed = false;
+    QString Out;
+};
+
+inline TChildRun RunChildCheck(const char* test, const QString& screenConfig,
+                               const char* scaleFactor) {
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(ChildCheckVariable, "1");
+    env.insert("QT_QPA_PLATFORM", "offscreen:configfile=" + screenConfig);
+    if (scaleFactor != nullptr)
+        env.insert("QT_SCALE_FACTOR", scaleFactor);
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=WindowChildCheck.") + test});
+    TChildRun run;
+    if (!child.waitForFinished(60000)) {
+        child.kill();
+        child.waitForFinished();
+        run.Out = "the child check hung";
+        return run;
+    }
+    run.Out = QString::fromUtf8(child.readAll());
+    run.Passed = child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0 &&
+                 run.Out.contains("[  PASSED  ] 1 test");
+    return run;
+}
+
+inline QString WriteScreenConfig(const QTemporaryDir& dir, const QRect& geometry) {
+    const QString path = dir.filePath(
+        QStringLiteral("screen-%1x%2.json").arg(geometry.width()).arg(geometry.height()));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QStringLiteral("{\"screens\": [{\"name\": \"test\", \"x\": %1, \"y\": %2, "
+                              "\"width\": %3, \"height\": %4, \"logicalDpi\": 96}]}")
+                   .arg(geometry.x())
+                   .arg(geometry.y())
+                   .arg(geometry.width())
+                   .arg(geometry.height())
+                   .toUtf8());
+    return path;
+}
+
+class WindowChildCheck : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (qEnvironmentVariableIsEmpty(ChildCheckVariable))
+            GTEST_SKIP() << "run by the window's screen tests in a child process";
+    }
+};
