@@ -12,7 +12,6 @@
 #include "print/Printer.h"
 
 #include <QPageLayout>
-#include <QTextStream>
 
 #include <algorithm>
 
@@ -20,13 +19,14 @@ namespace {
 
 // Names the face that really draws the labels when the one asked for is not installed; the
 // drawing still records the face as set.
-void WarnOfStandInFace(const TFont& font) {
+void WarnOfStandInFace(const TExportOptions& options) {
+    const TFont& font = options.Description.Font;
     const QString drawn = RenderedFamily(font);
     if (drawn.compare(font.Name, Qt::CaseInsensitive) == 0)
         return;
-    QTextStream(stderr) << QStringLiteral("graduator-export: warning: the face \"%1\" is not "
-                                          "installed; the labels are drawn in \"%2\"\n")
-                               .arg(font.Name, drawn);
+    ExportWarning(options, QStringLiteral("the face \"%1\" is not installed; the labels are "
+                                          "drawn in \"%2\"")
+                               .arg(font.Name, drawn));
 }
 
 } // namespace
@@ -64,7 +64,7 @@ void SetExportFont(TSextantScaleMaker& maker, const TExportOptions& options) {
     maker.SetFont(font);
     // Only a face chosen is worth a word; the default one may stand in for itself.
     if (font.Name != TFont().Name)
-        WarnOfStandInFace(font);
+        WarnOfStandInFace(options);
 }
 
 void DrawExportScale(const TExportOptions& options, TCanvas& canvas) {
@@ -89,7 +89,7 @@ void DrawPreparedExportScale(TSextantScaleMaker& maker, const TExportOptions& op
     if (!options.Description.Scale.CheckRuler)
         return;
     if (const auto warning = DrawClassicCheckRuler(maker, options.Dpi() / 25.4, QString()))
-        QTextStream(stderr) << QStringLiteral("graduator-export: warning: %1\n").arg(*warning);
+        ExportWarning(options, *warning);
 }
 
 TPageFrame DrawExactExportScale(const TExportOptions& options, TCanvas& canvas) {
@@ -105,7 +105,7 @@ void NoteTiling(const TExportOptions& options, const TTileLayout& tiles) {
     const QString page =
         QStringLiteral("%1 %2").arg(QPageSize(options.Description.Paper).name(),
                                     WordOf(OrientationWords(), options.Description.Orientation));
-    QString note = QStringLiteral("graduator-export: the scale takes %1 pages (%2 \u00d7 %3) on %4")
+    QString note = QStringLiteral("the scale takes %1 pages (%2 \u00d7 %3) on %4")
                        .arg(tiles.Pages())
                        .arg(tiles.Rows())
                        .arg(tiles.Columns())
@@ -116,7 +116,7 @@ void NoteTiling(const TExportOptions& options, const TTileLayout& tiles) {
                     .arg(sheet.width(), 0, 'f', 1)
                     .arg(sheet.height(), 0, 'f', 1);
     }
-    QTextStream(stderr) << note << '\n';
+    ExportNote(options, note);
 }
 
 QImage ExportImage(const TExportOptions& options, QSize size, QImage::Format format) {

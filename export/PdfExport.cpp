@@ -14,7 +14,6 @@
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
-#include <QTextStream>
 
 namespace {
 
@@ -60,13 +59,13 @@ void WarnOfLegibility(TSextantScaleMaker& maker, const TExportOptions& options,
         warning = TLegibility::ExactWarning(scale, options.Description.Scale.MirrorSextant, dpi,
                                             options.Description.Exact.LineWidthMm);
         if (const auto ruler = scale.CheckRulerWarning())
-            QTextStream(stderr) << QStringLiteral("graduator-export: warning: %1\n").arg(*ruler);
+            ExportWarning(options, *ruler);
     } else {
         warning = TLegibility::ClassicWarning(options.Description.Scale, printer.PageWidth(),
                                               printer.PageHeight(), printer.VerticalResolution());
     }
     if (warning)
-        QTextStream(stderr) << QStringLiteral("graduator-export: warning: %1\n").arg(*warning);
+        ExportWarning(options, *warning);
 }
 
 } // namespace
@@ -84,10 +83,11 @@ void ExportPdf(const TExportOptions& options) {
                                 OrientationChoice(options), printer, nullptr);
             NoteTiling(options, printed.Tiles);
             if (printed.DrumOnItsOwnPage)
-                QTextStream(stderr)
-                    << QStringLiteral("graduator-export: the drum has no room beside "
-                                      "the arc and takes a page of its own, page %1\n")
-                           .arg(printed.Tiles.Pages() + 1);
+                ExportNote(options, QStringLiteral("the drum has no room beside the arc and "
+                                                   "takes a page of its own, page %1")
+                                        .arg(printed.Tiles.Pages() + 1));
+            if (options.Report)
+                options.Report->Pages = printed.Tiles.Pages() + (printed.DrumOnItsOwnPage ? 1 : 0);
         } else
             PrintScale(maker, options.Description.Scale, OrientationChoice(options), printer,
                        nullptr);

@@ -3,6 +3,7 @@
 
 #include "print/Printer.h"
 #include "ui/DesignFont.h"
+#include "ui/OverlayStatusBar.h"
 #include "ui/PageControls.h"
 #include "ui/PageViewInput.h"
 #include "ui/PaintBox.h"
@@ -108,6 +109,9 @@ TFormGraduator::TFormGraduator(QWidget* parent)
     HelpActions = AddHelpMenu(MenuBar, this);
     PageControls = new TPageControls(ViewActions, this);
     PageControls->hide();
+    // Laid over the preview, so that a message never moves the drawing under it.
+    StatusBar = new TOverlayStatusBar(PaintBox1);
+    StatusBar->setObjectName(QStringLiteral("StatusBar"));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

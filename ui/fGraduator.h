@@ -37,6 +37,7 @@ class QPrintPreviewDialog;
 class QPushButton;
 class QToolButton;
 class TFontDialog;
+class TOverlayStatusBar;
 class TPageControls;
 class TPageViewInput;
 class TPaintBox;
@@ -117,6 +118,8 @@ public:
     QLabel* LNotice;
     // Over the preview, made to measure: the zoom and the pages of a tiled scale.
     TPageControls* PageControls;
+    // Over the foot of the preview while it says what a print or an export did.
+    TOverlayStatusBar* StatusBar;
 
     // The scale the window edits: the panel's controls and the menus change it; the preview,
     // Print and Export… draw it.
@@ -235,8 +238,14 @@ private:
     std::optional<QString> LegibilityWarning();
     void PaintPage(QPainter& painter);
     std::optional<TFont> ChooseFontWithDialog(const TFont& current);
-    // What Print scale and the print preview print, on either printer.
-    void PrintOn(TPrinter& printer);
+    // What Print scale and the print preview print, on either printer; the pages printed.
+    int PrintOn(TPrinter& printer);
+    // Says in the status bar what a command did.
+    void ShowDone(const QString& message);
+    // "1 page", "6 pages".
+    static QString PageCount(int pages);
+    // The exporter's notes as sentences, one a line.
+    static QString Sentences(const QStringList& notes);
     std::optional<TPrinterCalibration> AskForCalibration(const TCalibrationPage& page);
     QString AskForCalibrationFile(const QString& suggested);
     // Nothing when the user gave no file for a PDF printer's page.

@@ -115,9 +115,7 @@ void TFormGraduator::OpenFile(const QString& path) {
     ShowTitle();
     PageView_.Fit();
     RepaintPreview();
-    for (const QString& warning : opened.Warnings)
-        QTextStream(stderr) << QStringLiteral("graduator: warning: ") << warning
-                            << QLatin1Char('\n');
+    // Told in the window, where the user looks, not in a terminal.
     ShowNotice(opened.Warnings.join(QLatin1Char('\n')));
     Lasting_->AddRecentFile(QFileInfo(path).absoluteFilePath());
     Lasting_->SetLastFolder(QFileInfo(path).absolutePath());

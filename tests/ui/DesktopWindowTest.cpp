@@ -6,6 +6,7 @@
 #include "engine/page/ExactScale.h"
 #include "print/Printer.h"
 #include "ui/MadeToMeasureDialog.h"
+#include "ui/OverlayStatusBar.h"
 #include "ui/PageControls.h"
 #include "ui/PaintBox.h"
 #include "ui/RadioGroup.h"
@@ -333,4 +334,43 @@ TEST(WindowOnHiDpiScreen, ActualSizeCountsTheScreensOwnPixels) {
     const TChildRun run = RunChildCheck("ActualSizeOnAScreenOfTwoDevicePixelsAPoint",
                                         WriteScreenConfig(dir, {0, 0, 1920, 1080}), "2");
     EXPECT_TRUE(run.Passed) << qPrintable(run.Out);
+}
+
+// A print says what it printed where; so does an export.
+TEST_F(DesktopWindowTest, PrintAndExportSayWhatTheyDid) {
+    form.BPrint->click();
+    EXPECT_EQ(form.StatusBar->currentMessage(), "Wrote scale.pdf, 1 page, A4");
+    EXPECT_TRUE(form.StatusBar->isVisibleTo(&form));
+    // Over the foot of the preview, which stays where it was.
+    EXPECT_EQ(form.StatusBar->parentWidget(), form.PaintBox1);
+    EXPECT_EQ(form.StatusBar->geometry().bottom(), form.PaintBox1->height() - 1);
+
+    form.ComboTipoInstrumento->setCurrentIndex(0);
+    form.ActionMadeToMeasure->trigger();
+    TExactSettings settings = form.Scale().Exact;
+    settings.RadiusMm = 400;
+    form.SetExactSettings(settings);
+    form.ActionPrint->trigger();
+    EXPECT_EQ(form.StatusBar->currentMessage(), "Wrote scale.pdf, 6 pages, A4");
+
+    form.SetExportChooser([this] {
+        return TExportChoice{dir.filePath("big.pdf"), TExportFormat::Pdf, TTextMode::Text, false};
+    });
+    TStandardErrorCapture standardError;
+    form.ActionExport->trigger();
+    EXPECT_EQ(form.StatusBar->currentMessage(), "Wrote big.pdf, 6 pages, A4");
+    // What the export notes is the window's to show, not the terminal's.
+    EXPECT_TRUE(form.LNotice->isVisibleTo(&form));
+    EXPECT_TRUE(form.LNotice->text().startsWith(
+        QStringLiteral("The scale takes 6 pages (2 \u00d7 3) on A4 portrait")))
+        << qPrintable(form.LNotice->text());
+    EXPECT_FALSE(standardError.Text().contains("graduator-export")) << "said on standard error";
+
+    form.SetExportChooser([this] {
+        return TExportChoice{dir.filePath("big.svg"), TExportFormat::Svg, TTextMode::Text, false};
+    });
+    form.ActionExport->trigger();
+    EXPECT_EQ(form.StatusBar->currentMessage(), "Wrote big.svg");
+    EXPECT_TRUE(form.LNotice->text().contains("the file holds the pages' assembled sheet"))
+        << qPrintable(form.LNotice->text());
 }

@@ -25,35 +25,6 @@
 
 namespace {
 
-// What the code under test writes on standard error, while the capture lasts.
-class TStandardErrorCapture {
-public:
-    TStandardErrorCapture() {
-        File_.open();
-        std::fflush(stderr);
-        Kept_ = dup(STDERR_FILENO);
-        dup2(File_.handle(), STDERR_FILENO);
-    }
-    ~TStandardErrorCapture() { Restore(); }
-    QString Text() {
-        Restore();
-        File_.seek(0);
-        return QString::fromUtf8(File_.readAll());
-    }
-
-private:
-    QTemporaryFile File_;
-    int Kept_ = -1;
-    void Restore() {
-        if (Kept_ < 0)
-            return;
-        std::fflush(stderr);
-        dup2(Kept_, STDERR_FILENO);
-        close(Kept_);
-        Kept_ = -1;
-    }
-};
-
 QString SettingsFile() {
     return QSettings(QSettings::NativeFormat, QSettings::UserScope,
                      QString::fromLatin1(SettingsOrganisation),

@@ -15,6 +15,7 @@
 #include <QRect>
 #include <QString>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTextStream>
 #include <QTimer>
 #include <QWidget>
@@ -23,6 +24,10 @@
 #include <optional>
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include <unistd.h>
 
 // Counts the paint events a widget receives.
 class TPaintCounter : public QObject {
@@ -134,5 +139,34 @@ protected:
     void SetUp() override {
         if (qEnvironmentVariableIsEmpty(ChildCheckVariable))
             GTEST_SKIP() << "run by the window's screen tests in a child process";
+    }
+};
+
+// What the code under test writes on standard error, while the capture lasts.
+class TStandardErrorCapture {
+public:
+    TStandardErrorCapture() {
+        File_.open();
+        std::fflush(stderr);
+        Kept_ = dup(STDERR_FILENO);
+        dup2(File_.handle(), STDERR_FILENO);
+    }
+    ~TStandardErrorCapture() { Restore(); }
+    QString Text() {
+        Restore();
+        File_.seek(0);
+        return QString::fromUtf8(File_.readAll());
+    }
+
+private:
+    QTemporaryFile File_;
+    int Kept_ = -1;
+    void Restore() {
+        if (Kept_ < 0)
+            return;
+        std::fflush(stderr);
+        dup2(Kept_, STDERR_FILENO);
+        close(Kept_);
+        Kept_ = -1;
     }
 };
