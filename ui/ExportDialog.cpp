@@ -2,7 +2,9 @@
 #include "ui/ExportDialog.h"
 
 #include "export/ExportOptionTable.h"
+#include "ui/ControlDescription.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
@@ -68,9 +70,22 @@ std::optional<TExportChoice> ChooseExport(QWidget* parent, TTextMode textMode, b
     auto* hairlineBox =
         new QCheckBox(QStringLiteral("Hairline (0.001 mm) for laser cutting"), &dialog);
     hairlineBox->setChecked(hairline);
+    auto* labels = new QLabel(QStringLiteral("Labels:"), &dialog);
+    labels->setBuddy(textModes);
+    DescribeControl(
+        textModes, QApplication::translate("ExportDialog", "Labels"),
+        QApplication::translate("ExportDialog",
+                                "How the scale's numbers are written: as text in the font, as "
+                                "the outlines of its glyphs, or as single strokes for engraving "
+                                "(vector files made to measure, and DXF)"));
+    DescribeControl(
+        hairlineBox, QApplication::translate("ExportDialog", "Hairline"),
+        QApplication::translate("ExportDialog",
+                                "Every line 0.001 mm wide, which many laser cutters take as a "
+                                "cut (vector files made to measure, and DXF)"));
     if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
         const int row = grid->rowCount();
-        grid->addWidget(new QLabel(QStringLiteral("Labels:"), &dialog), row, 0);
+        grid->addWidget(labels, row, 0);
         grid->addWidget(textModes, row, 1);
         grid->addWidget(hairlineBox, row + 1, 1);
     }

@@ -126,6 +126,7 @@ TFormGraduator::TFormGraduator(QWidget* parent)
     layout->addWidget(PaintBox1, 1);
 
     NameControls();
+    DescribeControls();
     ConnectHandlers();
     SetTabOrder();
     FormCreate();

@@ -264,6 +264,8 @@ private:
     template <class TChange> void Edit(TChange change, const QString& nameOfSeveral = QString());
     // The page controls follow the zoom and the page the preview shows.
     void ShowPageControls();
+    // Names and describes every control of the panel for screen readers and tooltips.
+    void DescribeControls();
     void SaveTo(const QString& path);
     void ShowNotice(const QString& text);
     // Every control of the panel, as one change of the scale.
