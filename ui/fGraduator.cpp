@@ -127,6 +127,7 @@ TFormGraduator::TFormGraduator(QWidget* parent)
 
     NameControls();
     DescribeControls();
+    HoldMinimumSize();
     ConnectHandlers();
     SetTabOrder();
     FormCreate();

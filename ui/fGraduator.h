@@ -266,6 +266,8 @@ private:
     void ShowPageControls();
     // Names and describes every control of the panel for screen readers and tooltips.
     void DescribeControls();
+    // The smallest window that shows every control of the panel.
+    void HoldMinimumSize();
     void SaveTo(const QString& path);
     void ShowNotice(const QString& text);
     // Every control of the panel, as one change of the scale.

@@ -193,6 +193,15 @@ void TFormGraduator::DescribeControls() {
         DescribeControl(control, text.first, text.second);
 }
 
+// The panel keeps the design's places, so the window is never narrower than its controls
+// reach, nor lower than the panel over a preview that still shows something.
+void TFormGraduator::HoldMinimumSize() {
+    constexpr int SmallestPreview = 100;
+    const QRect controls = PanelMenu->childrenRect();
+    PanelMenu->setMinimumWidth(controls.right() + 1 + controls.left());
+    PaintBox1->setMinimumHeight(SmallestPreview);
+}
+
 // The controls answer to the names the code gives them, so that tools driving the window from
 // outside (and its tests) find them without copying their places.
 void TFormGraduator::NameControls() {

@@ -374,3 +374,26 @@ TEST_F(DesktopWindowTest, PrintAndExportSayWhatTheyDid) {
     EXPECT_TRUE(form.LNotice->text().contains("the file holds the pages' assembled sheet"))
         << qPrintable(form.LNotice->text());
 }
+
+// At its smallest the window still shows every control of the panel whole, in either geometry.
+TEST_F(DesktopWindowTest, AtItsSmallestSizeEveryControlOfThePanelIsInTheWindow) {
+    for (const bool madeToMeasure : {false, true}) {
+        SCOPED_TRACE(madeToMeasure ? "made to measure" : "classic");
+        form.SetMadeToMeasure(madeToMeasure);
+        form.resize(1, 1);
+        Settle();
+        EXPECT_EQ(form.size(), form.minimumSizeHint().expandedTo(form.minimumSize()));
+        EXPECT_LT(form.width(), 600);
+        const QRect window = form.rect();
+        for (QWidget* control : form.PanelMenu->findChildren<QWidget*>()) {
+            if (!control->isVisibleTo(&form))
+                continue;
+            SCOPED_TRACE(control->objectName().toStdString() + " " +
+                         control->metaObject()->className());
+            const QRect placed(control->mapTo(&form, QPoint(0, 0)), control->size());
+            EXPECT_TRUE(window.contains(placed)) << placed.x() << "," << placed.y() << " "
+                                                 << placed.width() << "x" << placed.height();
+        }
+        EXPECT_GT(form.PaintBox1->height(), 0);
+    }
+}

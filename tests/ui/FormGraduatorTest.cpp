@@ -268,14 +268,15 @@ TEST_F(FormGraduatorTest, StartUpPreviewUsesTheDesignSizeSettings) {
 }
 
 TEST_F(FormGraduatorTest, PreviewFollowsTheBoxWhenTheWindowIsResized) {
-    form.resize(300, form.MenuBar->height() + 646);
+    // Above the window's smallest size, which keeps every control of the panel in sight.
+    form.resize(600, form.MenuBar->height() + 846);
     Settle();
     PaintOnce();
-    EXPECT_EQ(form.PaintBox1->size(), QSize(300, 500));
-    EXPECT_EQ(form.Maker().Width, 300);
-    EXPECT_EQ(form.Maker().Height, 500);
-    EXPECT_EQ(form.Maker().Margin, 15); // the narrower side rules
-    EXPECT_EQ(form.Maker().CenterRadius, 30);
+    EXPECT_EQ(form.PaintBox1->size(), QSize(600, 700));
+    EXPECT_EQ(form.Maker().Width, 600);
+    EXPECT_EQ(form.Maker().Height, 700);
+    EXPECT_EQ(form.Maker().Margin, 30); // the narrower side rules
+    EXPECT_EQ(form.Maker().CenterRadius, 60);
 }
 
 TEST_F(FormGraduatorTest, NoInstrumentSelectedReachesTheDrawingAs255) {
