@@ -51,7 +51,14 @@ TExportFormat ExportFormatOf(const QString& filter, const QString& path) {
     return TExportFormat::Pdf;
 }
 
-std::optional<TExportChoice> ChooseExport(QWidget* parent, TTextMode textMode, bool hairline,
+QString ExportSuffix(TExportFormat format) {
+    for (const TFormatFilter& f : Filters)
+        if (f.Format == format)
+            return QString::fromLatin1(f.Suffix);
+    return QString::fromLatin1(Filters[0].Suffix);
+}
+
+std::optional<TExportChoice> ChooseExport(QWidget* parent, const TExportChoice& start,
                                           bool madeToMeasure) {
     QFileDialog dialog(parent, QStringLiteral("Export the scale"));
     // Qt's own dialog, so that the text mode and the hairline can sit beside the file name.
@@ -61,15 +68,30 @@ std::optional<TExportChoice> ChooseExport(QWidget* parent, TTextMode textMode, b
     for (const TFormatFilter& f : Filters)
         filters << QString::fromLatin1(f.Filter);
     dialog.setNameFilters(filters);
-    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    const auto formatIndex = [](TExportFormat format) {
+        for (std::size_t i = 0; i < std::size(Filters); ++i)
+            if (Filters[i].Format == format)
+                return int(i);
+        return 0;
+    };
+    const QString startFilter = filters[formatIndex(start.Format)];
+    dialog.selectNameFilter(startFilter);
+    dialog.setDefaultSuffix(ExportSuffix(start.Format));
+    if (!start.Path.isEmpty()) {
+        const QFileInfo file(start.Path);
+        dialog.setDirectory(file.absolutePath());
+        dialog.selectFile(file.fileName());
+    }
 
     auto* textModes = new QComboBox(&dialog);
+    textModes->setObjectName(QStringLiteral("ExportTextMode"));
     textModes->addItems({QStringLiteral("Text"), QStringLiteral("Glyph outlines"),
                          QStringLiteral("Single strokes (engraving)")});
-    textModes->setCurrentIndex(static_cast<int>(textMode));
+    textModes->setCurrentIndex(static_cast<int>(start.TextMode));
     auto* hairlineBox =
         new QCheckBox(QStringLiteral("Hairline (0.001 mm) for laser cutting"), &dialog);
-    hairlineBox->setChecked(hairline);
+    hairlineBox->setObjectName(QStringLiteral("ExportHairline"));
+    hairlineBox->setChecked(start.Hairline);
     auto* labels = new QLabel(QStringLiteral("Labels:"), &dialog);
     labels->setBuddy(textModes);
     DescribeControl(
@@ -95,7 +117,7 @@ std::optional<TExportChoice> ChooseExport(QWidget* parent, TTextMode textMode, b
         hairlineBox->setEnabled(TakesHairline(format, madeToMeasure));
     };
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, offerCutterChoices);
-    offerCutterChoices(dialog.selectedNameFilter());
+    offerCutterChoices(startFilter);
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& filter) {
         dialog.setDefaultSuffix(
             QString::fromLatin1(Filters[std::max<int>(0, filters.indexOf(filter))].Suffix));

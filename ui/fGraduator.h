@@ -207,6 +207,8 @@ public:
     // Asks where and how to export; nothing when cancelled.
     using TExportChooser = std::function<std::optional<TExportChoice>()>;
     void SetExportChooser(TExportChooser chooser);
+    // Where and how the Export dialog opens.
+    TExportChoice ExportStart();
     // What Export… writes for a choice, from the controls, the scale font and the printer's page.
     TExportOptions ExportOptionsFor(const TExportChoice& choice) const;
     void BPrinterSetupClick();

@@ -121,14 +121,30 @@ TExportOptions TFormGraduator::ExportOptionsFor(const TExportChoice& choice) con
     return options;
 }
 
+// The last export's folder, format, text mode and hairline; before the first, the scale's own
+// text mode and hairline in the folder of the last scale file. The file is named after the
+// scale.
+TExportChoice TFormGraduator::ExportStart() {
+    TExportChoice start;
+    start.TextMode = Scale().Exact.TextMode;
+    start.Hairline = Scale().Exact.LineWidthMm == TExactSettings::HairlineWidthMm;
+    start.Path = Lasting_->LastFolder();
+    if (const std::optional<TExportChoice> last = Lasting_->LastExport())
+        start = *last;
+    const QString name = Document_.FilePath().isEmpty()
+                             ? QStringLiteral("scale")
+                             : QFileInfo(Document_.FilePath()).completeBaseName();
+    start.Path = QDir(start.Path).filePath(name + QLatin1Char('.') + ExportSuffix(start.Format));
+    return start;
+}
+
 void TFormGraduator::ExportClick() {
     const std::optional<TExportChoice> choice =
         ExportChooser_ ? ExportChooser_()
-                       : ChooseExport(this, Scale().Exact.TextMode,
-                                      Scale().Exact.LineWidthMm == TExactSettings::HairlineWidthMm,
-                                      Scale().MadeToMeasure());
+                       : ChooseExport(this, ExportStart(), Scale().MadeToMeasure());
     if (!choice)
         return;
+    Lasting_->SetLastExport(*choice);
     TExportReport report;
     TExportOptions options = ExportOptionsFor(*choice);
     options.Report = &report;

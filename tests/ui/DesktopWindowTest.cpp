@@ -397,3 +397,45 @@ TEST_F(DesktopWindowTest, AtItsSmallestSizeEveryControlOfThePanelIsInTheWindow) 
         EXPECT_GT(form.PaintBox1->height(), 0);
     }
 }
+
+// Export… opens where the last export went, on its format, text mode and hairline, in this
+// window and the next one.
+TEST_F(DesktopWindowTest, ExportRemembersItsFolderFormatTextModeAndHairline) {
+    form.SetMadeToMeasure(true);
+    QTemporaryDir elsewhere;
+    const auto svgFilter = [](const QFileDialog& dialog) {
+        return dialog.nameFilters().filter(QStringLiteral("*.svg")).value(0);
+    };
+    AnswerDialog<QFileDialog>(
+        form,
+        [&](QFileDialog& dialog) {
+            EXPECT_EQ(dialog.selectedNameFilter(), dialog.nameFilters().first());
+            dialog.selectNameFilter(svgFilter(dialog));
+            emit dialog.filterSelected(svgFilter(dialog));
+            dialog.findChild<QComboBox*>("ExportTextMode")->setCurrentIndex(2);
+            dialog.findChild<QCheckBox*>("ExportHairline")->setChecked(true);
+            dialog.selectFile(elsewhere.filePath("first.svg"));
+            // QFileDialog's own accept is protected, QDialog's is not.
+            static_cast<QDialog&>(dialog).accept();
+        },
+        &TFormGraduator::ExportClick);
+    ASSERT_TRUE(QFileInfo::exists(elsewhere.filePath("first.svg")));
+
+    TFormGraduator next;
+    next.SetMadeToMeasure(true);
+    for (TFormGraduator* window : {&form, &next}) {
+        AnswerDialog<QFileDialog>(
+            *window,
+            [&](QFileDialog& dialog) {
+                EXPECT_EQ(dialog.directory().absolutePath(), QDir(elsewhere.path()).absolutePath());
+                EXPECT_EQ(dialog.selectedNameFilter(), svgFilter(dialog));
+                EXPECT_EQ(dialog.defaultSuffix(), "svg");
+                EXPECT_EQ(dialog.findChild<QComboBox*>("ExportTextMode")->currentIndex(), 2);
+                EXPECT_TRUE(dialog.findChild<QCheckBox*>("ExportHairline")->isChecked());
+                EXPECT_EQ(QFileInfo(dialog.selectedFiles().value(0)).fileName(), "scale.svg");
+                dialog.reject();
+            },
+            &TFormGraduator::ExportClick);
+    }
+    next.SetChangesChooser([](const QString&) { return QMessageBox::Discard; });
+}

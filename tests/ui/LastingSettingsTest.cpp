@@ -131,6 +131,7 @@ TEST(LastingSettings, DamagedFileIsIgnoredWithAWarning) {
         "[Calibration]\nPrint%2520to%2520File\\X=1.5\nPrint%2520to%2520File\\Y=abc\n",
         "[General]\nRecentFiles=@Variant(\\0\\0\\0\\x7f)\nLastFolder=1, 2, 3\n",
         "[Elsewhere]\nSomeoneElses=1\n",
+        "[Export]\nFolder=/scales\nFormat=jpeg\nTextMode=text\nHairline=perhaps\n",
     };
     for (const QByteArray& contents : cases) {
         SCOPED_TRACE(contents.left(40).toStdString());
@@ -141,6 +142,10 @@ TEST(LastingSettings, DamagedFileIsIgnoredWithAWarning) {
         EXPECT_TRUE(form.PrintedExactSettings().Correction.IsIdentity());
         EXPECT_TRUE(lasting.RecentFiles().isEmpty() || contents == random);
         lasting.LastFolder();
+        // A word that is none of the exporter's takes its default.
+        const TExportChoice last = lasting.LastExport().value_or(TExportChoice());
+        EXPECT_EQ(last.Format, TExportFormat::Pdf);
+        EXPECT_FALSE(last.Hairline);
         const QString warning = error.Text();
         EXPECT_TRUE(warning.startsWith("graduator: warning: ignoring damaged settings in " +
                                        SettingsFile()))
