@@ -2,6 +2,7 @@
 #include "GraduatorApplication.h"
 #include "RuntimeFolder.h"
 #include "TemporaryFile.h"
+#include "Translations.h"
 #include "WindowCommandLine.h"
 #include "fGraduator.h"
 
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
     TTemporaryFile::RemoveAllOnSignals();
     ProvideRuntimeFolder();
     TGraduatorApplication app(argc, argv);
+    const TTranslations translations(EnvironmentLanguages());
     TFormGraduator form;
     form.show();
     // Opened from the event loop, so that a file refused is told in the failure box.
