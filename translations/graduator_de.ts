@@ -9,11 +9,11 @@
     </message>
     <message>
         <source>1. Print this page at 100 % (actual size), never &quot;fit to page&quot; or</source>
-        <translation>1. Drucken Sie diese Seite mit 100 % (Originalgröße), nie &quot;an Seite anpassen&quot; oder</translation>
+        <translation>1. Drucken Sie diese Seite mit 100 % (Originalgröße), nie mit &quot;An Seite anpassen&quot;</translation>
     </message>
     <message>
         <source>    &quot;shrink to fit&quot;, in the program and in any PDF viewer.</source>
-        <translation>    &quot;verkleinern&quot;, weder im Programm noch in einem PDF-Betrachter.</translation>
+        <translation>    oder &quot;Verkleinern&quot;, im Programm wie in jedem PDF-Betrachter.</translation>
     </message>
     <message>
         <source>2. Measure each bar with a steel rule, from its 0 to its last tick:</source>
