@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PdfFilePrinter.h"
+#include "print/PdfFilePrinter.h"
 
-#include "OutputFile.h"
+#include "print/OutputFile.h"
 
 #include <QCoreApplication>
 #include <QPageLayout>

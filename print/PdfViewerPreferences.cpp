@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PdfViewerPreferences.h"
+#include "print/PdfViewerPreferences.h"
 
-#include "Printer.h"
-#include "TemporaryFile.h"
+#include "print/Printer.h"
+#include "print/TemporaryFile.h"
 
 #include <QCoreApplication>
 #include <QFile>

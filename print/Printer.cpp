@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Printer.h"
+#include "print/Printer.h"
 
-#include "CupsQueue.h"
-#include "PdfFilePrinter.h"
+#include "print/CupsQueue.h"
+#include "print/PdfFilePrinter.h"
 
 #include <QCoreApplication>
 #include <QPageLayout>

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ExportOptions.h"
-#include "FileNameBytes.h"
-#include "RuntimeFolder.h"
-#include "ScaleExport.h"
-#include "ScaleFileOutput.h"
-#include "Settings.h"
-#include "TemporaryFile.h"
-#include "Translations.h"
+#include "engine/Settings.h"
+#include "export/ScaleExport.h"
+#include "print/FileNameBytes.h"
+#include "print/ScaleFileOutput.h"
+#include "print/TemporaryFile.h"
+#include "session/MemoryArenas.h"
+#include "session/RuntimeFolder.h"
+#include "session/Translations.h"
+#include "tools/ExportCommandLine.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -37,6 +38,7 @@ QStringList ArgumentsOf(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
+    KeepMemoryArenasFew();
     // A killed export leaves no temporary file.
     TTemporaryFile::RemoveAllOnSignals();
     // A headless tool: it needs fonts, never a display, so neither an inherited platform nor

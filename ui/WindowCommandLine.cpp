@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "WindowCommandLine.h"
+#include "ui/WindowCommandLine.h"
 
-#include "Settings.h"
-#include "Translations.h"
+#include "engine/Settings.h"
+#include "session/Translations.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

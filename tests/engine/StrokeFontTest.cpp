@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "StrokeFont.h"
+#include "engine/text/StrokeFont.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "MadeToMeasureDialog.h"
-#include "RadiusDialog.h"
-#include "Translations.h"
 #include "WindowTestSupport.h"
+#include "session/Translations.h"
+#include "ui/MadeToMeasureDialog.h"
+#include "ui/RadiusDialog.h"
 
 #include <QDialogButtonBox>
+#include <QMap>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QToolButton>
@@ -18,6 +20,30 @@ QStringList MenuTitles(const TFormGraduator& form) {
     for (const QAction* action : form.MenuBar->actions())
         titles << action->text();
     return titles;
+}
+
+// The letter after the "&" of a menu's entries.
+QChar Mnemonic(const QString& text) {
+    const int at = text.indexOf(QLatin1Char('&'));
+    return at >= 0 && at + 1 < text.size() ? text.at(at + 1).toLower() : QChar();
+}
+
+// Each menu's entries (the menu bar's titles too) with mnemonics that differ.
+void ExpectDistinctMnemonics(const QList<QAction*>& actions, const QString& where) {
+    QMap<QChar, QString> taken;
+    for (const QAction* action : actions) {
+        if (action->isSeparator() || action->text().isEmpty())
+            continue;
+        const QChar letter = Mnemonic(action->text());
+        EXPECT_FALSE(letter.isNull())
+            << where.toStdString() << ": " << action->text().toStdString();
+        EXPECT_FALSE(taken.contains(letter))
+            << where.toStdString() << ": " << action->text().toStdString() << " and "
+            << taken.value(letter).toStdString();
+        taken.insert(letter, action->text());
+        if (action->menu())
+            ExpectDistinctMnemonics(action->menu()->actions(), action->text());
+    }
 }
 
 QString CancelText(const QDialog& dialog) {
@@ -59,13 +85,13 @@ TEST(Translations, TheWindowUnderAGermanAndABrazilianLocale) {
         QString Refusal;
     } languages[] = {
         {"de",
-         {"&Ansicht", "&Hilfe"},
+         {"&Datei", "&Skala", "&Ansicht", "&Hilfe"},
          "Radius",
          "Einstellungen nach Maß",
          "Abbrechen",
          "Linienbreite (mm) nimmt eine Länge in Millimetern von 0.01 bis 2, nicht 5"},
         {"pt_BR",
-         {"E&xibir", "Aj&uda"},
+         {"&Arquivo", "&Escala", "E&xibir", "Aj&uda"},
          "Raio",
          "Configurações sob medida",
          "Cancelar",
@@ -79,7 +105,9 @@ TEST(Translations, TheWindowUnderAGermanAndABrazilianLocale) {
         for (const QString& menu : language.Menus)
             EXPECT_TRUE(MenuTitles(form).contains(menu))
                 << MenuTitles(form).join(' ').toStdString();
-        // The captions of the classic window's design stay as they were.
+        // The captions of the classic window's design stay as they were, in the menus too.
+        EXPECT_EQ(form.ActionPrint->text(), "&Print scale");
+        EXPECT_EQ(form.ActionCalibrate->text(), "&Calibrate printer\u2026");
         EXPECT_EQ(form.windowTitle(), "Graduator");
         EXPECT_EQ(form.BPrint->text(), "Print scale");
         EXPECT_EQ(form.BFont->text(), "Font..");
@@ -99,6 +127,15 @@ TEST(Translations, TheWindowUnderAGermanAndABrazilianLocale) {
     TFormGraduator english;
     EXPECT_TRUE(MenuTitles(english).contains("&Help"));
     EXPECT_EQ(CancelText(TRadiusDialog(std::nullopt)), "Cancel");
+}
+
+TEST(Translations, EveryMenuKeepsDistinctMnemonicsInEveryLanguage) {
+    for (const QString& language : QStringList{"C"} + TTranslations::Available()) {
+        SCOPED_TRACE(language.toStdString());
+        const TTranslations translations({language});
+        TFormGraduator form;
+        ExpectDistinctMnemonics(form.MenuBar->actions(), QStringLiteral("menu bar"));
+    }
 }
 
 // LANGUAGE first, then the locale of messages (LC_ALL, LC_MESSAGES, LANG); the plain C locale
