@@ -1,19 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/fGraduator.h"
 
-#include "engine/Settings.h"
-#include "engine/page/ClassicCheckRuler.h"
-#include "print/PrintScale.h"
 #include "print/Printer.h"
-#include "ui/CalibrationDialog.h"
 #include "ui/DesignFont.h"
-#include "ui/ExportProgress.h"
-#include "ui/FontDialog.h"
-#include "ui/HelpMenu.h"
-#include "ui/MadeToMeasureDialog.h"
 #include "ui/PageViewInput.h"
 #include "ui/PaintBox.h"
-#include "ui/PrinterDialogs.h"
 #include "ui/RadioGroup.h"
 #include "ui/SpinEdit.h"
 

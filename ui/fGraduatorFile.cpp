@@ -1,11 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/fGraduator.h"
 
-#include "engine/Settings.h"
 #include "engine/scale/ScaleFile.h"
-#include "ui/FontDialog.h"
-#include "ui/HelpMenu.h"
-#include "ui/MadeToMeasureDialog.h"
 
 #include <QDir>
 #include <QFileDialog>

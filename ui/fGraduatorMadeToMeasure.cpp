@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/fGraduator.h"
 
-#include "engine/Settings.h"
 #include "ui/MadeToMeasureDialog.h"
 #include "ui/RadiusDialog.h"
 

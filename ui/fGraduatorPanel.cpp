@@ -2,18 +2,10 @@
 #include "ui/fGraduator.h"
 
 #include "engine/Settings.h"
-#include "print/Printer.h"
-#include "ui/CalibrationDialog.h"
 #include "ui/DesignFont.h"
-#include "ui/ExportProgress.h"
 #include "ui/FontDialog.h"
-#include "ui/HelpMenu.h"
-#include "ui/MadeToMeasureDialog.h"
-#include "ui/PageViewInput.h"
 #include "ui/PaintBox.h"
-#include "ui/PrinterDialogs.h"
 #include "ui/RadioGroup.h"
-#include "ui/RadiusDialog.h"
 #include "ui/SpinEdit.h"
 #include "ui/URLLabel.h"
 

@@ -1,14 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/fGraduator.h"
 
-#include "engine/Settings.h"
 #include "engine/page/ClassicCheckRuler.h"
 #include "engine/scale/Legibility.h"
 #include "engine/scale/Rounding.h"
-#include "print/PreviewPrinter.h"
-#include "print/PrintScale.h"
 #include "print/Printer.h"
-#include "ui/MadeToMeasureDialog.h"
 #include "ui/PaintBox.h"
 
 #include <QImage>

@@ -1,13 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/fGraduator.h"
 
-#include "engine/Settings.h"
 #include "print/PreviewPrinter.h"
 #include "print/PrintScale.h"
-#include "print/Printer.h"
 #include "ui/CalibrationDialog.h"
 #include "ui/ExportProgress.h"
-#include "ui/MadeToMeasureDialog.h"
 #include "ui/PaintBox.h"
 #include "ui/PrinterDialogs.h"
 
