@@ -8,12 +8,12 @@
         <translation>Graduator-Druckerkalibrierung</translation>
     </message>
     <message>
-        <source>1. Print this page at 100 % (actual size), never "fit to page" or</source>
-        <translation>1. Drucken Sie diese Seite mit 100 % (Originalgröße), nie mit "An Seite anpassen"</translation>
+        <source>1. Print this page at 100 % (actual size), never &quot;fit to page&quot; or</source>
+        <translation>1. Drucken Sie diese Seite mit 100 % (Originalgröße), nie mit &quot;An Seite anpassen&quot;</translation>
     </message>
     <message>
-        <source>    "shrink to fit", in the program and in any PDF viewer.</source>
-        <translation>    oder "Verkleinern", im Programm wie in jedem PDF-Betrachter.</translation>
+        <source>    &quot;shrink to fit&quot;, in the program and in any PDF viewer.</source>
+        <translation>    oder &quot;Verkleinern&quot;, im Programm wie in jedem PDF-Betrachter.</translation>
     </message>
     <message>
         <source>2. Measure each bar with a steel rule, from its 0 to its last tick:</source>
@@ -24,7 +24,7 @@
         <translation>    der waagerechte Balken ist %1 mm lang, der senkrechte %2 mm.</translation>
     </message>
     <message>
-        <source>3. Enter the two lengths you measured in Graduator's calibration</source>
+        <source>3. Enter the two lengths you measured in Graduator&apos;s calibration</source>
         <translation>3. Geben Sie die beiden gemessenen Längen im Kalibrierdialog von Graduator</translation>
     </message>
     <message>
@@ -112,7 +112,7 @@
 <context>
     <name>ExportOptions</name>
     <message>
-        <source>Output format: trace, png, svg, pdf or dxf (default trace); dxf is made to measure, in millimetres with the origin at the page's bottom-left corner.</source>
+        <source>Output format: trace, png, svg, pdf or dxf (default trace); dxf is made to measure, in millimetres with the origin at the page&apos;s bottom-left corner.</source>
         <translation>Ausgabeformat: trace, png, svg, pdf oder dxf (Vorgabe trace); dxf ist nach Maß, in Millimetern mit dem Ursprung in der linken unteren Ecke der Seite.</translation>
     </message>
     <message>
@@ -156,7 +156,7 @@
         <translation>Höhe in Gerätepixeln, 1-20000 (Vorgabe 429; nicht für pdf).</translation>
     </message>
     <message>
-        <source>Resolution in pixels per inch, 1-10000: the image's for trace, png and svg (default 96), the printer's for pdf (default 1200).</source>
+        <source>Resolution in pixels per inch, 1-10000: the image&apos;s for trace, png and svg (default 96), the printer&apos;s for pdf (default 1200).</source>
         <translation>Auflösung in Pixeln pro Zoll, 1-10000: die des Bildes für trace, png und svg (Vorgabe 96), die des Druckers für pdf (Vorgabe 1200).</translation>
     </message>
     <message>
@@ -168,7 +168,7 @@
         <translation>Radius der Mittelpunktmarke in Pixeln (Vorgabe 10% der kürzeren Seite; nicht für pdf).</translation>
     </message>
     <message>
-        <source>pdf and made to measure: Qt's page size name, such as A4, Letter or A3 (default A4).</source>
+        <source>pdf and made to measure: Qt&apos;s page size name, such as A4, Letter or A3 (default A4).</source>
         <translation>pdf und nach Maß: Qts Name des Seitenformats, etwa A4, Letter oder A3 (Vorgabe A4).</translation>
     </message>
     <message>
@@ -184,7 +184,7 @@
         <translation>Nach Maß: der Bogenradius in Millimetern, 10-2000 (bedeutet --exact; Vorgabe: der größte, der auf die Seite passt).</translation>
     </message>
     <message>
-        <source>A 100 mm check ruler in the page's freest corner, on or off (default on made to measure, off in the classic drawing).</source>
+        <source>A 100 mm check ruler in the page&apos;s freest corner, on or off (default on made to measure, off in the classic drawing).</source>
         <translation>Ein Prüflineal von 100 mm in der freiesten Ecke der Seite, on oder off (Vorgabe on nach Maß, off in der klassischen Zeichnung).</translation>
     </message>
     <message>
@@ -192,7 +192,7 @@
         <translation>Nach Maß: eine Skala, die größer als der druckbare Bereich ist, verteilt sich auf mehrere Seiten, die sich um 10 mm mit Passermarken überlappen (das pdf enthält alle Seiten; svg, png, dxf und trace den zusammengesetzten Bogen), on oder off (Vorgabe on; off scheitert als zu groß). Beispiel: --format pdf --radius-mm 400 --instrument sextant -o big.pdf (6 Seiten A4).</translation>
     </message>
     <message>
-        <source>Made to measure: the printer's correction across, the true length of the calibration page's horizontal bar over the printed one, 0.9-1.1 (default 1); the page is multiplied by it about its top-left corner.</source>
+        <source>Made to measure: the printer&apos;s correction across, the true length of the calibration page&apos;s horizontal bar over the printed one, 0.9-1.1 (default 1); the page is multiplied by it about its top-left corner.</source>
         <translation>Nach Maß: die waagerechte Korrektur des Druckers, die wahre Länge des waagerechten Balkens der Kalibrierseite durch die gedruckte, 0.9-1.1 (Vorgabe 1); die Seite wird damit um ihre linke obere Ecke multipliziert.</translation>
     </message>
     <message>
@@ -216,11 +216,11 @@
         <translation>Nach Maß: jede Linie 0.001 mm breit, die Schnittlinie vieler Laserprogramme (nicht für png).</translation>
     </message>
     <message>
-        <source>Made to measure (implies --exact): the arc drawn in degrees, 10-180, instead of the instrument's 60, 90 or 45 (a mirror instrument reads twice it).</source>
+        <source>Made to measure (implies --exact): the arc drawn in degrees, 10-180, instead of the instrument&apos;s 60, 90 or 45 (a mirror instrument reads twice it).</source>
         <translation>Nach Maß (bedeutet --exact): der gezeichnete Bogen in Grad, 10-180, statt der 60, 90 oder 45 des Instruments (ein Spiegelinstrument liest das Doppelte).</translation>
     </message>
     <message>
-        <source>Made to measure (implies --exact): the vernier's step in seconds of arc, 60, 30, 20, 15, 10 or 6 (default 60); 3600 / step must be a multiple of --div, and the vernier no longer than the scale reads.</source>
+        <source>Made to measure (implies --exact): the vernier&apos;s step in seconds of arc, 60, 30, 20, 15, 10 or 6 (default 60); 3600 / step must be a multiple of --div, and the vernier no longer than the scale reads.</source>
         <translation>Nach Maß (bedeutet --exact): der Noniusschritt in Bogensekunden, 60, 30, 20, 15, 10 oder 6 (Vorgabe 60); 3600 / Schritt muss ein Vielfaches von --div sein und der Nonius nicht länger, als die Skala liest.</translation>
     </message>
     <message>
@@ -228,7 +228,7 @@
         <translation>Nach Maß (on bedeutet --exact): der Bogen in ganzen Grad und daneben eine Mikrometertrommel mit 60 Minutenstrichen, on oder off (Vorgabe off).</translation>
     </message>
     <message>
-        <source>With --drum on: the drum's diameter in millimetres, 10-500 (default 40).</source>
+        <source>With --drum on: the drum&apos;s diameter in millimetres, 10-500 (default 40).</source>
         <translation>Mit --drum on: der Durchmesser der Trommel in Millimetern, 10-500 (Vorgabe 40).</translation>
     </message>
     <message>
@@ -274,20 +274,20 @@
         <translation>--paper nimmt ein Seitenformat wie A4, Letter, A3, A5, Legal oder Tabloid, nicht %1</translation>
     </message>
     <message>
-        <source>the face "%1" is not installed; the labels are drawn in "%2"</source>
-        <translation>die Schrift "%1" ist nicht installiert; die Beschriftung wird in "%2" gezeichnet</translation>
+        <source>the face &quot;%1&quot; is not installed; the labels are drawn in &quot;%2&quot;</source>
+        <translation>die Schrift &quot;%1&quot; ist nicht installiert; die Beschriftung wird in &quot;%2&quot; gezeichnet</translation>
     </message>
     <message>
         <source>a face name cannot hold a control character (a line break, a tab)</source>
         <translation>ein Schriftname darf kein Steuerzeichen enthalten (Zeilenumbruch, Tabulator)</translation>
     </message>
     <message>
-        <source>the classic SVG names the face as Qt's SVG writer gives it, unescaped, so the name cannot hold ", &amp; or &lt;: choose another face, or --exact</source>
-        <translation>das klassische SVG schreibt den Schriftnamen so, wie Qts SVG-Generator ihn liefert, ohne Maskierung, daher darf der Name kein ", &amp; oder &lt; enthalten: wählen Sie eine andere Schrift oder --exact</translation>
+        <source>the classic SVG names the face as Qt&apos;s SVG writer gives it, unescaped, so the name cannot hold &quot;, &amp; or &lt;: choose another face, or --exact</source>
+        <translation>das klassische SVG schreibt den Schriftnamen so, wie Qts SVG-Generator ihn liefert, ohne Maskierung, daher darf der Name kein &quot;, &amp; oder &lt; enthalten: wählen Sie eine andere Schrift oder --exact</translation>
     </message>
     <message>
-        <source>Cannot use the face "%1": %2</source>
-        <translation>Die Schrift "%1" kann nicht verwendet werden: %2</translation>
+        <source>Cannot use the face &quot;%1&quot;: %2</source>
+        <translation>Die Schrift &quot;%1&quot; kann nicht verwendet werden: %2</translation>
     </message>
     <message>
         <source>%1 landscape</source>
@@ -302,7 +302,7 @@
         <translation>die Skala braucht %1 Seiten (%2 × %3) auf %4</translation>
     </message>
     <message>
-        <source>; the file holds the pages' assembled sheet of %1 × %2 mm</source>
+        <source>; the file holds the pages&apos; assembled sheet of %1 × %2 mm</source>
         <translation>; die Datei enthält den aus den Seiten zusammengesetzten Bogen von %1 × %2 mm</translation>
     </message>
     <message>
@@ -426,8 +426,8 @@
         <translation>Der Trace kann nicht auf die Standardausgabe geschrieben werden: %1</translation>
     </message>
     <message>
-        <source>Try 'graduator-export --help' for the options.</source>
-        <translation>Die Optionen zeigt 'graduator-export --help'.</translation>
+        <source>Try &apos;graduator-export --help&apos; for the options.</source>
+        <translation>Die Optionen zeigt &apos;graduator-export --help&apos;.</translation>
     </message>
     <message>
         <source>Out of memory while drawing: choose a smaller size or resolution</source>
@@ -451,8 +451,8 @@
 <context>
     <name>HelpMenu</name>
     <message>
-        <source>&lt;h3&gt;Graduator %1&lt;/h3&gt;&lt;p&gt;Draws, prints and exports the graduated arc and the vernier of a home-built sextant, quadrant, octant or CD sextant.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or (at your option) any later version. It comes with absolutely no warranty.&lt;/p&gt;&lt;p&gt;&lt;a href="https://%2"&gt;%2&lt;/a&gt;&lt;/p&gt;&lt;p&gt;Built with Qt %3, running on Qt %4.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Graduator %1&lt;/h3&gt;&lt;p&gt;Zeichnet, druckt und exportiert den Gradbogen und den Nonius eines selbst gebauten Sextanten, Quadranten, Oktanten oder CD-Sextanten.&lt;/p&gt;&lt;p&gt;Freie Software unter der GNU General Public License, Version 3 oder (nach Ihrer Wahl) jeder späteren Version. Ohne jede Gewährleistung.&lt;/p&gt;&lt;p&gt;&lt;a href="https://%2"&gt;%2&lt;/a&gt;&lt;/p&gt;&lt;p&gt;Erstellt mit Qt %3, läuft mit Qt %4.&lt;/p&gt;</translation>
+        <source>&lt;h3&gt;Graduator %1&lt;/h3&gt;&lt;p&gt;Draws, prints and exports the graduated arc and the vernier of a home-built sextant, quadrant, octant or CD sextant.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or (at your option) any later version. It comes with absolutely no warranty.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;https://%2&quot;&gt;%2&lt;/a&gt;&lt;/p&gt;&lt;p&gt;Built with Qt %3, running on Qt %4.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Graduator %1&lt;/h3&gt;&lt;p&gt;Zeichnet, druckt und exportiert den Gradbogen und den Nonius eines selbst gebauten Sextanten, Quadranten, Oktanten oder CD-Sextanten.&lt;/p&gt;&lt;p&gt;Freie Software unter der GNU General Public License, Version 3 oder (nach Ihrer Wahl) jeder späteren Version. Ohne jede Gewährleistung.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;https://%2&quot;&gt;%2&lt;/a&gt;&lt;/p&gt;&lt;p&gt;Erstellt mit Qt %3, läuft mit Qt %4.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -501,7 +501,7 @@
         <translation>eine Minute auf der Trommel</translation>
     </message>
     <message>
-        <source>one %1′ step of the drum's vernier</source>
+        <source>one %1′ step of the drum&apos;s vernier</source>
         <translation>ein Schritt von %1′ des Trommelnonius</translation>
     </message>
     <message>
@@ -529,7 +529,7 @@
         <translation>zeichnen Sie mit Linien feiner als %1 µm</translation>
     </message>
     <message>
-        <source> The CD's disc has a fixed size: %1.</source>
+        <source> The CD&apos;s disc has a fixed size: %1.</source>
         <translation> Die Scheibe der CD hat eine feste Größe: %1.</translation>
     </message>
     <message>
@@ -632,8 +632,8 @@
 <context>
     <name>Printer</name>
     <message>
-        <source>Printing could not start on the file "%1"</source>
-        <translation>Der Druck in die Datei "%1" konnte nicht beginnen</translation>
+        <source>Printing could not start on the file &quot;%1&quot;</source>
+        <translation>Der Druck in die Datei &quot;%1&quot; konnte nicht beginnen</translation>
     </message>
     <message>
         <source>No job to add a page to</source>
@@ -648,38 +648,38 @@
         <translation>Der Drucker konnte den Auftrag nicht beginnen</translation>
     </message>
     <message>
-        <source>Printing could not start on the file "%1"<byte value="xd" />
-Click "choose Printer.." and choose another printer or file</source>
-        <translation>Der Druck in die Datei "%1" konnte nicht beginnen<byte value="xd" />
-Klicken Sie auf "choose Printer.." und wählen Sie einen anderen Drucker oder eine andere Datei</translation>
+        <source>Printing could not start on the file &quot;%1&quot;<byte value="xd"/>
+Click &quot;choose Printer..&quot; and choose another printer or file</source>
+        <translation>Der Druck in die Datei &quot;%1&quot; konnte nicht beginnen<byte value="xd"/>
+Klicken Sie auf &quot;choose Printer..&quot; und wählen Sie einen anderen Drucker oder eine andere Datei</translation>
     </message>
     <message>
-        <source>Printing could not start on the printer "%1"<byte value="xd" />
-Click "choose Printer.." and choose another printer or file</source>
-        <translation>Der Druck auf dem Drucker "%1" konnte nicht beginnen<byte value="xd" />
-Klicken Sie auf "choose Printer.." und wählen Sie einen anderen Drucker oder eine andere Datei</translation>
+        <source>Printing could not start on the printer &quot;%1&quot;<byte value="xd"/>
+Click &quot;choose Printer..&quot; and choose another printer or file</source>
+        <translation>Der Druck auf dem Drucker &quot;%1&quot; konnte nicht beginnen<byte value="xd"/>
+Klicken Sie auf &quot;choose Printer..&quot; und wählen Sie einen anderen Drucker oder eine andere Datei</translation>
     </message>
     <message>
-        <source>The printer "%1" is not accepting jobs</source>
-        <translation>Der Drucker "%1" nimmt keine Aufträge an</translation>
+        <source>The printer &quot;%1&quot; is not accepting jobs</source>
+        <translation>Der Drucker &quot;%1&quot; nimmt keine Aufträge an</translation>
     </message>
     <message>
-        <source>The printer "%1" is stopped: a job sent to it would wait, held, until the printer is started again</source>
-        <translation>Der Drucker "%1" ist angehalten: ein Auftrag an ihn würde zurückgehalten, bis der Drucker wieder gestartet wird</translation>
+        <source>The printer &quot;%1&quot; is stopped: a job sent to it would wait, held, until the printer is started again</source>
+        <translation>Der Drucker &quot;%1&quot; ist angehalten: ein Auftrag an ihn würde zurückgehalten, bis der Drucker wieder gestartet wird</translation>
     </message>
     <message>
-        <source>The printer "%1" refused the job</source>
-        <translation>Der Drucker "%1" hat den Auftrag abgelehnt</translation>
+        <source>The printer &quot;%1&quot; refused the job</source>
+        <translation>Der Drucker &quot;%1&quot; hat den Auftrag abgelehnt</translation>
     </message>
     <message>
-        <source>The job on the printer "%1" failed</source>
-        <translation>Der Auftrag auf dem Drucker "%1" ist gescheitert</translation>
+        <source>The job on the printer &quot;%1&quot; failed</source>
+        <translation>Der Auftrag auf dem Drucker &quot;%1&quot; ist gescheitert</translation>
     </message>
     <message>
-        <source>There is no printer to print on<byte value="xd" />
-Click "choose Printer.." and choose a printer, or choose "Print to File" there and give the file a name</source>
-        <translation>Es gibt keinen Drucker zum Drucken<byte value="xd" />
-Klicken Sie auf "choose Printer.." und wählen Sie einen Drucker oder dort "In PDF-Datei drucken" und geben Sie der Datei einen Namen</translation>
+        <source>There is no printer to print on<byte value="xd"/>
+Click &quot;choose Printer..&quot; and choose a printer, or choose &quot;Print to File&quot; there and give the file a name</source>
+        <translation>Es gibt keinen Drucker zum Drucken<byte value="xd"/>
+Klicken Sie auf &quot;choose Printer..&quot; und wählen Sie einen Drucker oder dort &quot;In PDF-Datei drucken&quot; und geben Sie der Datei einen Namen</translation>
     </message>
 </context>
 <context>
@@ -902,8 +902,8 @@ Klicken Sie auf "choose Printer.." und wählen Sie einen Drucker oder dort "In P
         <translation>ein Objekt</translation>
     </message>
     <message>
-        <source>"%1" must be %2, not %3</source>
-        <translation>"%1" muss %2 sein, nicht %3</translation>
+        <source>&quot;%1&quot; must be %2, not %3</source>
+        <translation>&quot;%1&quot; muss %2 sein, nicht %3</translation>
     </message>
     <message>
         <source>true or false</source>
@@ -918,20 +918,20 @@ Klicken Sie auf "choose Printer.." und wählen Sie einen Drucker oder dort "In P
         <translation>eine ganze Zahl</translation>
     </message>
     <message>
-        <source>a number or "%1"</source>
-        <translation>eine Zahl oder "%1"</translation>
+        <source>a number or &quot;%1&quot;</source>
+        <translation>eine Zahl oder &quot;%1&quot;</translation>
     </message>
     <message>
         <source>a number from 0 to 255</source>
         <translation>eine Zahl von 0 bis 255</translation>
     </message>
     <message>
-        <source>a colour such as "#000000"</source>
-        <translation>eine Farbe wie "#000000"</translation>
+        <source>a colour such as &quot;#000000&quot;</source>
+        <translation>eine Farbe wie &quot;#000000&quot;</translation>
     </message>
     <message>
-        <source>a page size name such as "A4" or "Letter"</source>
-        <translation>ein Seitenformat wie "A4" oder "Letter"</translation>
+        <source>a page size name such as &quot;A4&quot; or &quot;Letter&quot;</source>
+        <translation>ein Seitenformat wie &quot;A4&quot; oder &quot;Letter&quot;</translation>
     </message>
     <message>
         <source>a face name</source>
@@ -950,24 +950,24 @@ Klicken Sie auf "choose Printer.." und wählen Sie einen Drucker oder dort "In P
         <translation>%1 ist keine Graduator-Skalendatei: sie enthält keine Einstellungen</translation>
     </message>
     <message>
-        <source>%1 is not a Graduator scale file: its "format" is %2, not "%3"</source>
-        <translation>%1 ist keine Graduator-Skalendatei: ihr "format" ist %2, nicht "%3"</translation>
+        <source>%1 is not a Graduator scale file: its &quot;format&quot; is %2, not &quot;%3&quot;</source>
+        <translation>%1 ist keine Graduator-Skalendatei: ihr &quot;format&quot; ist %2, nicht &quot;%3&quot;</translation>
     </message>
     <message>
         <source>missing</source>
         <translation>nicht vorhanden</translation>
     </message>
     <message>
-        <source>its "version" is %1, not a whole number from 1</source>
-        <translation>seine "version" ist %1, keine ganze Zahl ab 1</translation>
+        <source>its &quot;version&quot; is %1, not a whole number from 1</source>
+        <translation>seine &quot;version&quot; ist %1, keine ganze Zahl ab 1</translation>
     </message>
     <message>
         <source>%1 is a scale file of version %2, newer than this Graduator reads (version %3): open it with a newer Graduator</source>
         <translation>%1 ist eine Skalendatei der Version %2, neuer als dieses Graduator liest (Version %3): öffnen Sie sie mit einem neueren Graduator</translation>
     </message>
     <message>
-        <source>%1: the setting "%2" is unknown and ignored</source>
-        <translation>%1: die Einstellung "%2" ist unbekannt und wird ignoriert</translation>
+        <source>%1: the setting &quot;%2&quot; is unknown and ignored</source>
+        <translation>%1: die Einstellung &quot;%2&quot; ist unbekannt und wird ignoriert</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
@@ -988,8 +988,8 @@ Klicken Sie auf "choose Printer.." und wählen Sie einen Drucker oder dort "In P
 <context>
     <name>StrokeFont</name>
     <message>
-        <source>The single-stroke font "%1" cannot be loaded: install the package hershey-fonts-data</source>
-        <translation>Die Einstrichschrift "%1" kann nicht geladen werden: installieren Sie das Paket hershey-fonts-data</translation>
+        <source>The single-stroke font &quot;%1&quot; cannot be loaded: install the package hershey-fonts-data</source>
+        <translation>Die Einstrichschrift &quot;%1&quot; kann nicht geladen werden: installieren Sie das Paket hershey-fonts-data</translation>
     </message>
 </context>
 <context>
@@ -1145,8 +1145,8 @@ Klicken Sie auf "choose Printer.." und wählen Sie einen Drucker oder dort "In P
         <translation>Skala öffnen</translation>
     </message>
     <message>
-        <source>The scale "%1" has changes that are not saved.</source>
-        <translation>Die Skala "%1" hat ungespeicherte Änderungen.</translation>
+        <source>The scale &quot;%1&quot; has changes that are not saved.</source>
+        <translation>Die Skala &quot;%1&quot; hat ungespeicherte Änderungen.</translation>
     </message>
     <message>
         <source>graduator: warning: %1</source>
@@ -1169,7 +1169,7 @@ Klicken Sie auf "choose Printer.." und wählen Sie einen Drucker oder dort "In P
         <translation>Bogenlänge</translation>
     </message>
     <message>
-        <source>Arc drawn, in degrees (made to measure; %1 is the instrument's own):</source>
+        <source>Arc drawn, in degrees (made to measure; %1 is the instrument&apos;s own):</source>
         <translation>Gezeichneter Bogen in Grad (nach Maß; %1 ist der des Instruments):</translation>
     </message>
     <message>
@@ -1212,7 +1212,7 @@ Klicken Sie auf "choose Printer.." und wählen Sie einen Drucker oder dort "In P
         <translation>Haarlinie (0.001 mm) zum Laserschneiden</translation>
     </message>
     <message>
-        <source>The instrument's own</source>
+        <source>The instrument&apos;s own</source>
         <translation>Der des Instruments</translation>
     </message>
     <message>
@@ -1360,7 +1360,7 @@ Klicken Sie auf "choose Printer.." und wählen Sie einen Drucker oder dort "In P
         <translation>Eine Skalendatei (.graduator), die im Fenster geöffnet wird; ohne sie beginnt das Fenster mit dem klassischen Oktanten.</translation>
     </message>
     <message>
-        <source>Draws the graduated arc scale of a sextant, quadrant, octant or CD sextant with its vernier, previews it in a window as every option changes, prints it and exports it as PDF, SVG, PNG or DXF. Every setting is in the window; Qt's own options (such as -platform NAME, -style NAME or -display NAME) are also accepted.</source>
+        <source>Draws the graduated arc scale of a sextant, quadrant, octant or CD sextant with its vernier, previews it in a window as every option changes, prints it and exports it as PDF, SVG, PNG or DXF. Every setting is in the window; Qt&apos;s own options (such as -platform NAME, -style NAME or -display NAME) are also accepted.</source>
         <translation>Zeichnet die Skala des Gradbogens eines Sextanten, Quadranten, Oktanten oder CD-Sextanten mit ihrem Nonius, zeigt sie bei jeder Änderung einer Option in einem Fenster, druckt sie und exportiert sie als PDF, SVG, PNG oder DXF. Alle Einstellungen sind im Fenster; auch Qts eigene Optionen (etwa -platform NAME, -style NAME oder -display NAME) werden angenommen.</translation>
     </message>
 </context>

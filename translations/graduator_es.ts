@@ -8,12 +8,12 @@
         <translation>Calibración de la impresora de Graduator</translation>
     </message>
     <message>
-        <source>1. Print this page at 100 % (actual size), never "fit to page" or</source>
-        <translation>1. Imprima esta página al 100 % (tamaño real), nunca "ajustar a la página" ni</translation>
+        <source>1. Print this page at 100 % (actual size), never &quot;fit to page&quot; or</source>
+        <translation>1. Imprima esta página al 100 % (tamaño real), nunca &quot;ajustar a la página&quot; ni</translation>
     </message>
     <message>
-        <source>    "shrink to fit", in the program and in any PDF viewer.</source>
-        <translation>    "reducir para ajustar", en el programa y en cualquier visor de PDF.</translation>
+        <source>    &quot;shrink to fit&quot;, in the program and in any PDF viewer.</source>
+        <translation>    &quot;reducir para ajustar&quot;, en el programa y en cualquier visor de PDF.</translation>
     </message>
     <message>
         <source>2. Measure each bar with a steel rule, from its 0 to its last tick:</source>
@@ -24,7 +24,7 @@
         <translation>    la barra horizontal mide %1 mm, la barra vertical %2 mm.</translation>
     </message>
     <message>
-        <source>3. Enter the two lengths you measured in Graduator's calibration</source>
+        <source>3. Enter the two lengths you measured in Graduator&apos;s calibration</source>
         <translation>3. Introduzca las dos longitudes medidas en el diálogo de calibración de</translation>
     </message>
     <message>
@@ -112,7 +112,7 @@
 <context>
     <name>ExportOptions</name>
     <message>
-        <source>Output format: trace, png, svg, pdf or dxf (default trace); dxf is made to measure, in millimetres with the origin at the page's bottom-left corner.</source>
+        <source>Output format: trace, png, svg, pdf or dxf (default trace); dxf is made to measure, in millimetres with the origin at the page&apos;s bottom-left corner.</source>
         <translation>Formato de salida: trace, png, svg, pdf o dxf (predeterminado trace); dxf es a medida, en milímetros, con el origen en la esquina inferior izquierda de la página.</translation>
     </message>
     <message>
@@ -156,7 +156,7 @@
         <translation>Altura en píxeles del dispositivo, 1-20000 (predeterminado 429; no para pdf).</translation>
     </message>
     <message>
-        <source>Resolution in pixels per inch, 1-10000: the image's for trace, png and svg (default 96), the printer's for pdf (default 1200).</source>
+        <source>Resolution in pixels per inch, 1-10000: the image&apos;s for trace, png and svg (default 96), the printer&apos;s for pdf (default 1200).</source>
         <translation>Resolución en píxeles por pulgada, 1-10000: la de la imagen para trace, png y svg (predeterminado 96), la de la impresora para pdf (predeterminado 1200).</translation>
     </message>
     <message>
@@ -168,7 +168,7 @@
         <translation>Radio de la marca del centro en píxeles (predeterminado 10% del lado menor; no para pdf).</translation>
     </message>
     <message>
-        <source>pdf and made to measure: Qt's page size name, such as A4, Letter or A3 (default A4).</source>
+        <source>pdf and made to measure: Qt&apos;s page size name, such as A4, Letter or A3 (default A4).</source>
         <translation>pdf y a medida: el nombre de tamaño de página de Qt, como A4, Letter o A3 (predeterminado A4).</translation>
     </message>
     <message>
@@ -184,7 +184,7 @@
         <translation>A medida: el radio del arco en milímetros, 10-2000 (implica --exact; predeterminado: el mayor que cabe en la página).</translation>
     </message>
     <message>
-        <source>A 100 mm check ruler in the page's freest corner, on or off (default on made to measure, off in the classic drawing).</source>
+        <source>A 100 mm check ruler in the page&apos;s freest corner, on or off (default on made to measure, off in the classic drawing).</source>
         <translation>Una regla de control de 100 mm en la esquina más libre de la página, on u off (predeterminado on a medida, off en el dibujo clásico).</translation>
     </message>
     <message>
@@ -192,7 +192,7 @@
         <translation>A medida: una escala mayor que el área imprimible ocupa varias páginas, solapadas 10 mm con marcas de registro (el pdf contiene todas las páginas; svg, png, dxf y trace la hoja montada), on u off (predeterminado on; off falla por demasiado grande). Pruebe: --format pdf --radius-mm 400 --instrument sextant -o big.pdf (6 páginas A4).</translation>
     </message>
     <message>
-        <source>Made to measure: the printer's correction across, the true length of the calibration page's horizontal bar over the printed one, 0.9-1.1 (default 1); the page is multiplied by it about its top-left corner.</source>
+        <source>Made to measure: the printer&apos;s correction across, the true length of the calibration page&apos;s horizontal bar over the printed one, 0.9-1.1 (default 1); the page is multiplied by it about its top-left corner.</source>
         <translation>A medida: la corrección horizontal de la impresora, la longitud real de la barra horizontal de la página de calibración entre la impresa, 0.9-1.1 (predeterminado 1); la página se multiplica por ella respecto a su esquina superior izquierda.</translation>
     </message>
     <message>
@@ -216,11 +216,11 @@
         <translation>A medida: todas las líneas de 0.001 mm de grosor, la línea de corte de muchos programas láser (no para png).</translation>
     </message>
     <message>
-        <source>Made to measure (implies --exact): the arc drawn in degrees, 10-180, instead of the instrument's 60, 90 or 45 (a mirror instrument reads twice it).</source>
+        <source>Made to measure (implies --exact): the arc drawn in degrees, 10-180, instead of the instrument&apos;s 60, 90 or 45 (a mirror instrument reads twice it).</source>
         <translation>A medida (implica --exact): el arco dibujado en grados, 10-180, en lugar de los 60, 90 o 45 del instrumento (un instrumento de espejos lee el doble).</translation>
     </message>
     <message>
-        <source>Made to measure (implies --exact): the vernier's step in seconds of arc, 60, 30, 20, 15, 10 or 6 (default 60); 3600 / step must be a multiple of --div, and the vernier no longer than the scale reads.</source>
+        <source>Made to measure (implies --exact): the vernier&apos;s step in seconds of arc, 60, 30, 20, 15, 10 or 6 (default 60); 3600 / step must be a multiple of --div, and the vernier no longer than the scale reads.</source>
         <translation>A medida (implica --exact): el paso del nonio en segundos de arco, 60, 30, 20, 15, 10 o 6 (predeterminado 60); 3600 / paso debe ser múltiplo de --div, y el nonio no más largo de lo que lee la escala.</translation>
     </message>
     <message>
@@ -228,7 +228,7 @@
         <translation>A medida (on implica --exact): el arco en grados enteros y a su lado un tambor micrométrico de 60 trazos de un minuto, on u off (predeterminado off).</translation>
     </message>
     <message>
-        <source>With --drum on: the drum's diameter in millimetres, 10-500 (default 40).</source>
+        <source>With --drum on: the drum&apos;s diameter in millimetres, 10-500 (default 40).</source>
         <translation>Con --drum on: el diámetro del tambor en milímetros, 10-500 (predeterminado 40).</translation>
     </message>
     <message>
@@ -274,20 +274,20 @@
         <translation>--paper acepta un nombre de tamaño de página como A4, Letter, A3, A5, Legal o Tabloid, no %1</translation>
     </message>
     <message>
-        <source>the face "%1" is not installed; the labels are drawn in "%2"</source>
-        <translation>la fuente "%1" no está instalada; los rótulos se dibujan en "%2"</translation>
+        <source>the face &quot;%1&quot; is not installed; the labels are drawn in &quot;%2&quot;</source>
+        <translation>la fuente &quot;%1&quot; no está instalada; los rótulos se dibujan en &quot;%2&quot;</translation>
     </message>
     <message>
         <source>a face name cannot hold a control character (a line break, a tab)</source>
         <translation>un nombre de fuente no puede contener caracteres de control (salto de línea, tabulador)</translation>
     </message>
     <message>
-        <source>the classic SVG names the face as Qt's SVG writer gives it, unescaped, so the name cannot hold ", &amp; or &lt;: choose another face, or --exact</source>
-        <translation>el SVG clásico escribe el nombre de la fuente como lo da el generador SVG de Qt, sin escapar, así que el nombre no puede contener ", &amp; o &lt;: elija otra fuente, o --exact</translation>
+        <source>the classic SVG names the face as Qt&apos;s SVG writer gives it, unescaped, so the name cannot hold &quot;, &amp; or &lt;: choose another face, or --exact</source>
+        <translation>el SVG clásico escribe el nombre de la fuente como lo da el generador SVG de Qt, sin escapar, así que el nombre no puede contener &quot;, &amp; o &lt;: elija otra fuente, o --exact</translation>
     </message>
     <message>
-        <source>Cannot use the face "%1": %2</source>
-        <translation>No se puede usar la fuente "%1": %2</translation>
+        <source>Cannot use the face &quot;%1&quot;: %2</source>
+        <translation>No se puede usar la fuente &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>%1 landscape</source>
@@ -302,7 +302,7 @@
         <translation>la escala ocupa %1 páginas (%2 × %3) en %4</translation>
     </message>
     <message>
-        <source>; the file holds the pages' assembled sheet of %1 × %2 mm</source>
+        <source>; the file holds the pages&apos; assembled sheet of %1 × %2 mm</source>
         <translation>; el archivo contiene la hoja montada de las páginas, de %1 × %2 mm</translation>
     </message>
     <message>
@@ -426,8 +426,8 @@
         <translation>No se puede escribir el trace en la salida estándar: %1</translation>
     </message>
     <message>
-        <source>Try 'graduator-export --help' for the options.</source>
-        <translation>Pruebe 'graduator-export --help' para ver las opciones.</translation>
+        <source>Try &apos;graduator-export --help&apos; for the options.</source>
+        <translation>Pruebe &apos;graduator-export --help&apos; para ver las opciones.</translation>
     </message>
     <message>
         <source>Out of memory while drawing: choose a smaller size or resolution</source>
@@ -451,8 +451,8 @@
 <context>
     <name>HelpMenu</name>
     <message>
-        <source>&lt;h3&gt;Graduator %1&lt;/h3&gt;&lt;p&gt;Draws, prints and exports the graduated arc and the vernier of a home-built sextant, quadrant, octant or CD sextant.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or (at your option) any later version. It comes with absolutely no warranty.&lt;/p&gt;&lt;p&gt;&lt;a href="https://%2"&gt;%2&lt;/a&gt;&lt;/p&gt;&lt;p&gt;Built with Qt %3, running on Qt %4.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Graduator %1&lt;/h3&gt;&lt;p&gt;Dibuja, imprime y exporta el arco graduado y el nonio de un sextante, cuadrante, octante o sextante de CD de construcción casera.&lt;/p&gt;&lt;p&gt;Software libre bajo la GNU General Public License, versión 3 o (a su elección) cualquier versión posterior. Se ofrece sin ninguna garantía.&lt;/p&gt;&lt;p&gt;&lt;a href="https://%2"&gt;%2&lt;/a&gt;&lt;/p&gt;&lt;p&gt;Compilado con Qt %3, en ejecución con Qt %4.&lt;/p&gt;</translation>
+        <source>&lt;h3&gt;Graduator %1&lt;/h3&gt;&lt;p&gt;Draws, prints and exports the graduated arc and the vernier of a home-built sextant, quadrant, octant or CD sextant.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or (at your option) any later version. It comes with absolutely no warranty.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;https://%2&quot;&gt;%2&lt;/a&gt;&lt;/p&gt;&lt;p&gt;Built with Qt %3, running on Qt %4.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Graduator %1&lt;/h3&gt;&lt;p&gt;Dibuja, imprime y exporta el arco graduado y el nonio de un sextante, cuadrante, octante o sextante de CD de construcción casera.&lt;/p&gt;&lt;p&gt;Software libre bajo la GNU General Public License, versión 3 o (a su elección) cualquier versión posterior. Se ofrece sin ninguna garantía.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;https://%2&quot;&gt;%2&lt;/a&gt;&lt;/p&gt;&lt;p&gt;Compilado con Qt %3, en ejecución con Qt %4.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -501,7 +501,7 @@
         <translation>un minuto en el tambor</translation>
     </message>
     <message>
-        <source>one %1′ step of the drum's vernier</source>
+        <source>one %1′ step of the drum&apos;s vernier</source>
         <translation>un paso de %1′ del nonio del tambor</translation>
     </message>
     <message>
@@ -529,7 +529,7 @@
         <translation>dibújela con líneas más finas que %1 µm</translation>
     </message>
     <message>
-        <source> The CD's disc has a fixed size: %1.</source>
+        <source> The CD&apos;s disc has a fixed size: %1.</source>
         <translation> El disco del CD tiene un tamaño fijo: %1.</translation>
     </message>
     <message>
@@ -632,8 +632,8 @@
 <context>
     <name>Printer</name>
     <message>
-        <source>Printing could not start on the file "%1"</source>
-        <translation>No se pudo iniciar la impresión en el archivo "%1"</translation>
+        <source>Printing could not start on the file &quot;%1&quot;</source>
+        <translation>No se pudo iniciar la impresión en el archivo &quot;%1&quot;</translation>
     </message>
     <message>
         <source>No job to add a page to</source>
@@ -648,38 +648,38 @@
         <translation>La impresora no pudo iniciar el trabajo</translation>
     </message>
     <message>
-        <source>Printing could not start on the file "%1"<byte value="xd" />
-Click "choose Printer.." and choose another printer or file</source>
-        <translation>No se pudo iniciar la impresión en el archivo "%1"<byte value="xd" />
-Pulse "choose Printer.." y elija otra impresora u otro archivo</translation>
+        <source>Printing could not start on the file &quot;%1&quot;<byte value="xd"/>
+Click &quot;choose Printer..&quot; and choose another printer or file</source>
+        <translation>No se pudo iniciar la impresión en el archivo &quot;%1&quot;<byte value="xd"/>
+Pulse &quot;choose Printer..&quot; y elija otra impresora u otro archivo</translation>
     </message>
     <message>
-        <source>Printing could not start on the printer "%1"<byte value="xd" />
-Click "choose Printer.." and choose another printer or file</source>
-        <translation>No se pudo iniciar la impresión en la impresora "%1"<byte value="xd" />
-Pulse "choose Printer.." y elija otra impresora u otro archivo</translation>
+        <source>Printing could not start on the printer &quot;%1&quot;<byte value="xd"/>
+Click &quot;choose Printer..&quot; and choose another printer or file</source>
+        <translation>No se pudo iniciar la impresión en la impresora &quot;%1&quot;<byte value="xd"/>
+Pulse &quot;choose Printer..&quot; y elija otra impresora u otro archivo</translation>
     </message>
     <message>
-        <source>The printer "%1" is not accepting jobs</source>
-        <translation>La impresora "%1" no acepta trabajos</translation>
+        <source>The printer &quot;%1&quot; is not accepting jobs</source>
+        <translation>La impresora &quot;%1&quot; no acepta trabajos</translation>
     </message>
     <message>
-        <source>The printer "%1" is stopped: a job sent to it would wait, held, until the printer is started again</source>
-        <translation>La impresora "%1" está detenida: un trabajo enviado a ella quedaría retenido hasta que se vuelva a poner en marcha</translation>
+        <source>The printer &quot;%1&quot; is stopped: a job sent to it would wait, held, until the printer is started again</source>
+        <translation>La impresora &quot;%1&quot; está detenida: un trabajo enviado a ella quedaría retenido hasta que se vuelva a poner en marcha</translation>
     </message>
     <message>
-        <source>The printer "%1" refused the job</source>
-        <translation>La impresora "%1" rechazó el trabajo</translation>
+        <source>The printer &quot;%1&quot; refused the job</source>
+        <translation>La impresora &quot;%1&quot; rechazó el trabajo</translation>
     </message>
     <message>
-        <source>The job on the printer "%1" failed</source>
-        <translation>El trabajo en la impresora "%1" falló</translation>
+        <source>The job on the printer &quot;%1&quot; failed</source>
+        <translation>El trabajo en la impresora &quot;%1&quot; falló</translation>
     </message>
     <message>
-        <source>There is no printer to print on<byte value="xd" />
-Click "choose Printer.." and choose a printer, or choose "Print to File" there and give the file a name</source>
-        <translation>No hay ninguna impresora en la que imprimir<byte value="xd" />
-Pulse "choose Printer.." y elija una impresora, o elija allí "Imprimir a archivo" y dé un nombre al archivo</translation>
+        <source>There is no printer to print on<byte value="xd"/>
+Click &quot;choose Printer..&quot; and choose a printer, or choose &quot;Print to File&quot; there and give the file a name</source>
+        <translation>No hay ninguna impresora en la que imprimir<byte value="xd"/>
+Pulse &quot;choose Printer..&quot; y elija una impresora, o elija allí &quot;Imprimir a archivo&quot; y dé un nombre al archivo</translation>
     </message>
 </context>
 <context>
@@ -902,8 +902,8 @@ Pulse "choose Printer.." y elija una impresora, o elija allí "Imprimir a archiv
         <translation>un objeto</translation>
     </message>
     <message>
-        <source>"%1" must be %2, not %3</source>
-        <translation>"%1" debe ser %2, no %3</translation>
+        <source>&quot;%1&quot; must be %2, not %3</source>
+        <translation>&quot;%1&quot; debe ser %2, no %3</translation>
     </message>
     <message>
         <source>true or false</source>
@@ -918,20 +918,20 @@ Pulse "choose Printer.." y elija una impresora, o elija allí "Imprimir a archiv
         <translation>un número entero</translation>
     </message>
     <message>
-        <source>a number or "%1"</source>
-        <translation>un número o "%1"</translation>
+        <source>a number or &quot;%1&quot;</source>
+        <translation>un número o &quot;%1&quot;</translation>
     </message>
     <message>
         <source>a number from 0 to 255</source>
         <translation>un número de 0 a 255</translation>
     </message>
     <message>
-        <source>a colour such as "#000000"</source>
-        <translation>un color como "#000000"</translation>
+        <source>a colour such as &quot;#000000&quot;</source>
+        <translation>un color como &quot;#000000&quot;</translation>
     </message>
     <message>
-        <source>a page size name such as "A4" or "Letter"</source>
-        <translation>un nombre de tamaño de página como "A4" o "Letter"</translation>
+        <source>a page size name such as &quot;A4&quot; or &quot;Letter&quot;</source>
+        <translation>un nombre de tamaño de página como &quot;A4&quot; o &quot;Letter&quot;</translation>
     </message>
     <message>
         <source>a face name</source>
@@ -950,24 +950,24 @@ Pulse "choose Printer.." y elija una impresora, o elija allí "Imprimir a archiv
         <translation>%1 no es un archivo de escala de Graduator: no contiene ajustes</translation>
     </message>
     <message>
-        <source>%1 is not a Graduator scale file: its "format" is %2, not "%3"</source>
-        <translation>%1 no es un archivo de escala de Graduator: su "format" es %2, no "%3"</translation>
+        <source>%1 is not a Graduator scale file: its &quot;format&quot; is %2, not &quot;%3&quot;</source>
+        <translation>%1 no es un archivo de escala de Graduator: su &quot;format&quot; es %2, no &quot;%3&quot;</translation>
     </message>
     <message>
         <source>missing</source>
         <translation>ausente</translation>
     </message>
     <message>
-        <source>its "version" is %1, not a whole number from 1</source>
-        <translation>su "version" es %1, no un número entero a partir de 1</translation>
+        <source>its &quot;version&quot; is %1, not a whole number from 1</source>
+        <translation>su &quot;version&quot; es %1, no un número entero a partir de 1</translation>
     </message>
     <message>
         <source>%1 is a scale file of version %2, newer than this Graduator reads (version %3): open it with a newer Graduator</source>
         <translation>%1 es un archivo de escala de la versión %2, más reciente que la que lee este Graduator (versión %3): ábralo con un Graduator más reciente</translation>
     </message>
     <message>
-        <source>%1: the setting "%2" is unknown and ignored</source>
-        <translation>%1: el ajuste "%2" es desconocido y se ignora</translation>
+        <source>%1: the setting &quot;%2&quot; is unknown and ignored</source>
+        <translation>%1: el ajuste &quot;%2&quot; es desconocido y se ignora</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
@@ -988,8 +988,8 @@ Pulse "choose Printer.." y elija una impresora, o elija allí "Imprimir a archiv
 <context>
     <name>StrokeFont</name>
     <message>
-        <source>The single-stroke font "%1" cannot be loaded: install the package hershey-fonts-data</source>
-        <translation>No se puede cargar la fuente de trazo simple "%1": instale el paquete hershey-fonts-data</translation>
+        <source>The single-stroke font &quot;%1&quot; cannot be loaded: install the package hershey-fonts-data</source>
+        <translation>No se puede cargar la fuente de trazo simple &quot;%1&quot;: instale el paquete hershey-fonts-data</translation>
     </message>
 </context>
 <context>
@@ -1145,8 +1145,8 @@ Pulse "choose Printer.." y elija una impresora, o elija allí "Imprimir a archiv
         <translation>Abrir una escala</translation>
     </message>
     <message>
-        <source>The scale "%1" has changes that are not saved.</source>
-        <translation>La escala "%1" tiene cambios sin guardar.</translation>
+        <source>The scale &quot;%1&quot; has changes that are not saved.</source>
+        <translation>La escala &quot;%1&quot; tiene cambios sin guardar.</translation>
     </message>
     <message>
         <source>graduator: warning: %1</source>
@@ -1169,7 +1169,7 @@ Pulse "choose Printer.." y elija una impresora, o elija allí "Imprimir a archiv
         <translation>Amplitud del arco</translation>
     </message>
     <message>
-        <source>Arc drawn, in degrees (made to measure; %1 is the instrument's own):</source>
+        <source>Arc drawn, in degrees (made to measure; %1 is the instrument&apos;s own):</source>
         <translation>Arco dibujado, en grados (a medida; %1 es el del instrumento):</translation>
     </message>
     <message>
@@ -1212,7 +1212,7 @@ Pulse "choose Printer.." y elija una impresora, o elija allí "Imprimir a archiv
         <translation>Línea finísima (0.001 mm) para corte láser</translation>
     </message>
     <message>
-        <source>The instrument's own</source>
+        <source>The instrument&apos;s own</source>
         <translation>El del instrumento</translation>
     </message>
     <message>
@@ -1360,7 +1360,7 @@ Pulse "choose Printer.." y elija una impresora, o elija allí "Imprimir a archiv
         <translation>Un archivo de escala (.graduator) que abrir en la ventana; sin él la ventana empieza con el octante clásico.</translation>
     </message>
     <message>
-        <source>Draws the graduated arc scale of a sextant, quadrant, octant or CD sextant with its vernier, previews it in a window as every option changes, prints it and exports it as PDF, SVG, PNG or DXF. Every setting is in the window; Qt's own options (such as -platform NAME, -style NAME or -display NAME) are also accepted.</source>
+        <source>Draws the graduated arc scale of a sextant, quadrant, octant or CD sextant with its vernier, previews it in a window as every option changes, prints it and exports it as PDF, SVG, PNG or DXF. Every setting is in the window; Qt&apos;s own options (such as -platform NAME, -style NAME or -display NAME) are also accepted.</source>
         <translation>Dibuja la escala del arco graduado de un sextante, cuadrante, octante o sextante de CD con su nonio, la muestra en una ventana con cada cambio de opción, la imprime y la exporta como PDF, SVG, PNG o DXF. Todos los ajustes están en la ventana; también se aceptan las opciones propias de Qt (como -platform NAME, -style NAME o -display NAME).</translation>
     </message>
 </context>

@@ -5,14 +5,14 @@
     <name>CalibrationPage</name>
     <message>
         <source>Graduator printer calibration</source>
-        <translation>Étalonnage de l'imprimante pour Graduator</translation>
+        <translation>Étalonnage de l&apos;imprimante pour Graduator</translation>
     </message>
     <message>
-        <source>1. Print this page at 100 % (actual size), never "fit to page" or</source>
+        <source>1. Print this page at 100 % (actual size), never &quot;fit to page&quot; or</source>
         <translation>1. Imprimez cette page à 100 % (taille réelle), jamais « ajuster à la page » ni</translation>
     </message>
     <message>
-        <source>    "shrink to fit", in the program and in any PDF viewer.</source>
+        <source>    &quot;shrink to fit&quot;, in the program and in any PDF viewer.</source>
         <translation>    « réduire pour ajuster », dans le programme et dans toute visionneuse PDF.</translation>
     </message>
     <message>
@@ -24,8 +24,8 @@
         <translation>    la barre horizontale mesure %1 mm, la barre verticale %2 mm.</translation>
     </message>
     <message>
-        <source>3. Enter the two lengths you measured in Graduator's calibration</source>
-        <translation>3. Saisissez les deux longueurs mesurées dans la boîte d'étalonnage de</translation>
+        <source>3. Enter the two lengths you measured in Graduator&apos;s calibration</source>
+        <translation>3. Saisissez les deux longueurs mesurées dans la boîte d&apos;étalonnage de</translation>
     </message>
     <message>
         <source>    dialog (File, Calibrate printer…). For graduator-export give</source>
@@ -37,21 +37,21 @@
     </message>
     <message>
         <source>A correction beyond 90 % to 110 % means the page was scaled to fit.</source>
-        <translation>Une correction hors de 90 % à 110 % signifie que la page a été mise à l'échelle.</translation>
+        <translation>Une correction hors de 90 % à 110 % signifie que la page a été mise à l&apos;échelle.</translation>
     </message>
 </context>
 <context>
     <name>CheckRuler</name>
     <message>
         <source>The check ruler has no room beside the scale, even at 50 mm with %1-point labels: it is left out. Choose a larger paper, landscape or a smaller radius to have it.</source>
-        <translation>La règle de contrôle n'a pas de place à côté de l'échelle, même à 50 mm avec des étiquettes de %1 points : elle est omise. Choisissez un papier plus grand, le format paysage ou un rayon plus petit pour l'avoir.</translation>
+        <translation>La règle de contrôle n&apos;a pas de place à côté de l&apos;échelle, même à 50 mm avec des étiquettes de %1 points : elle est omise. Choisissez un papier plus grand, le format paysage ou un rayon plus petit pour l&apos;avoir.</translation>
     </message>
 </context>
 <context>
     <name>ExactScale</name>
     <message>
         <source>The scale at radius %1 mm needs %2 x %3 mm, but the printable area of the paper is %4 x %5 mm (%6 mm is kept free on every side): choose a larger paper, landscape or %7</source>
-        <translation>L'échelle de rayon %1 mm demande %2 x %3 mm, mais la zone imprimable du papier mesure %4 x %5 mm (%6 mm restent libres de chaque côté) : choisissez un papier plus grand, le format paysage ou %7</translation>
+        <translation>L&apos;échelle de rayon %1 mm demande %2 x %3 mm, mais la zone imprimable du papier mesure %4 x %5 mm (%6 mm restent libres de chaque côté) : choisissez un papier plus grand, le format paysage ou %7</translation>
     </message>
     <message>
         <source>a smaller radius</source>
@@ -63,7 +63,7 @@
     </message>
     <message>
         <source>The scale at radius %1 mm needs %2 x %3 mm, which would take %4 pages (%5 x %6) of printable area %7 x %8 mm; at most %9 pages are printed: choose a larger paper or a smaller radius</source>
-        <translation>L'échelle de rayon %1 mm demande %2 x %3 mm, soit %4 pages (%5 x %6) de zone imprimable %7 x %8 mm ; au plus %9 pages sont imprimées : choisissez un papier plus grand ou un rayon plus petit</translation>
+        <translation>L&apos;échelle de rayon %1 mm demande %2 x %3 mm, soit %4 pages (%5 x %6) de zone imprimable %7 x %8 mm ; au plus %9 pages sont imprimées : choisissez un papier plus grand ou un rayon plus petit</translation>
     </message>
 </context>
 <context>
@@ -86,7 +86,7 @@
     </message>
     <message>
         <source>Export the scale</source>
-        <translation>Exporter l'échelle</translation>
+        <translation>Exporter l&apos;échelle</translation>
     </message>
     <message>
         <source>Text</source>
@@ -112,8 +112,8 @@
 <context>
     <name>ExportOptions</name>
     <message>
-        <source>Output format: trace, png, svg, pdf or dxf (default trace); dxf is made to measure, in millimetres with the origin at the page's bottom-left corner.</source>
-        <translation>Format de sortie : trace, png, svg, pdf ou dxf (par défaut trace) ; dxf est sur mesure, en millimètres, avec l'origine au coin inférieur gauche de la page.</translation>
+        <source>Output format: trace, png, svg, pdf or dxf (default trace); dxf is made to measure, in millimetres with the origin at the page&apos;s bottom-left corner.</source>
+        <translation>Format de sortie : trace, png, svg, pdf ou dxf (par défaut trace) ; dxf est sur mesure, en millimètres, avec l&apos;origine au coin inférieur gauche de la page.</translation>
     </message>
     <message>
         <source>Output file; the trace goes to standard output without it.</source>
@@ -121,11 +121,11 @@
     </message>
     <message>
         <source>Draws the scale saved in FILE, a .graduator file as --save-scale or the window writes it; the options given with it change its settings. Try: --scale my.graduator --format pdf -o my.pdf.</source>
-        <translation>Dessine l'échelle enregistrée dans FILE, un fichier .graduator tel que l'écrivent --save-scale ou la fenêtre ; les options données avec elle modifient ses réglages. Essayez : --scale my.graduator --format pdf -o my.pdf.</translation>
+        <translation>Dessine l&apos;échelle enregistrée dans FILE, un fichier .graduator tel que l&apos;écrivent --save-scale ou la fenêtre ; les options données avec elle modifient ses réglages. Essayez : --scale my.graduator --format pdf -o my.pdf.</translation>
     </message>
     <message>
         <source>Writes the scale of the settings given to FILE, a .graduator file that the window opens and --scale draws again; without -o or --format nothing else is written. Try: --radius-mm 160 --instrument sextant --save-scale my.graduator.</source>
-        <translation>Écrit l'échelle des réglages donnés dans FILE, un fichier .graduator que la fenêtre ouvre et que --scale redessine ; sans -o ni --format rien d'autre n'est écrit. Essayez : --radius-mm 160 --instrument sextant --save-scale my.graduator.</translation>
+        <translation>Écrit l&apos;échelle des réglages donnés dans FILE, un fichier .graduator que la fenêtre ouvre et que --scale redessine ; sans -o ni --format rien d&apos;autre n&apos;est écrit. Essayez : --radius-mm 160 --instrument sextant --save-scale my.graduator.</translation>
     </message>
     <message>
         <source>sextant, quadrant, octant or a number 0-255 (default octant).</source>
@@ -156,8 +156,8 @@
         <translation>Hauteur en pixels du périphérique, 1-20000 (par défaut 429 ; pas pour pdf).</translation>
     </message>
     <message>
-        <source>Resolution in pixels per inch, 1-10000: the image's for trace, png and svg (default 96), the printer's for pdf (default 1200).</source>
-        <translation>Résolution en pixels par pouce, 1-10000 : celle de l'image pour trace, png et svg (par défaut 96), celle de l'imprimante pour pdf (par défaut 1200).</translation>
+        <source>Resolution in pixels per inch, 1-10000: the image&apos;s for trace, png and svg (default 96), the printer&apos;s for pdf (default 1200).</source>
+        <translation>Résolution en pixels par pouce, 1-10000 : celle de l&apos;image pour trace, png et svg (par défaut 96), celle de l&apos;imprimante pour pdf (par défaut 1200).</translation>
     </message>
     <message>
         <source>Blank border in pixels (default 5% of the smaller side; not for pdf).</source>
@@ -168,7 +168,7 @@
         <translation>Rayon du repère du centre en pixels (par défaut 10% du plus petit côté ; pas pour pdf).</translation>
     </message>
     <message>
-        <source>pdf and made to measure: Qt's page size name, such as A4, Letter or A3 (default A4).</source>
+        <source>pdf and made to measure: Qt&apos;s page size name, such as A4, Letter or A3 (default A4).</source>
         <translation>pdf et sur mesure : le nom de format de page de Qt, comme A4, Letter ou A3 (par défaut A4).</translation>
     </message>
     <message>
@@ -177,35 +177,35 @@
     </message>
     <message>
         <source>Made to measure: the exact geometry in millimetres on the page, nothing rounded to a pixel (png at 600 dpi unless --dpi says otherwise).</source>
-        <translation>Sur mesure : la géométrie exacte en millimètres sur la page, rien d'arrondi au pixel (png à 600 ppp sauf si --dpi dit autre chose).</translation>
+        <translation>Sur mesure : la géométrie exacte en millimètres sur la page, rien d&apos;arrondi au pixel (png à 600 ppp sauf si --dpi dit autre chose).</translation>
     </message>
     <message>
         <source>Made to measure: the arc radius in millimetres, 10-2000 (implies --exact; default: the largest that fits the page).</source>
-        <translation>Sur mesure : le rayon de l'arc en millimètres, 10-2000 (implique --exact ; par défaut : le plus grand qui tient sur la page).</translation>
+        <translation>Sur mesure : le rayon de l&apos;arc en millimètres, 10-2000 (implique --exact ; par défaut : le plus grand qui tient sur la page).</translation>
     </message>
     <message>
-        <source>A 100 mm check ruler in the page's freest corner, on or off (default on made to measure, off in the classic drawing).</source>
+        <source>A 100 mm check ruler in the page&apos;s freest corner, on or off (default on made to measure, off in the classic drawing).</source>
         <translation>Une règle de contrôle de 100 mm dans le coin le plus libre de la page, on ou off (par défaut on en sur mesure, off dans le dessin classique).</translation>
     </message>
     <message>
         <source>Made to measure: a scale larger than the printable area goes over several pages, overlapping by 10 mm with register marks (the pdf holds every page; svg, png, dxf and trace the assembled sheet), on or off (default on; off fails as too large). Try: --format pdf --radius-mm 400 --instrument sextant -o big.pdf (6 pages of A4).</source>
-        <translation>Sur mesure : une échelle plus grande que la zone imprimable s'étend sur plusieurs pages, qui se chevauchent de 10 mm avec des repères de montage (le pdf contient toutes les pages ; svg, png, dxf et trace la feuille assemblée), on ou off (par défaut on ; off échoue car trop grand). Essayez : --format pdf --radius-mm 400 --instrument sextant -o big.pdf (6 pages A4).</translation>
+        <translation>Sur mesure : une échelle plus grande que la zone imprimable s&apos;étend sur plusieurs pages, qui se chevauchent de 10 mm avec des repères de montage (le pdf contient toutes les pages ; svg, png, dxf et trace la feuille assemblée), on ou off (par défaut on ; off échoue car trop grand). Essayez : --format pdf --radius-mm 400 --instrument sextant -o big.pdf (6 pages A4).</translation>
     </message>
     <message>
-        <source>Made to measure: the printer's correction across, the true length of the calibration page's horizontal bar over the printed one, 0.9-1.1 (default 1); the page is multiplied by it about its top-left corner.</source>
-        <translation>Sur mesure : la correction horizontale de l'imprimante, la longueur réelle de la barre horizontale de la page d'étalonnage divisée par la longueur imprimée, 0.9-1.1 (par défaut 1) ; la page est multipliée par elle autour de son coin supérieur gauche.</translation>
+        <source>Made to measure: the printer&apos;s correction across, the true length of the calibration page&apos;s horizontal bar over the printed one, 0.9-1.1 (default 1); the page is multiplied by it about its top-left corner.</source>
+        <translation>Sur mesure : la correction horizontale de l&apos;imprimante, la longueur réelle de la barre horizontale de la page d&apos;étalonnage divisée par la longueur imprimée, 0.9-1.1 (par défaut 1) ; la page est multipliée par elle autour de son coin supérieur gauche.</translation>
     </message>
     <message>
         <source>Made to measure: the same correction down the page, from the vertical bar, 0.9-1.1 (default 1).</source>
-        <translation>Sur mesure : la même correction dans la hauteur de la page, d'après la barre verticale, 0.9-1.1 (par défaut 1).</translation>
+        <translation>Sur mesure : la même correction dans la hauteur de la page, d&apos;après la barre verticale, 0.9-1.1 (par défaut 1).</translation>
     </message>
     <message>
         <source>Writes the printer calibration page as a pdf instead of a scale: two long millimetre bars (180 and 250 mm on A4) to measure after printing at 100 %, for --scale-x and --scale-y; takes --paper and --orientation.</source>
-        <translation>Écrit la page d'étalonnage de l'imprimante en pdf au lieu d'une échelle : deux longues barres millimétrées (180 et 250 mm sur A4) à mesurer après impression à 100 %, pour --scale-x et --scale-y ; accepte --paper et --orientation.</translation>
+        <translation>Écrit la page d&apos;étalonnage de l&apos;imprimante en pdf au lieu d&apos;une échelle : deux longues barres millimétrées (180 et 250 mm sur A4) à mesurer après impression à 100 %, pour --scale-x et --scale-y ; accepte --paper et --orientation.</translation>
     </message>
     <message>
         <source>Made to measure: the width of every line in millimetres, 0.01-2 (default 0.1).</source>
-        <translation>Sur mesure : l'épaisseur de chaque trait en millimètres, 0.01-2 (par défaut 0.1).</translation>
+        <translation>Sur mesure : l&apos;épaisseur de chaque trait en millimètres, 0.01-2 (par défaut 0.1).</translation>
     </message>
     <message>
         <source>Made to measure, svg, pdf and dxf: labels as text in the font, as the closed outline of its glyphs, or in a single-stroke engraving font (default text).</source>
@@ -216,19 +216,19 @@
         <translation>Sur mesure : chaque trait épais de 0.001 mm, le trait de découpe de nombreux logiciels laser (pas pour png).</translation>
     </message>
     <message>
-        <source>Made to measure (implies --exact): the arc drawn in degrees, 10-180, instead of the instrument's 60, 90 or 45 (a mirror instrument reads twice it).</source>
-        <translation>Sur mesure (implique --exact) : l'arc dessiné en degrés, 10-180, au lieu des 60, 90 ou 45 de l'instrument (un instrument à miroirs lit le double).</translation>
+        <source>Made to measure (implies --exact): the arc drawn in degrees, 10-180, instead of the instrument&apos;s 60, 90 or 45 (a mirror instrument reads twice it).</source>
+        <translation>Sur mesure (implique --exact) : l&apos;arc dessiné en degrés, 10-180, au lieu des 60, 90 ou 45 de l&apos;instrument (un instrument à miroirs lit le double).</translation>
     </message>
     <message>
-        <source>Made to measure (implies --exact): the vernier's step in seconds of arc, 60, 30, 20, 15, 10 or 6 (default 60); 3600 / step must be a multiple of --div, and the vernier no longer than the scale reads.</source>
-        <translation>Sur mesure (implique --exact) : le pas du vernier en secondes d'arc, 60, 30, 20, 15, 10 ou 6 (par défaut 60) ; 3600 / pas doit être un multiple de --div, et le vernier pas plus long que ce que lit l'échelle.</translation>
+        <source>Made to measure (implies --exact): the vernier&apos;s step in seconds of arc, 60, 30, 20, 15, 10 or 6 (default 60); 3600 / step must be a multiple of --div, and the vernier no longer than the scale reads.</source>
+        <translation>Sur mesure (implique --exact) : le pas du vernier en secondes d&apos;arc, 60, 30, 20, 15, 10 ou 6 (par défaut 60) ; 3600 / pas doit être un multiple de --div, et le vernier pas plus long que ce que lit l&apos;échelle.</translation>
     </message>
     <message>
         <source>Made to measure (on implies --exact): the arc in whole degrees and beside it a micrometer drum of 60 one-minute ticks, on or off (default off).</source>
-        <translation>Sur mesure (on implique --exact) : l'arc en degrés entiers et à côté un tambour micrométrique de 60 traits d'une minute, on ou off (par défaut off).</translation>
+        <translation>Sur mesure (on implique --exact) : l&apos;arc en degrés entiers et à côté un tambour micrométrique de 60 traits d&apos;une minute, on ou off (par défaut off).</translation>
     </message>
     <message>
-        <source>With --drum on: the drum's diameter in millimetres, 10-500 (default 40).</source>
+        <source>With --drum on: the drum&apos;s diameter in millimetres, 10-500 (default 40).</source>
         <translation>Avec --drum on : le diamètre du tambour en millimètres, 10-500 (par défaut 40).</translation>
     </message>
     <message>
@@ -274,20 +274,20 @@
         <translation>--paper accepte un nom de format de page comme A4, Letter, A3, A5, Legal ou Tabloid, pas %1</translation>
     </message>
     <message>
-        <source>the face "%1" is not installed; the labels are drawn in "%2"</source>
-        <translation>la police « %1 » n'est pas installée ; les étiquettes sont dessinées en « %2 »</translation>
+        <source>the face &quot;%1&quot; is not installed; the labels are drawn in &quot;%2&quot;</source>
+        <translation>la police « %1 » n&apos;est pas installée ; les étiquettes sont dessinées en « %2 »</translation>
     </message>
     <message>
         <source>a face name cannot hold a control character (a line break, a tab)</source>
         <translation>un nom de police ne peut pas contenir de caractère de contrôle (saut de ligne, tabulation)</translation>
     </message>
     <message>
-        <source>the classic SVG names the face as Qt's SVG writer gives it, unescaped, so the name cannot hold ", &amp; or &lt;: choose another face, or --exact</source>
-        <translation>le SVG classique écrit le nom de la police tel que le donne le générateur SVG de Qt, sans échappement, le nom ne peut donc contenir ni ", ni &amp; ni &lt; : choisissez une autre police, ou --exact</translation>
+        <source>the classic SVG names the face as Qt&apos;s SVG writer gives it, unescaped, so the name cannot hold &quot;, &amp; or &lt;: choose another face, or --exact</source>
+        <translation>le SVG classique écrit le nom de la police tel que le donne le générateur SVG de Qt, sans échappement, le nom ne peut donc contenir ni &quot;, ni &amp; ni &lt; : choisissez une autre police, ou --exact</translation>
     </message>
     <message>
-        <source>Cannot use the face "%1": %2</source>
-        <translation>Impossible d'utiliser la police « %1 » : %2</translation>
+        <source>Cannot use the face &quot;%1&quot;: %2</source>
+        <translation>Impossible d&apos;utiliser la police « %1 » : %2</translation>
     </message>
     <message>
         <source>%1 landscape</source>
@@ -299,15 +299,15 @@
     </message>
     <message>
         <source>the scale takes %1 pages (%2 × %3) on %4</source>
-        <translation>l'échelle occupe %1 pages (%2 × %3) sur %4</translation>
+        <translation>l&apos;échelle occupe %1 pages (%2 × %3) sur %4</translation>
     </message>
     <message>
-        <source>; the file holds the pages' assembled sheet of %1 × %2 mm</source>
+        <source>; the file holds the pages&apos; assembled sheet of %1 × %2 mm</source>
         <translation>; le fichier contient la feuille assemblée des pages, de %1 × %2 mm</translation>
     </message>
     <message>
         <source>The image of %1 x %2 pixels is too large to allocate: choose a smaller --width or --height, or the svg or pdf format</source>
-        <translation>L'image de %1 x %2 pixels est trop grande pour être allouée : choisissez un --width ou un --height plus petit, ou le format svg ou pdf</translation>
+        <translation>L&apos;image de %1 x %2 pixels est trop grande pour être allouée : choisissez un --width ou un --height plus petit, ou le format svg ou pdf</translation>
     </message>
     <message>
         <source>%1 needs --drum on</source>
@@ -331,47 +331,47 @@
     </message>
     <message>
         <source>--%1 belongs to the classic pixel drawing and does not apply with --exact (the page and --radius-mm set the size)</source>
-        <translation>--%1 appartient au dessin classique en pixels et ne s'applique pas avec --exact (la page et --radius-mm fixent la taille)</translation>
+        <translation>--%1 appartient au dessin classique en pixels et ne s&apos;applique pas avec --exact (la page et --radius-mm fixent la taille)</translation>
     </message>
     <message>
         <source>--%1 applies only to the made-to-measure drawing (--exact or --radius-mm)</source>
-        <translation>--%1 ne s'applique qu'au dessin sur mesure (--exact ou --radius-mm)</translation>
+        <translation>--%1 ne s&apos;applique qu&apos;au dessin sur mesure (--exact ou --radius-mm)</translation>
     </message>
     <message>
         <source>--%1 does not apply to pdf: the page sets it (choose it with --paper and --orientation)</source>
-        <translation>--%1 ne s'applique pas au pdf : la page le fixe (choisissez-la avec --paper et --orientation)</translation>
+        <translation>--%1 ne s&apos;applique pas au pdf : la page le fixe (choisissez-la avec --paper et --orientation)</translation>
     </message>
     <message>
         <source>--%1 applies only to --format pdf or the made-to-measure drawing</source>
-        <translation>--%1 ne s'applique qu'à --format pdf ou au dessin sur mesure</translation>
+        <translation>--%1 ne s&apos;applique qu&apos;à --format pdf ou au dessin sur mesure</translation>
     </message>
     <message>
         <source>--%1 does not apply to %2: %3</source>
-        <translation>--%1 ne s'applique pas à %2 : %3</translation>
+        <translation>--%1 ne s&apos;applique pas à %2 : %3</translation>
     </message>
     <message>
         <source>--%1 applies only to %2</source>
-        <translation>--%1 ne s'applique qu'à %2</translation>
+        <translation>--%1 ne s&apos;applique qu&apos;à %2</translation>
     </message>
     <message>
         <source>Draws one instrument scale without a window, with the settings the preview would use, as a drawing trace, a PNG image, an SVG drawing, a PDF page printed as the window prints it, or a DXF drawing for a laser or an engraver (always made to measure).</source>
-        <translation>Dessine une échelle d'instrument sans fenêtre, avec les réglages qu'utiliserait l'aperçu, en trace de dessin, image PNG, dessin SVG, page PDF imprimée comme l'imprime la fenêtre, ou dessin DXF pour laser ou graveuse (toujours sur mesure).</translation>
+        <translation>Dessine une échelle d&apos;instrument sans fenêtre, avec les réglages qu&apos;utiliserait l&apos;aperçu, en trace de dessin, image PNG, dessin SVG, page PDF imprimée comme l&apos;imprime la fenêtre, ou dessin DXF pour laser ou graveuse (toujours sur mesure).</translation>
     </message>
     <message>
         <source>--hairline and --line-width-mm both set the line width</source>
-        <translation>--hairline et --line-width-mm fixent tous deux l'épaisseur de trait</translation>
+        <translation>--hairline et --line-width-mm fixent tous deux l&apos;épaisseur de trait</translation>
     </message>
     <message>
         <source>--div does not apply with --drum on: the arc reads whole degrees, the drum the minutes</source>
-        <translation>--div ne s'applique pas avec --drum on : l'arc donne les degrés entiers, le tambour les minutes</translation>
+        <translation>--div ne s&apos;applique pas avec --drum on : l&apos;arc donne les degrés entiers, le tambour les minutes</translation>
     </message>
     <message>
         <source>--calibration-page is written as pdf only</source>
-        <translation>--calibration-page ne s'écrit qu'en pdf</translation>
+        <translation>--calibration-page ne s&apos;écrit qu&apos;en pdf</translation>
     </message>
     <message>
         <source>--%1 does not apply to --calibration-page, which takes only -o, --paper and --orientation</source>
-        <translation>--%1 ne s'applique pas à --calibration-page, qui n'accepte que -o, --paper et --orientation</translation>
+        <translation>--%1 ne s&apos;applique pas à --calibration-page, qui n&apos;accepte que -o, --paper et --orientation</translation>
     </message>
     <message>
         <source>--calibration-page needs -o/--output: give the pdf to write</source>
@@ -399,23 +399,23 @@
     </message>
     <message>
         <source>Cannot write %1: the PDF printer failed (%2)</source>
-        <translation>Impossible d'écrire %1 : l'imprimante PDF a échoué (%2)</translation>
+        <translation>Impossible d&apos;écrire %1 : l&apos;imprimante PDF a échoué (%2)</translation>
     </message>
     <message>
         <source>the drum has no room beside the arc and takes a page of its own, page %1</source>
-        <translation>le tambour n'a pas de place à côté de l'arc et occupe une page à lui, la page %1</translation>
+        <translation>le tambour n&apos;a pas de place à côté de l&apos;arc et occupe une page à lui, la page %1</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation>Impossible d'écrire %1 : %2</translation>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
     </message>
     <message>
         <source>The image of %1 x %2 pixels is larger than a PNG can hold (%3 pixels a side): choose a smaller --dpi, --paper or --radius-mm</source>
-        <translation>L'image de %1 x %2 pixels dépasse ce que peut contenir un PNG (%3 pixels par côté) : choisissez un --dpi, un --paper ou un --radius-mm plus petit</translation>
+        <translation>L&apos;image de %1 x %2 pixels dépasse ce que peut contenir un PNG (%3 pixels par côté) : choisissez un --dpi, un --paper ou un --radius-mm plus petit</translation>
     </message>
     <message>
         <source>the PNG encoder failed</source>
-        <translation>l'encodeur PNG a échoué</translation>
+        <translation>l&apos;encodeur PNG a échoué</translation>
     </message>
     <message>
         <source>no memory for a band of %1 x %2 pixels</source>
@@ -423,10 +423,10 @@
     </message>
     <message>
         <source>Cannot write the trace to standard output: %1</source>
-        <translation>Impossible d'écrire la trace sur la sortie standard : %1</translation>
+        <translation>Impossible d&apos;écrire la trace sur la sortie standard : %1</translation>
     </message>
     <message>
-        <source>Try 'graduator-export --help' for the options.</source>
+        <source>Try &apos;graduator-export --help&apos; for the options.</source>
         <translation>Essayez « graduator-export --help » pour voir les options.</translation>
     </message>
     <message>
@@ -438,21 +438,21 @@
     <name>Font</name>
     <message>
         <source>No TrueType font is installed, so no label of the scale can be drawn: install one, such as the Debian package fonts-liberation2</source>
-        <translation>Aucune police TrueType n'est installée, aucune étiquette de l'échelle ne peut donc être dessinée : installez-en une, par exemple le paquet Debian fonts-liberation2</translation>
+        <translation>Aucune police TrueType n&apos;est installée, aucune étiquette de l&apos;échelle ne peut donc être dessinée : installez-en une, par exemple le paquet Debian fonts-liberation2</translation>
     </message>
 </context>
 <context>
     <name>GuideWindow</name>
     <message>
         <source>Graduator user guide</source>
-        <translation>Guide de l'utilisateur de Graduator</translation>
+        <translation>Guide de l&apos;utilisateur de Graduator</translation>
     </message>
 </context>
 <context>
     <name>HelpMenu</name>
     <message>
-        <source>&lt;h3&gt;Graduator %1&lt;/h3&gt;&lt;p&gt;Draws, prints and exports the graduated arc and the vernier of a home-built sextant, quadrant, octant or CD sextant.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or (at your option) any later version. It comes with absolutely no warranty.&lt;/p&gt;&lt;p&gt;&lt;a href="https://%2"&gt;%2&lt;/a&gt;&lt;/p&gt;&lt;p&gt;Built with Qt %3, running on Qt %4.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Graduator %1&lt;/h3&gt;&lt;p&gt;Dessine, imprime et exporte l'arc gradué et le vernier d'un sextant, d'un quadrant, d'un octant ou d'un sextant CD de fabrication maison.&lt;/p&gt;&lt;p&gt;Logiciel libre sous la GNU General Public License, version 3 ou (à votre choix) toute version ultérieure. Il est fourni sans aucune garantie.&lt;/p&gt;&lt;p&gt;&lt;a href="https://%2"&gt;%2&lt;/a&gt;&lt;/p&gt;&lt;p&gt;Compilé avec Qt %3, exécuté avec Qt %4.&lt;/p&gt;</translation>
+        <source>&lt;h3&gt;Graduator %1&lt;/h3&gt;&lt;p&gt;Draws, prints and exports the graduated arc and the vernier of a home-built sextant, quadrant, octant or CD sextant.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or (at your option) any later version. It comes with absolutely no warranty.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;https://%2&quot;&gt;%2&lt;/a&gt;&lt;/p&gt;&lt;p&gt;Built with Qt %3, running on Qt %4.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Graduator %1&lt;/h3&gt;&lt;p&gt;Dessine, imprime et exporte l&apos;arc gradué et le vernier d&apos;un sextant, d&apos;un quadrant, d&apos;un octant ou d&apos;un sextant CD de fabrication maison.&lt;/p&gt;&lt;p&gt;Logiciel libre sous la GNU General Public License, version 3 ou (à votre choix) toute version ultérieure. Il est fourni sans aucune garantie.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;https://%2&quot;&gt;%2&lt;/a&gt;&lt;/p&gt;&lt;p&gt;Compilé avec Qt %3, exécuté avec Qt %4.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -460,7 +460,7 @@
     </message>
     <message>
         <source>User &amp;guide</source>
-        <translation>&amp;Guide de l'utilisateur</translation>
+        <translation>&amp;Guide de l&apos;utilisateur</translation>
     </message>
     <message>
         <source>&amp;About Graduator</source>
@@ -483,7 +483,7 @@
     </message>
     <message>
         <source>ignoring the settings in %1: it is not a regular file; nothing will be kept</source>
-        <translation>les réglages de %1 sont ignorés : ce n'est pas un fichier ordinaire ; rien ne sera conservé</translation>
+        <translation>les réglages de %1 sont ignorés : ce n&apos;est pas un fichier ordinaire ; rien ne sera conservé</translation>
     </message>
     <message>
         <source>ignoring damaged settings in %1%2; using the defaults</source>
@@ -491,7 +491,7 @@
     </message>
     <message>
         <source>Could not save the settings in %1 (is its folder read-only?); printer calibrations and recent files will not be kept</source>
-        <translation>Impossible d'enregistrer les réglages dans %1 (son dossier est-il en lecture seule ?) ; les étalonnages d'imprimante et les fichiers récents ne seront pas conservés</translation>
+        <translation>Impossible d&apos;enregistrer les réglages dans %1 (son dossier est-il en lecture seule ?) ; les étalonnages d&apos;imprimante et les fichiers récents ne seront pas conservés</translation>
     </message>
 </context>
 <context>
@@ -501,20 +501,20 @@
         <translation>une minute sur le tambour</translation>
     </message>
     <message>
-        <source>one %1′ step of the drum's vernier</source>
+        <source>one %1′ step of the drum&apos;s vernier</source>
         <translation>un pas de %1′ du vernier du tambour</translation>
     </message>
     <message>
         <source>one minute of reading on the arc</source>
-        <translation>une minute de lecture sur l'arc</translation>
+        <translation>une minute de lecture sur l&apos;arc</translation>
     </message>
     <message>
         <source>one %1″ step of reading on the arc</source>
-        <translation>un pas de lecture de %1″ sur l'arc</translation>
+        <translation>un pas de lecture de %1″ sur l&apos;arc</translation>
     </message>
     <message>
         <source>At %1 dpi the pixel grid moves vernier readings by up to %2′. Use Made to measure for an exact scale.</source>
-        <translation>À %1 ppp la grille de pixels déplace les lectures du vernier jusqu'à %2′. Utilisez Sur mesure pour une échelle exacte.</translation>
+        <translation>À %1 ppp la grille de pixels déplace les lectures du vernier jusqu&apos;à %2′. Utilisez Sur mesure pour une échelle exacte.</translation>
     </message>
     <message>
         <source>At %1 dpi %2 is %3 µm on paper, %4 dot</source>
@@ -529,7 +529,7 @@
         <translation>dessinez-la avec des traits plus fins que %1 µm</translation>
     </message>
     <message>
-        <source> The CD's disc has a fixed size: %1.</source>
+        <source> The CD&apos;s disc has a fixed size: %1.</source>
         <translation> Le disque du CD a une taille fixe : %1.</translation>
     </message>
     <message>
@@ -542,7 +542,7 @@
     </message>
     <message>
         <source> It spans two dots from a radius of %1 mm.</source>
-        <translation> Il couvre deux points à partir d'un rayon de %1 mm.</translation>
+        <translation> Il couvre deux points à partir d&apos;un rayon de %1 mm.</translation>
     </message>
 </context>
 <context>
@@ -569,11 +569,11 @@
     </message>
     <message>
         <source>the system does not let this user follow the link (%1); a link that another user made in a shared folder such as /tmp is followed by its owner only</source>
-        <translation>le système ne laisse pas cet utilisateur suivre le lien (%1) ; un lien qu'un autre utilisateur a créé dans un dossier partagé comme /tmp n'est suivi que par son propriétaire</translation>
+        <translation>le système ne laisse pas cet utilisateur suivre le lien (%1) ; un lien qu&apos;un autre utilisateur a créé dans un dossier partagé comme /tmp n&apos;est suivi que par son propriétaire</translation>
     </message>
     <message>
         <source>it is a folder</source>
-        <translation>c'est un dossier</translation>
+        <translation>c&apos;est un dossier</translation>
     </message>
     <message>
         <source>%1 may not be written (%2)</source>
@@ -589,15 +589,15 @@
     </message>
     <message>
         <source>nothing could be written</source>
-        <translation>rien n'a pu être écrit</translation>
+        <translation>rien n&apos;a pu être écrit</translation>
     </message>
     <message>
         <source>nothing was written</source>
-        <translation>rien n'a été écrit</translation>
+        <translation>rien n&apos;a été écrit</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation>Impossible d'écrire %1 : %2</translation>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -615,7 +615,7 @@
     <name>PdfFilePrinter</name>
     <message>
         <source>Cannot write %1: the PDF printer could not write the whole page (is the disk of the temporary folder full?)</source>
-        <translation>Impossible d'écrire %1 : l'imprimante PDF n'a pas pu écrire toute la page (le disque du dossier temporaire est-il plein ?)</translation>
+        <translation>Impossible d&apos;écrire %1 : l&apos;imprimante PDF n&apos;a pas pu écrire toute la page (le disque du dossier temporaire est-il plein ?)</translation>
     </message>
 </context>
 <context>
@@ -626,14 +626,14 @@
     </message>
     <message>
         <source>it could not be replaced</source>
-        <translation>il n'a pas pu être remplacé</translation>
+        <translation>il n&apos;a pas pu être remplacé</translation>
     </message>
 </context>
 <context>
     <name>Printer</name>
     <message>
-        <source>Printing could not start on the file "%1"</source>
-        <translation>L'impression n'a pas pu démarrer dans le fichier « %1 »</translation>
+        <source>Printing could not start on the file &quot;%1&quot;</source>
+        <translation>L&apos;impression n&apos;a pas pu démarrer dans le fichier « %1 »</translation>
     </message>
     <message>
         <source>No job to add a page to</source>
@@ -641,44 +641,44 @@
     </message>
     <message>
         <source>The printer cannot print more than one page</source>
-        <translation>L'imprimante ne peut pas imprimer plus d'une page</translation>
+        <translation>L&apos;imprimante ne peut pas imprimer plus d&apos;une page</translation>
     </message>
     <message>
         <source>The printer could not start the job</source>
-        <translation>L'imprimante n'a pas pu démarrer la tâche</translation>
+        <translation>L&apos;imprimante n&apos;a pas pu démarrer la tâche</translation>
     </message>
     <message>
-        <source>Printing could not start on the file "%1"<byte value="xd" />
-Click "choose Printer.." and choose another printer or file</source>
-        <translation>L'impression n'a pas pu démarrer dans le fichier « %1 »<byte value="xd" />
+        <source>Printing could not start on the file &quot;%1&quot;<byte value="xd"/>
+Click &quot;choose Printer..&quot; and choose another printer or file</source>
+        <translation>L&apos;impression n&apos;a pas pu démarrer dans le fichier « %1 »<byte value="xd"/>
 Cliquez sur « choose Printer.. » et choisissez une autre imprimante ou un autre fichier</translation>
     </message>
     <message>
-        <source>Printing could not start on the printer "%1"<byte value="xd" />
-Click "choose Printer.." and choose another printer or file</source>
-        <translation>L'impression n'a pas pu démarrer sur l'imprimante « %1 »<byte value="xd" />
+        <source>Printing could not start on the printer &quot;%1&quot;<byte value="xd"/>
+Click &quot;choose Printer..&quot; and choose another printer or file</source>
+        <translation>L&apos;impression n&apos;a pas pu démarrer sur l&apos;imprimante « %1 »<byte value="xd"/>
 Cliquez sur « choose Printer.. » et choisissez une autre imprimante ou un autre fichier</translation>
     </message>
     <message>
-        <source>The printer "%1" is not accepting jobs</source>
-        <translation>L'imprimante « %1 » n'accepte pas de tâches</translation>
+        <source>The printer &quot;%1&quot; is not accepting jobs</source>
+        <translation>L&apos;imprimante « %1 » n&apos;accepte pas de tâches</translation>
     </message>
     <message>
-        <source>The printer "%1" is stopped: a job sent to it would wait, held, until the printer is started again</source>
-        <translation>L'imprimante « %1 » est arrêtée : une tâche qui lui serait envoyée attendrait, retenue, jusqu'au redémarrage de l'imprimante</translation>
+        <source>The printer &quot;%1&quot; is stopped: a job sent to it would wait, held, until the printer is started again</source>
+        <translation>L&apos;imprimante « %1 » est arrêtée : une tâche qui lui serait envoyée attendrait, retenue, jusqu&apos;au redémarrage de l&apos;imprimante</translation>
     </message>
     <message>
-        <source>The printer "%1" refused the job</source>
-        <translation>L'imprimante « %1 » a refusé la tâche</translation>
+        <source>The printer &quot;%1&quot; refused the job</source>
+        <translation>L&apos;imprimante « %1 » a refusé la tâche</translation>
     </message>
     <message>
-        <source>The job on the printer "%1" failed</source>
-        <translation>La tâche sur l'imprimante « %1 » a échoué</translation>
+        <source>The job on the printer &quot;%1&quot; failed</source>
+        <translation>La tâche sur l&apos;imprimante « %1 » a échoué</translation>
     </message>
     <message>
-        <source>There is no printer to print on<byte value="xd" />
-Click "choose Printer.." and choose a printer, or choose "Print to File" there and give the file a name</source>
-        <translation>Il n'y a aucune imprimante sur laquelle imprimer<byte value="xd" />
+        <source>There is no printer to print on<byte value="xd"/>
+Click &quot;choose Printer..&quot; and choose a printer, or choose &quot;Print to File&quot; there and give the file a name</source>
+        <translation>Il n&apos;y a aucune imprimante sur laquelle imprimer<byte value="xd"/>
 Cliquez sur « choose Printer.. » et choisissez une imprimante, ou choisissez-y « Imprimer dans un fichier » et donnez un nom au fichier</translation>
     </message>
 </context>
@@ -690,7 +690,7 @@ Cliquez sur « choose Printer.. » et choisissez une imprimante, ou choisissez-y
     </message>
     <message>
         <source>A correction of x %1, y %2 is outside %3 to %4: the page was probably scaled to fit: print at 100 %</source>
-        <translation>Une correction de x %1, y %2 est hors de %3 à %4 : la page a probablement été mise à l'échelle : imprimez à 100 %</translation>
+        <translation>Une correction de x %1, y %2 est hors de %3 à %4 : la page a probablement été mise à l&apos;échelle : imprimez à 100 %</translation>
     </message>
 </context>
 <context>
@@ -701,7 +701,7 @@ Cliquez sur « choose Printer.. » et choisissez une imprimante, ou choisissez-y
     </message>
     <message>
         <source>%1 does not apply with %2 on: the arc reads whole degrees, the drum the minutes</source>
-        <translation>%1 ne s'applique pas avec %2 activé : l'arc donne les degrés entiers, le tambour les minutes</translation>
+        <translation>%1 ne s&apos;applique pas avec %2 activé : l&apos;arc donne les degrés entiers, le tambour les minutes</translation>
     </message>
     <message>
         <source>%1 %2 cannot be built with %3 %4: the vernier would need %5 / %4 divisions, not a whole number (choose a %3 that divides %5)</source>
@@ -709,19 +709,19 @@ Cliquez sur « choose Printer.. » et choisissez une imprimante, ou choisissez-y
     </message>
     <message>
         <source>%1 does not apply to the CD layout: it is drawn at its real size</source>
-        <translation>%1 ne s'applique pas à la disposition CD : elle est dessinée à sa taille réelle</translation>
+        <translation>%1 ne s&apos;applique pas à la disposition CD : elle est dessinée à sa taille réelle</translation>
     </message>
     <message>
         <source>%1 does not apply to the CD layout: it keeps its own arc and vernier</source>
-        <translation>%1 ne s'applique pas à la disposition CD : elle garde son propre arc et son vernier</translation>
+        <translation>%1 ne s&apos;applique pas à la disposition CD : elle garde son propre arc et son vernier</translation>
     </message>
     <message>
         <source>%1 %2 reads 0 to %3 degrees: the reading range must be whole degrees (the arc doubles it on a mirror instrument)</source>
-        <translation>%1 %2 lit de 0 à %3 degrés : la plage de lecture doit être en degrés entiers (l'arc la double sur un instrument à miroirs)</translation>
+        <translation>%1 %2 lit de 0 à %3 degrés : la plage de lecture doit être en degrés entiers (l&apos;arc la double sur un instrument à miroirs)</translation>
     </message>
     <message>
         <source>the vernier of %1 %2 with %3 %4 has %5 divisions spanning %6 degrees, longer than the %7 degrees the scale reads (choose a larger %1 or %3)</source>
-        <translation>le vernier de %1 %2 avec %3 %4 a %5 divisions sur %6 degrés, plus que les %7 degrés que lit l'échelle (choisissez une valeur plus grande de %1 ou de %3)</translation>
+        <translation>le vernier de %1 %2 avec %3 %4 a %5 divisions sur %6 degrés, plus que les %7 degrés que lit l&apos;échelle (choisissez une valeur plus grande de %1 ou de %3)</translation>
     </message>
     <message>
         <source>%1 %2 leaves no room to draw a CD sextant: it needs at least 2 pixels per inch</source>
@@ -737,7 +737,7 @@ Cliquez sur « choose Printer.. » et choisissez une imprimante, ou choisissez-y
     </message>
     <message>
         <source>%1 leaves no room for the arc: it must be less than the %2 pixels of height inside the margins (choose a smaller %3 or %4)</source>
-        <translation>%1 ne laisse pas de place pour l'arc : la valeur doit être inférieure aux %2 pixels de hauteur entre les marges (choisissez une valeur plus petite de %3 ou de %4)</translation>
+        <translation>%1 ne laisse pas de place pour l&apos;arc : la valeur doit être inférieure aux %2 pixels de hauteur entre les marges (choisissez une valeur plus petite de %3 ou de %4)</translation>
     </message>
     <message>
         <source>instrument</source>
@@ -793,15 +793,15 @@ Cliquez sur « choose Printer.. » et choisissez une imprimante, ou choisissez-y
     </message>
     <message>
         <source>printer correction across</source>
-        <translation>correction horizontale de l'imprimante</translation>
+        <translation>correction horizontale de l&apos;imprimante</translation>
     </message>
     <message>
         <source>printer correction down</source>
-        <translation>correction verticale de l'imprimante</translation>
+        <translation>correction verticale de l&apos;imprimante</translation>
     </message>
     <message>
         <source>arc span (degrees)</source>
-        <translation>étendue de l'arc (degrés)</translation>
+        <translation>étendue de l&apos;arc (degrés)</translation>
     </message>
     <message>
         <source>vernier step (seconds)</source>
@@ -829,11 +829,11 @@ Cliquez sur « choose Printer.. » et choisissez une imprimante, ou choisissez-y
     </message>
     <message>
         <source>image width</source>
-        <translation>largeur de l'image</translation>
+        <translation>largeur de l&apos;image</translation>
     </message>
     <message>
         <source>image height</source>
-        <translation>hauteur de l'image</translation>
+        <translation>hauteur de l&apos;image</translation>
     </message>
     <message>
         <source>margin</source>
@@ -888,7 +888,7 @@ Cliquez sur « choose Printer.. » et choisissez une imprimante, ou choisissez-y
     </message>
     <message>
         <source>%1 holds a scale that cannot be drawn: the instrument %2 is none of %3</source>
-        <translation>%1 contient une échelle qui ne peut pas être dessinée : l'instrument %2 n'est aucun de %3</translation>
+        <translation>%1 contient une échelle qui ne peut pas être dessinée : l&apos;instrument %2 n&apos;est aucun de %3</translation>
     </message>
 </context>
 <context>
@@ -902,7 +902,7 @@ Cliquez sur « choose Printer.. » et choisissez une imprimante, ou choisissez-y
         <translation>un objet</translation>
     </message>
     <message>
-        <source>"%1" must be %2, not %3</source>
+        <source>&quot;%1&quot; must be %2, not %3</source>
         <translation>« %1 » doit être %2, pas %3</translation>
     </message>
     <message>
@@ -918,7 +918,7 @@ Cliquez sur « choose Printer.. » et choisissez une imprimante, ou choisissez-y
         <translation>un nombre entier</translation>
     </message>
     <message>
-        <source>a number or "%1"</source>
+        <source>a number or &quot;%1&quot;</source>
         <translation>un nombre ou « %1 »</translation>
     </message>
     <message>
@@ -926,11 +926,11 @@ Cliquez sur « choose Printer.. » et choisissez une imprimante, ou choisissez-y
         <translation>un nombre de 0 à 255</translation>
     </message>
     <message>
-        <source>a colour such as "#000000"</source>
+        <source>a colour such as &quot;#000000&quot;</source>
         <translation>une couleur comme « #000000 »</translation>
     </message>
     <message>
-        <source>a page size name such as "A4" or "Letter"</source>
+        <source>a page size name such as &quot;A4&quot; or &quot;Letter&quot;</source>
         <translation>un nom de format de page comme « A4 » ou « Letter »</translation>
     </message>
     <message>
@@ -943,30 +943,30 @@ Cliquez sur « choose Printer.. » et choisissez une imprimante, ou choisissez-y
     </message>
     <message>
         <source>%1 at byte %2</source>
-        <translation>%1 à l'octet %2</translation>
+        <translation>%1 à l&apos;octet %2</translation>
     </message>
     <message>
         <source>%1 is not a Graduator scale file: it holds no settings</source>
-        <translation>%1 n'est pas un fichier d'échelle Graduator : il ne contient aucun réglage</translation>
+        <translation>%1 n&apos;est pas un fichier d&apos;échelle Graduator : il ne contient aucun réglage</translation>
     </message>
     <message>
-        <source>%1 is not a Graduator scale file: its "format" is %2, not "%3"</source>
-        <translation>%1 n'est pas un fichier d'échelle Graduator : son « format » est %2, pas « %3 »</translation>
+        <source>%1 is not a Graduator scale file: its &quot;format&quot; is %2, not &quot;%3&quot;</source>
+        <translation>%1 n&apos;est pas un fichier d&apos;échelle Graduator : son « format » est %2, pas « %3 »</translation>
     </message>
     <message>
         <source>missing</source>
         <translation>absent</translation>
     </message>
     <message>
-        <source>its "version" is %1, not a whole number from 1</source>
+        <source>its &quot;version&quot; is %1, not a whole number from 1</source>
         <translation>sa « version » est %1, pas un nombre entier à partir de 1</translation>
     </message>
     <message>
         <source>%1 is a scale file of version %2, newer than this Graduator reads (version %3): open it with a newer Graduator</source>
-        <translation>%1 est un fichier d'échelle de version %2, plus récente que celle que lit ce Graduator (version %3) : ouvrez-le avec un Graduator plus récent</translation>
+        <translation>%1 est un fichier d&apos;échelle de version %2, plus récente que celle que lit ce Graduator (version %3) : ouvrez-le avec un Graduator plus récent</translation>
     </message>
     <message>
-        <source>%1: the setting "%2" is unknown and ignored</source>
+        <source>%1: the setting &quot;%2&quot; is unknown and ignored</source>
         <translation>%1 : le réglage « %2 » est inconnu et ignoré</translation>
     </message>
     <message>
@@ -975,7 +975,7 @@ Cliquez sur « choose Printer.. » et choisissez une imprimante, ou choisissez-y
     </message>
     <message>
         <source>%1 is not a Graduator scale file: it is larger than %2 bytes</source>
-        <translation>%1 n'est pas un fichier d'échelle Graduator : il dépasse %2 octets</translation>
+        <translation>%1 n&apos;est pas un fichier d&apos;échelle Graduator : il dépasse %2 octets</translation>
     </message>
 </context>
 <context>
@@ -988,7 +988,7 @@ Cliquez sur « choose Printer.. » et choisissez une imprimante, ou choisissez-y
 <context>
     <name>StrokeFont</name>
     <message>
-        <source>The single-stroke font "%1" cannot be loaded: install the package hershey-fonts-data</source>
+        <source>The single-stroke font &quot;%1&quot; cannot be loaded: install the package hershey-fonts-data</source>
         <translation>La police à trait simple « %1 » ne peut pas être chargée : installez le paquet hershey-fonts-data</translation>
     </message>
 </context>
@@ -996,11 +996,11 @@ Cliquez sur « choose Printer.. » et choisissez une imprimante, ou choisissez-y
     <name>TCalibrationDialog</name>
     <message>
         <source>Calibrate printer</source>
-        <translation>Étalonner l'imprimante</translation>
+        <translation>Étalonner l&apos;imprimante</translation>
     </message>
     <message>
         <source>Measure the two bars of the calibration page printed on %1 with a steel rule, from 0 to the last tick, and enter what you measured.</source>
-        <translation>Mesurez au réglet en acier les deux barres de la page d'étalonnage imprimée sur %1, de 0 au dernier trait, et saisissez ce que vous avez mesuré.</translation>
+        <translation>Mesurez au réglet en acier les deux barres de la page d&apos;étalonnage imprimée sur %1, de 0 au dernier trait, et saisissez ce que vous avez mesuré.</translation>
     </message>
     <message>
         <source>Horizontal bar (%1 mm):</source>
@@ -1098,7 +1098,7 @@ Cliquez sur « choose Printer.. » et choisissez une imprimante, ou choisissez-y
     </message>
     <message>
         <source>&amp;Arc span…</source>
-        <translation>É&amp;tendue de l'arc…</translation>
+        <translation>É&amp;tendue de l&apos;arc…</translation>
     </message>
     <message>
         <source>Chec&amp;k ruler</source>
@@ -1138,15 +1138,15 @@ Cliquez sur « choose Printer.. » et choisissez une imprimante, ou choisissez-y
     </message>
     <message>
         <source>Save the scale</source>
-        <translation>Enregistrer l'échelle</translation>
+        <translation>Enregistrer l&apos;échelle</translation>
     </message>
     <message>
         <source>Open a scale</source>
         <translation>Ouvrir une échelle</translation>
     </message>
     <message>
-        <source>The scale "%1" has changes that are not saved.</source>
-        <translation>L'échelle « %1 » a des modifications non enregistrées.</translation>
+        <source>The scale &quot;%1&quot; has changes that are not saved.</source>
+        <translation>L&apos;échelle « %1 » a des modifications non enregistrées.</translation>
     </message>
     <message>
         <source>graduator: warning: %1</source>
@@ -1162,19 +1162,19 @@ Cliquez sur « choose Printer.. » et choisissez une imprimante, ou choisissez-y
     </message>
     <message>
         <source>Line width of the scale:</source>
-        <translation>Épaisseur de trait de l'échelle :</translation>
+        <translation>Épaisseur de trait de l&apos;échelle :</translation>
     </message>
     <message>
         <source>Arc span</source>
-        <translation>Étendue de l'arc</translation>
+        <translation>Étendue de l&apos;arc</translation>
     </message>
     <message>
-        <source>Arc drawn, in degrees (made to measure; %1 is the instrument's own):</source>
-        <translation>Arc dessiné, en degrés (sur mesure ; %1 est celui de l'instrument) :</translation>
+        <source>Arc drawn, in degrees (made to measure; %1 is the instrument&apos;s own):</source>
+        <translation>Arc dessiné, en degrés (sur mesure ; %1 est celui de l&apos;instrument) :</translation>
     </message>
     <message>
         <source>Free to use, copy and share. The scale is drawn with care but comes without any warranty: check it against a known instrument before you trust it for navigation.</source>
-        <translation>Libre d'utiliser, copier et partager. L'échelle est dessinée avec soin mais sans garantie : vérifiez-la sur un instrument connu avant de vous y fier pour naviguer.</translation>
+        <translation>Libre d&apos;utiliser, copier et partager. L&apos;échelle est dessinée avec soin mais sans garantie : vérifiez-la sur un instrument connu avant de vous y fier pour naviguer.</translation>
     </message>
     <message>
         <source>%1 landscape</source>
@@ -1186,7 +1186,7 @@ Cliquez sur « choose Printer.. » et choisissez une imprimante, ou choisissez-y
     </message>
     <message>
         <source>Write the calibration page to</source>
-        <translation>Écrire la page d'étalonnage dans</translation>
+        <translation>Écrire la page d&apos;étalonnage dans</translation>
     </message>
     <message>
         <source>PDF page (*.pdf)</source>
@@ -1212,12 +1212,12 @@ Cliquez sur « choose Printer.. » et choisissez une imprimante, ou choisissez-y
         <translation>Trait fin (0.001 mm) pour la découpe laser</translation>
     </message>
     <message>
-        <source>The instrument's own</source>
-        <translation>Celle de l'instrument</translation>
+        <source>The instrument&apos;s own</source>
+        <translation>Celle de l&apos;instrument</translation>
     </message>
     <message>
         <source>Micrometer drum (whole degrees on the arc)</source>
-        <translation>Tambour micrométrique (degrés entiers sur l'arc)</translation>
+        <translation>Tambour micrométrique (degrés entiers sur l&apos;arc)</translation>
     </message>
     <message>
         <source>None</source>
@@ -1261,7 +1261,7 @@ Cliquez sur « choose Printer.. » et choisissez une imprimante, ou choisissez-y
     </message>
     <message>
         <source>Arc radius:</source>
-        <translation>Rayon de l'arc :</translation>
+        <translation>Rayon de l&apos;arc :</translation>
     </message>
     <message>
         <source>Line width:</source>
@@ -1269,7 +1269,7 @@ Cliquez sur « choose Printer.. » et choisissez une imprimante, ou choisissez-y
     </message>
     <message>
         <source>Arc span:</source>
-        <translation>Étendue de l'arc :</translation>
+        <translation>Étendue de l&apos;arc :</translation>
     </message>
     <message>
         <source>Vernier step:</source>
@@ -1323,7 +1323,7 @@ Cliquez sur « choose Printer.. » et choisissez une imprimante, ou choisissez-y
     <name>TileLayout</name>
     <message>
         <source>The printable area of the page is %1 x %2 mm, too small to print the scale on several pages: pages laid on one another share %3 mm, so each side must be longer than that; choose a larger paper or smaller margins</source>
-        <translation>La zone imprimable de la page mesure %1 x %2 mm, trop peu pour imprimer l'échelle sur plusieurs pages : les pages superposées partagent %3 mm, chaque côté doit donc être plus long ; choisissez un papier plus grand ou des marges plus petites</translation>
+        <translation>La zone imprimable de la page mesure %1 x %2 mm, trop peu pour imprimer l&apos;échelle sur plusieurs pages : les pages superposées partagent %3 mm, chaque côté doit donc être plus long ; choisissez un papier plus grand ou des marges plus petites</translation>
     </message>
     <message>
         <source>row %1, column %2 of %3 × %4 — radius %5 mm</source>
@@ -1357,11 +1357,11 @@ Cliquez sur « choose Printer.. » et choisissez une imprimante, ou choisissez-y
     <name>WindowCommandLine</name>
     <message>
         <source>A scale file (.graduator) to open in the window; without one the window starts on the classic octant.</source>
-        <translation>Un fichier d'échelle (.graduator) à ouvrir dans la fenêtre ; sans lui la fenêtre démarre sur l'octant classique.</translation>
+        <translation>Un fichier d&apos;échelle (.graduator) à ouvrir dans la fenêtre ; sans lui la fenêtre démarre sur l&apos;octant classique.</translation>
     </message>
     <message>
-        <source>Draws the graduated arc scale of a sextant, quadrant, octant or CD sextant with its vernier, previews it in a window as every option changes, prints it and exports it as PDF, SVG, PNG or DXF. Every setting is in the window; Qt's own options (such as -platform NAME, -style NAME or -display NAME) are also accepted.</source>
-        <translation>Dessine l'échelle de l'arc gradué d'un sextant, d'un quadrant, d'un octant ou d'un sextant CD avec son vernier, l'affiche dans une fenêtre à chaque changement d'option, l'imprime et l'exporte en PDF, SVG, PNG ou DXF. Tous les réglages sont dans la fenêtre ; les options propres à Qt (comme -platform NAME, -style NAME ou -display NAME) sont aussi acceptées.</translation>
+        <source>Draws the graduated arc scale of a sextant, quadrant, octant or CD sextant with its vernier, previews it in a window as every option changes, prints it and exports it as PDF, SVG, PNG or DXF. Every setting is in the window; Qt&apos;s own options (such as -platform NAME, -style NAME or -display NAME) are also accepted.</source>
+        <translation>Dessine l&apos;échelle de l&apos;arc gradué d&apos;un sextant, d&apos;un quadrant, d&apos;un octant ou d&apos;un sextant CD avec son vernier, l&apos;affiche dans une fenêtre à chaque changement d&apos;option, l&apos;imprime et l&apos;exporte en PDF, SVG, PNG ou DXF. Tous les réglages sont dans la fenêtre ; les options propres à Qt (comme -platform NAME, -style NAME ou -display NAME) sont aussi acceptées.</translation>
     </message>
 </context>
 </TS>

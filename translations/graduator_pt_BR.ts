@@ -8,12 +8,12 @@
         <translation>Calibração da impressora do Graduator</translation>
     </message>
     <message>
-        <source>1. Print this page at 100 % (actual size), never "fit to page" or</source>
-        <translation>1. Imprima esta página a 100 % (tamanho real), nunca "ajustar à página" nem</translation>
+        <source>1. Print this page at 100 % (actual size), never &quot;fit to page&quot; or</source>
+        <translation>1. Imprima esta página a 100 % (tamanho real), nunca &quot;ajustar à página&quot; nem</translation>
     </message>
     <message>
-        <source>    "shrink to fit", in the program and in any PDF viewer.</source>
-        <translation>    "reduzir para caber", no programa e em qualquer visualizador de PDF.</translation>
+        <source>    &quot;shrink to fit&quot;, in the program and in any PDF viewer.</source>
+        <translation>    &quot;reduzir para caber&quot;, no programa e em qualquer visualizador de PDF.</translation>
     </message>
     <message>
         <source>2. Measure each bar with a steel rule, from its 0 to its last tick:</source>
@@ -24,7 +24,7 @@
         <translation>    a barra horizontal tem %1 mm, a barra vertical %2 mm.</translation>
     </message>
     <message>
-        <source>3. Enter the two lengths you measured in Graduator's calibration</source>
+        <source>3. Enter the two lengths you measured in Graduator&apos;s calibration</source>
         <translation>3. Digite os dois comprimentos medidos no diálogo de calibração do</translation>
     </message>
     <message>
@@ -112,7 +112,7 @@
 <context>
     <name>ExportOptions</name>
     <message>
-        <source>Output format: trace, png, svg, pdf or dxf (default trace); dxf is made to measure, in millimetres with the origin at the page's bottom-left corner.</source>
+        <source>Output format: trace, png, svg, pdf or dxf (default trace); dxf is made to measure, in millimetres with the origin at the page&apos;s bottom-left corner.</source>
         <translation>Formato de saída: trace, png, svg, pdf ou dxf (padrão trace); dxf é sob medida, em milímetros, com a origem no canto inferior esquerdo da página.</translation>
     </message>
     <message>
@@ -156,7 +156,7 @@
         <translation>Altura em pixels do dispositivo, 1-20000 (padrão 429; não para pdf).</translation>
     </message>
     <message>
-        <source>Resolution in pixels per inch, 1-10000: the image's for trace, png and svg (default 96), the printer's for pdf (default 1200).</source>
+        <source>Resolution in pixels per inch, 1-10000: the image&apos;s for trace, png and svg (default 96), the printer&apos;s for pdf (default 1200).</source>
         <translation>Resolução em pixels por polegada, 1-10000: a da imagem para trace, png e svg (padrão 96), a da impressora para pdf (padrão 1200).</translation>
     </message>
     <message>
@@ -168,7 +168,7 @@
         <translation>Raio da marca do centro em pixels (padrão 10% do lado menor; não para pdf).</translation>
     </message>
     <message>
-        <source>pdf and made to measure: Qt's page size name, such as A4, Letter or A3 (default A4).</source>
+        <source>pdf and made to measure: Qt&apos;s page size name, such as A4, Letter or A3 (default A4).</source>
         <translation>pdf e sob medida: o nome de tamanho de página do Qt, como A4, Letter ou A3 (padrão A4).</translation>
     </message>
     <message>
@@ -184,7 +184,7 @@
         <translation>Sob medida: o raio do arco em milímetros, 10-2000 (implica --exact; padrão: o maior que cabe na página).</translation>
     </message>
     <message>
-        <source>A 100 mm check ruler in the page's freest corner, on or off (default on made to measure, off in the classic drawing).</source>
+        <source>A 100 mm check ruler in the page&apos;s freest corner, on or off (default on made to measure, off in the classic drawing).</source>
         <translation>Uma régua de controle de 100 mm no canto mais livre da página, on ou off (padrão on sob medida, off no desenho clássico).</translation>
     </message>
     <message>
@@ -192,7 +192,7 @@
         <translation>Sob medida: uma escala maior que a área imprimível ocupa várias páginas, sobrepostas em 10 mm com marcas de registro (o pdf contém todas as páginas; svg, png, dxf e trace a folha montada), on ou off (padrão on; off falha por ser grande demais). Experimente: --format pdf --radius-mm 400 --instrument sextant -o big.pdf (6 páginas A4).</translation>
     </message>
     <message>
-        <source>Made to measure: the printer's correction across, the true length of the calibration page's horizontal bar over the printed one, 0.9-1.1 (default 1); the page is multiplied by it about its top-left corner.</source>
+        <source>Made to measure: the printer&apos;s correction across, the true length of the calibration page&apos;s horizontal bar over the printed one, 0.9-1.1 (default 1); the page is multiplied by it about its top-left corner.</source>
         <translation>Sob medida: a correção horizontal da impressora, o comprimento real da barra horizontal da página de calibração dividido pelo impresso, 0.9-1.1 (padrão 1); a página é multiplicada por ela a partir do canto superior esquerdo.</translation>
     </message>
     <message>
@@ -216,11 +216,11 @@
         <translation>Sob medida: todas as linhas com 0.001 mm de largura, a linha de corte de muitos programas de laser (não para png).</translation>
     </message>
     <message>
-        <source>Made to measure (implies --exact): the arc drawn in degrees, 10-180, instead of the instrument's 60, 90 or 45 (a mirror instrument reads twice it).</source>
+        <source>Made to measure (implies --exact): the arc drawn in degrees, 10-180, instead of the instrument&apos;s 60, 90 or 45 (a mirror instrument reads twice it).</source>
         <translation>Sob medida (implica --exact): o arco desenhado em graus, 10-180, em vez dos 60, 90 ou 45 do instrumento (um instrumento de espelhos lê o dobro).</translation>
     </message>
     <message>
-        <source>Made to measure (implies --exact): the vernier's step in seconds of arc, 60, 30, 20, 15, 10 or 6 (default 60); 3600 / step must be a multiple of --div, and the vernier no longer than the scale reads.</source>
+        <source>Made to measure (implies --exact): the vernier&apos;s step in seconds of arc, 60, 30, 20, 15, 10 or 6 (default 60); 3600 / step must be a multiple of --div, and the vernier no longer than the scale reads.</source>
         <translation>Sob medida (implica --exact): o passo do nônio em segundos de arco, 60, 30, 20, 15, 10 ou 6 (padrão 60); 3600 / passo deve ser múltiplo de --div, e o nônio não pode ser mais longo do que a escala lê.</translation>
     </message>
     <message>
@@ -228,7 +228,7 @@
         <translation>Sob medida (on implica --exact): o arco em graus inteiros e ao lado um tambor micrométrico de 60 traços de um minuto, on ou off (padrão off).</translation>
     </message>
     <message>
-        <source>With --drum on: the drum's diameter in millimetres, 10-500 (default 40).</source>
+        <source>With --drum on: the drum&apos;s diameter in millimetres, 10-500 (default 40).</source>
         <translation>Com --drum on: o diâmetro do tambor em milímetros, 10-500 (padrão 40).</translation>
     </message>
     <message>
@@ -274,20 +274,20 @@
         <translation>--paper aceita um nome de tamanho de página como A4, Letter, A3, A5, Legal ou Tabloid, não %1</translation>
     </message>
     <message>
-        <source>the face "%1" is not installed; the labels are drawn in "%2"</source>
-        <translation>a fonte "%1" não está instalada; os rótulos são desenhados em "%2"</translation>
+        <source>the face &quot;%1&quot; is not installed; the labels are drawn in &quot;%2&quot;</source>
+        <translation>a fonte &quot;%1&quot; não está instalada; os rótulos são desenhados em &quot;%2&quot;</translation>
     </message>
     <message>
         <source>a face name cannot hold a control character (a line break, a tab)</source>
         <translation>um nome de fonte não pode conter caracteres de controle (quebra de linha, tabulação)</translation>
     </message>
     <message>
-        <source>the classic SVG names the face as Qt's SVG writer gives it, unescaped, so the name cannot hold ", &amp; or &lt;: choose another face, or --exact</source>
-        <translation>o SVG clássico grava o nome da fonte como o gerador SVG do Qt o dá, sem escape, então o nome não pode conter ", &amp; ou &lt;: escolha outra fonte, ou --exact</translation>
+        <source>the classic SVG names the face as Qt&apos;s SVG writer gives it, unescaped, so the name cannot hold &quot;, &amp; or &lt;: choose another face, or --exact</source>
+        <translation>o SVG clássico grava o nome da fonte como o gerador SVG do Qt o dá, sem escape, então o nome não pode conter &quot;, &amp; ou &lt;: escolha outra fonte, ou --exact</translation>
     </message>
     <message>
-        <source>Cannot use the face "%1": %2</source>
-        <translation>Não é possível usar a fonte "%1": %2</translation>
+        <source>Cannot use the face &quot;%1&quot;: %2</source>
+        <translation>Não é possível usar a fonte &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>%1 landscape</source>
@@ -302,7 +302,7 @@
         <translation>a escala ocupa %1 páginas (%2 × %3) em %4</translation>
     </message>
     <message>
-        <source>; the file holds the pages' assembled sheet of %1 × %2 mm</source>
+        <source>; the file holds the pages&apos; assembled sheet of %1 × %2 mm</source>
         <translation>; o arquivo contém a folha montada das páginas, de %1 × %2 mm</translation>
     </message>
     <message>
@@ -426,8 +426,8 @@
         <translation>Não é possível gravar o trace na saída padrão: %1</translation>
     </message>
     <message>
-        <source>Try 'graduator-export --help' for the options.</source>
-        <translation>Experimente 'graduator-export --help' para ver as opções.</translation>
+        <source>Try &apos;graduator-export --help&apos; for the options.</source>
+        <translation>Experimente &apos;graduator-export --help&apos; para ver as opções.</translation>
     </message>
     <message>
         <source>Out of memory while drawing: choose a smaller size or resolution</source>
@@ -451,8 +451,8 @@
 <context>
     <name>HelpMenu</name>
     <message>
-        <source>&lt;h3&gt;Graduator %1&lt;/h3&gt;&lt;p&gt;Draws, prints and exports the graduated arc and the vernier of a home-built sextant, quadrant, octant or CD sextant.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or (at your option) any later version. It comes with absolutely no warranty.&lt;/p&gt;&lt;p&gt;&lt;a href="https://%2"&gt;%2&lt;/a&gt;&lt;/p&gt;&lt;p&gt;Built with Qt %3, running on Qt %4.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Graduator %1&lt;/h3&gt;&lt;p&gt;Desenha, imprime e exporta o arco graduado e o nônio de um sextante, quadrante, octante ou sextante de CD feito em casa.&lt;/p&gt;&lt;p&gt;Software livre sob a GNU General Public License, versão 3 ou (a seu critério) qualquer versão posterior. Vem sem absolutamente nenhuma garantia.&lt;/p&gt;&lt;p&gt;&lt;a href="https://%2"&gt;%2&lt;/a&gt;&lt;/p&gt;&lt;p&gt;Compilado com Qt %3, executando com Qt %4.&lt;/p&gt;</translation>
+        <source>&lt;h3&gt;Graduator %1&lt;/h3&gt;&lt;p&gt;Draws, prints and exports the graduated arc and the vernier of a home-built sextant, quadrant, octant or CD sextant.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or (at your option) any later version. It comes with absolutely no warranty.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;https://%2&quot;&gt;%2&lt;/a&gt;&lt;/p&gt;&lt;p&gt;Built with Qt %3, running on Qt %4.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Graduator %1&lt;/h3&gt;&lt;p&gt;Desenha, imprime e exporta o arco graduado e o nônio de um sextante, quadrante, octante ou sextante de CD feito em casa.&lt;/p&gt;&lt;p&gt;Software livre sob a GNU General Public License, versão 3 ou (a seu critério) qualquer versão posterior. Vem sem absolutamente nenhuma garantia.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;https://%2&quot;&gt;%2&lt;/a&gt;&lt;/p&gt;&lt;p&gt;Compilado com Qt %3, executando com Qt %4.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -501,7 +501,7 @@
         <translation>um minuto no tambor</translation>
     </message>
     <message>
-        <source>one %1′ step of the drum's vernier</source>
+        <source>one %1′ step of the drum&apos;s vernier</source>
         <translation>um passo de %1′ do nônio do tambor</translation>
     </message>
     <message>
@@ -529,7 +529,7 @@
         <translation>desenhe com linhas mais finas que %1 µm</translation>
     </message>
     <message>
-        <source> The CD's disc has a fixed size: %1.</source>
+        <source> The CD&apos;s disc has a fixed size: %1.</source>
         <translation> O disco do CD tem tamanho fixo: %1.</translation>
     </message>
     <message>
@@ -632,8 +632,8 @@
 <context>
     <name>Printer</name>
     <message>
-        <source>Printing could not start on the file "%1"</source>
-        <translation>Não foi possível iniciar a impressão no arquivo "%1"</translation>
+        <source>Printing could not start on the file &quot;%1&quot;</source>
+        <translation>Não foi possível iniciar a impressão no arquivo &quot;%1&quot;</translation>
     </message>
     <message>
         <source>No job to add a page to</source>
@@ -648,38 +648,38 @@
         <translation>A impressora não conseguiu iniciar o trabalho</translation>
     </message>
     <message>
-        <source>Printing could not start on the file "%1"<byte value="xd" />
-Click "choose Printer.." and choose another printer or file</source>
-        <translation>Não foi possível iniciar a impressão no arquivo "%1"<byte value="xd" />
-Clique em "choose Printer.." e escolha outra impressora ou arquivo</translation>
+        <source>Printing could not start on the file &quot;%1&quot;<byte value="xd"/>
+Click &quot;choose Printer..&quot; and choose another printer or file</source>
+        <translation>Não foi possível iniciar a impressão no arquivo &quot;%1&quot;<byte value="xd"/>
+Clique em &quot;choose Printer..&quot; e escolha outra impressora ou arquivo</translation>
     </message>
     <message>
-        <source>Printing could not start on the printer "%1"<byte value="xd" />
-Click "choose Printer.." and choose another printer or file</source>
-        <translation>Não foi possível iniciar a impressão na impressora "%1"<byte value="xd" />
-Clique em "choose Printer.." e escolha outra impressora ou arquivo</translation>
+        <source>Printing could not start on the printer &quot;%1&quot;<byte value="xd"/>
+Click &quot;choose Printer..&quot; and choose another printer or file</source>
+        <translation>Não foi possível iniciar a impressão na impressora &quot;%1&quot;<byte value="xd"/>
+Clique em &quot;choose Printer..&quot; e escolha outra impressora ou arquivo</translation>
     </message>
     <message>
-        <source>The printer "%1" is not accepting jobs</source>
-        <translation>A impressora "%1" não está aceitando trabalhos</translation>
+        <source>The printer &quot;%1&quot; is not accepting jobs</source>
+        <translation>A impressora &quot;%1&quot; não está aceitando trabalhos</translation>
     </message>
     <message>
-        <source>The printer "%1" is stopped: a job sent to it would wait, held, until the printer is started again</source>
-        <translation>A impressora "%1" está parada: um trabalho enviado a ela ficaria retido até que a impressora seja reiniciada</translation>
+        <source>The printer &quot;%1&quot; is stopped: a job sent to it would wait, held, until the printer is started again</source>
+        <translation>A impressora &quot;%1&quot; está parada: um trabalho enviado a ela ficaria retido até que a impressora seja reiniciada</translation>
     </message>
     <message>
-        <source>The printer "%1" refused the job</source>
-        <translation>A impressora "%1" recusou o trabalho</translation>
+        <source>The printer &quot;%1&quot; refused the job</source>
+        <translation>A impressora &quot;%1&quot; recusou o trabalho</translation>
     </message>
     <message>
-        <source>The job on the printer "%1" failed</source>
-        <translation>O trabalho na impressora "%1" falhou</translation>
+        <source>The job on the printer &quot;%1&quot; failed</source>
+        <translation>O trabalho na impressora &quot;%1&quot; falhou</translation>
     </message>
     <message>
-        <source>There is no printer to print on<byte value="xd" />
-Click "choose Printer.." and choose a printer, or choose "Print to File" there and give the file a name</source>
-        <translation>Não há impressora para imprimir<byte value="xd" />
-Clique em "choose Printer.." e escolha uma impressora, ou escolha "Imprimir para arquivo" ali e dê um nome ao arquivo</translation>
+        <source>There is no printer to print on<byte value="xd"/>
+Click &quot;choose Printer..&quot; and choose a printer, or choose &quot;Print to File&quot; there and give the file a name</source>
+        <translation>Não há impressora para imprimir<byte value="xd"/>
+Clique em &quot;choose Printer..&quot; e escolha uma impressora, ou escolha &quot;Imprimir para arquivo&quot; ali e dê um nome ao arquivo</translation>
     </message>
 </context>
 <context>
@@ -902,8 +902,8 @@ Clique em "choose Printer.." e escolha uma impressora, ou escolha "Imprimir para
         <translation>um objeto</translation>
     </message>
     <message>
-        <source>"%1" must be %2, not %3</source>
-        <translation>"%1" deve ser %2, não %3</translation>
+        <source>&quot;%1&quot; must be %2, not %3</source>
+        <translation>&quot;%1&quot; deve ser %2, não %3</translation>
     </message>
     <message>
         <source>true or false</source>
@@ -918,20 +918,20 @@ Clique em "choose Printer.." e escolha uma impressora, ou escolha "Imprimir para
         <translation>um número inteiro</translation>
     </message>
     <message>
-        <source>a number or "%1"</source>
-        <translation>um número ou "%1"</translation>
+        <source>a number or &quot;%1&quot;</source>
+        <translation>um número ou &quot;%1&quot;</translation>
     </message>
     <message>
         <source>a number from 0 to 255</source>
         <translation>um número de 0 a 255</translation>
     </message>
     <message>
-        <source>a colour such as "#000000"</source>
-        <translation>uma cor como "#000000"</translation>
+        <source>a colour such as &quot;#000000&quot;</source>
+        <translation>uma cor como &quot;#000000&quot;</translation>
     </message>
     <message>
-        <source>a page size name such as "A4" or "Letter"</source>
-        <translation>um nome de tamanho de página como "A4" ou "Letter"</translation>
+        <source>a page size name such as &quot;A4&quot; or &quot;Letter&quot;</source>
+        <translation>um nome de tamanho de página como &quot;A4&quot; ou &quot;Letter&quot;</translation>
     </message>
     <message>
         <source>a face name</source>
@@ -950,24 +950,24 @@ Clique em "choose Printer.." e escolha uma impressora, ou escolha "Imprimir para
         <translation>%1 não é um arquivo de escala do Graduator: não contém configurações</translation>
     </message>
     <message>
-        <source>%1 is not a Graduator scale file: its "format" is %2, not "%3"</source>
-        <translation>%1 não é um arquivo de escala do Graduator: seu "format" é %2, não "%3"</translation>
+        <source>%1 is not a Graduator scale file: its &quot;format&quot; is %2, not &quot;%3&quot;</source>
+        <translation>%1 não é um arquivo de escala do Graduator: seu &quot;format&quot; é %2, não &quot;%3&quot;</translation>
     </message>
     <message>
         <source>missing</source>
         <translation>ausente</translation>
     </message>
     <message>
-        <source>its "version" is %1, not a whole number from 1</source>
-        <translation>sua "version" é %1, não um número inteiro a partir de 1</translation>
+        <source>its &quot;version&quot; is %1, not a whole number from 1</source>
+        <translation>sua &quot;version&quot; é %1, não um número inteiro a partir de 1</translation>
     </message>
     <message>
         <source>%1 is a scale file of version %2, newer than this Graduator reads (version %3): open it with a newer Graduator</source>
         <translation>%1 é um arquivo de escala da versão %2, mais nova que a que este Graduator lê (versão %3): abra-o com um Graduator mais novo</translation>
     </message>
     <message>
-        <source>%1: the setting "%2" is unknown and ignored</source>
-        <translation>%1: a configuração "%2" é desconhecida e foi ignorada</translation>
+        <source>%1: the setting &quot;%2&quot; is unknown and ignored</source>
+        <translation>%1: a configuração &quot;%2&quot; é desconhecida e foi ignorada</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
@@ -988,8 +988,8 @@ Clique em "choose Printer.." e escolha uma impressora, ou escolha "Imprimir para
 <context>
     <name>StrokeFont</name>
     <message>
-        <source>The single-stroke font "%1" cannot be loaded: install the package hershey-fonts-data</source>
-        <translation>A fonte de traço simples "%1" não pode ser carregada: instale o pacote hershey-fonts-data</translation>
+        <source>The single-stroke font &quot;%1&quot; cannot be loaded: install the package hershey-fonts-data</source>
+        <translation>A fonte de traço simples &quot;%1&quot; não pode ser carregada: instale o pacote hershey-fonts-data</translation>
     </message>
 </context>
 <context>
@@ -1145,8 +1145,8 @@ Clique em "choose Printer.." e escolha uma impressora, ou escolha "Imprimir para
         <translation>Abrir uma escala</translation>
     </message>
     <message>
-        <source>The scale "%1" has changes that are not saved.</source>
-        <translation>A escala "%1" tem alterações que não foram salvas.</translation>
+        <source>The scale &quot;%1&quot; has changes that are not saved.</source>
+        <translation>A escala &quot;%1&quot; tem alterações que não foram salvas.</translation>
     </message>
     <message>
         <source>graduator: warning: %1</source>
@@ -1169,7 +1169,7 @@ Clique em "choose Printer.." e escolha uma impressora, ou escolha "Imprimir para
         <translation>Amplitude do arco</translation>
     </message>
     <message>
-        <source>Arc drawn, in degrees (made to measure; %1 is the instrument's own):</source>
+        <source>Arc drawn, in degrees (made to measure; %1 is the instrument&apos;s own):</source>
         <translation>Arco desenhado, em graus (sob medida; %1 é o do instrumento):</translation>
     </message>
     <message>
@@ -1212,7 +1212,7 @@ Clique em "choose Printer.." e escolha uma impressora, ou escolha "Imprimir para
         <translation>Linha finíssima (0.001 mm) para corte a laser</translation>
     </message>
     <message>
-        <source>The instrument's own</source>
+        <source>The instrument&apos;s own</source>
         <translation>O do instrumento</translation>
     </message>
     <message>
@@ -1360,7 +1360,7 @@ Clique em "choose Printer.." e escolha uma impressora, ou escolha "Imprimir para
         <translation>Um arquivo de escala (.graduator) a abrir na janela; sem ele a janela começa com o octante clássico.</translation>
     </message>
     <message>
-        <source>Draws the graduated arc scale of a sextant, quadrant, octant or CD sextant with its vernier, previews it in a window as every option changes, prints it and exports it as PDF, SVG, PNG or DXF. Every setting is in the window; Qt's own options (such as -platform NAME, -style NAME or -display NAME) are also accepted.</source>
+        <source>Draws the graduated arc scale of a sextant, quadrant, octant or CD sextant with its vernier, previews it in a window as every option changes, prints it and exports it as PDF, SVG, PNG or DXF. Every setting is in the window; Qt&apos;s own options (such as -platform NAME, -style NAME or -display NAME) are also accepted.</source>
         <translation>Desenha a escala do arco graduado de um sextante, quadrante, octante ou sextante de CD com seu nônio, mostra-a numa janela a cada mudança de opção, imprime-a e a exporta como PDF, SVG, PNG ou DXF. Todas as configurações estão na janela; as opções do próprio Qt (como -platform NAME, -style NAME ou -display NAME) também são aceitas.</translation>
     </message>
 </context>
