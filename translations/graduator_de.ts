@@ -544,6 +544,14 @@
         <source> It spans two dots from a radius of %1 mm.</source>
         <translation> Er umfasst zwei Druckpunkte ab einem Radius von %1 mm.</translation>
     </message>
+    <message>
+        <source>, shorter than the %1 µm line width</source>
+        <translation>, kürzer als die Linienbreite von %1 µm</translation>
+    </message>
+    <message>
+        <source>: the printer&apos;s dot grid can move a reading by more than a quarter of the step.</source>
+        <translation>: das Punktraster des Druckers kann eine Ablesung um mehr als ein Viertel des Schritts verschieben.</translation>
+    </message>
 </context>
 <context>
     <name>OutputFile</name>
@@ -874,6 +882,18 @@ Klicken Sie auf &quot;choose Printer..&quot; und wählen Sie einen Drucker oder 
     <message>
         <source>%1 accepts %2, not %3</source>
         <translation>%1 nimmt %2, nicht %3</translation>
+    </message>
+    <message>
+        <source>60, 30, 20, 15, 10 or 6 seconds of arc</source>
+        <translation>60, 30, 20, 15, 10 oder 6 Bogensekunden</translation>
+    </message>
+    <message>
+        <source>0.2 or 0.1 (minutes)</source>
+        <translation>0.2 oder 0.1 (Minuten)</translation>
+    </message>
+    <message>
+        <source>: the page was probably scaled to fit: print at 100 %</source>
+        <translation>: die Seite wurde wahrscheinlich angepasst: drucken Sie mit 100 %</translation>
     </message>
 </context>
 <context>

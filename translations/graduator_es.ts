@@ -544,6 +544,14 @@
         <source> It spans two dots from a radius of %1 mm.</source>
         <translation> Abarca dos puntos a partir de un radio de %1 mm.</translation>
     </message>
+    <message>
+        <source>, shorter than the %1 µm line width</source>
+        <translation>, más corto que el grosor de línea de %1 µm</translation>
+    </message>
+    <message>
+        <source>: the printer&apos;s dot grid can move a reading by more than a quarter of the step.</source>
+        <translation>: la rejilla de puntos de la impresora puede desplazar una lectura más de un cuarto del paso.</translation>
+    </message>
 </context>
 <context>
     <name>OutputFile</name>
@@ -874,6 +882,18 @@ Pulse &quot;choose Printer..&quot; y elija una impresora, o elija allí &quot;Im
     <message>
         <source>%1 accepts %2, not %3</source>
         <translation>%1 acepta %2, no %3</translation>
+    </message>
+    <message>
+        <source>60, 30, 20, 15, 10 or 6 seconds of arc</source>
+        <translation>60, 30, 20, 15, 10 o 6 segundos de arco</translation>
+    </message>
+    <message>
+        <source>0.2 or 0.1 (minutes)</source>
+        <translation>0.2 o 0.1 (minutos)</translation>
+    </message>
+    <message>
+        <source>: the page was probably scaled to fit: print at 100 %</source>
+        <translation>: probablemente la página se escaló para ajustarla: imprima al 100 %</translation>
     </message>
 </context>
 <context>

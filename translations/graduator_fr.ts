@@ -544,6 +544,14 @@
         <source> It spans two dots from a radius of %1 mm.</source>
         <translation> Il couvre deux points à partir d&apos;un rayon de %1 mm.</translation>
     </message>
+    <message>
+        <source>, shorter than the %1 µm line width</source>
+        <translation>, plus court que l&apos;épaisseur de trait de %1 µm</translation>
+    </message>
+    <message>
+        <source>: the printer&apos;s dot grid can move a reading by more than a quarter of the step.</source>
+        <translation>: la grille de points de l&apos;imprimante peut déplacer une lecture de plus d&apos;un quart du pas.</translation>
+    </message>
 </context>
 <context>
     <name>OutputFile</name>
@@ -874,6 +882,18 @@ Cliquez sur « choose Printer.. » et choisissez une imprimante, ou choisissez-y
     <message>
         <source>%1 accepts %2, not %3</source>
         <translation>%1 accepte %2, pas %3</translation>
+    </message>
+    <message>
+        <source>60, 30, 20, 15, 10 or 6 seconds of arc</source>
+        <translation>60, 30, 20, 15, 10 ou 6 secondes d&apos;arc</translation>
+    </message>
+    <message>
+        <source>0.2 or 0.1 (minutes)</source>
+        <translation>0.2 ou 0.1 (minutes)</translation>
+    </message>
+    <message>
+        <source>: the page was probably scaled to fit: print at 100 %</source>
+        <translation>: la page a probablement été mise à l&apos;échelle : imprimez à 100 %</translation>
     </message>
 </context>
 <context>

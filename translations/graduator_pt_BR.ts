@@ -544,6 +544,14 @@
         <source> It spans two dots from a radius of %1 mm.</source>
         <translation> Ele cobre dois pontos a partir de um raio de %1 mm.</translation>
     </message>
+    <message>
+        <source>, shorter than the %1 µm line width</source>
+        <translation>, mais curto que a largura de linha de %1 µm</translation>
+    </message>
+    <message>
+        <source>: the printer&apos;s dot grid can move a reading by more than a quarter of the step.</source>
+        <translation>: a grade de pontos da impressora pode deslocar uma leitura em mais de um quarto do passo.</translation>
+    </message>
 </context>
 <context>
     <name>OutputFile</name>
@@ -874,6 +882,18 @@ Clique em &quot;choose Printer..&quot; e escolha uma impressora, ou escolha &quo
     <message>
         <source>%1 accepts %2, not %3</source>
         <translation>%1 aceita %2, não %3</translation>
+    </message>
+    <message>
+        <source>60, 30, 20, 15, 10 or 6 seconds of arc</source>
+        <translation>60, 30, 20, 15, 10 ou 6 segundos de arco</translation>
+    </message>
+    <message>
+        <source>0.2 or 0.1 (minutes)</source>
+        <translation>0.2 ou 0.1 (minutos)</translation>
+    </message>
+    <message>
+        <source>: the page was probably scaled to fit: print at 100 %</source>
+        <translation>: a página provavelmente foi redimensionada para caber: imprima a 100 %</translation>
     </message>
 </context>
 <context>

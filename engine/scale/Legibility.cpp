@@ -132,10 +132,11 @@ std::optional<QString> TLegibility::ExactWarning(const TExactScale& scale, bool 
             .arg(Figure(length * 1000, 1))
             .arg(Figure(length / dot, 2));
     if (belowLine)
-        text += QStringLiteral(", shorter than the %1 \u00b5m line width")
+        text += QCoreApplication::translate("Legibility", ", shorter than the %1 µm line width")
                     .arg(Figure(lineWidthMm * 1000, 0));
-    text += QStringLiteral(": the printer's dot grid can move a reading by more than a quarter "
-                           "of the step.");
+    text += QCoreApplication::translate(
+        "Legibility",
+        ": the printer's dot grid can move a reading by more than a quarter of the step.");
     // The length grows with the radius (or the drum's diameter); the CD's disc has one size,
     // so only a finer printer helps there.
     const double factor = DotsPerStep * dot / length;

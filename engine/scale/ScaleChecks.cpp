@@ -366,9 +366,9 @@ QStringList ScaleWarnings(const TScaleDescription& description, const TSettingNa
 
 QString AcceptedValues(TSetting setting) {
     if (setting == TSetting::VernierStep)
-        return QStringLiteral("60, 30, 20, 15, 10 or 6 seconds of arc");
+        return QCoreApplication::translate("ScaleChecks", "60, 30, 20, 15, 10 or 6 seconds of arc");
     if (setting == TSetting::DrumVernier)
-        return QStringLiteral("0.2 or 0.1 (minutes)");
+        return QCoreApplication::translate("ScaleChecks", "0.2 or 0.1 (minutes)");
     const std::optional<TRange> range = RangeOf(setting);
     if (!range)
         return {};
@@ -394,7 +394,8 @@ QString ValueRefusal(TSetting setting, const QString& shownValue, const TSetting
                          .arg(name(setting), AcceptedValues(setting), shownValue);
     // A factor this far from 1 is the viewer's or the driver's fit to the page, not the feed's.
     if (setting == TSetting::CorrectionX || setting == TSetting::CorrectionY)
-        reason += QStringLiteral(": the page was probably scaled to fit: print at 100 %");
+        reason += QCoreApplication::translate(
+            "ScaleChecks", ": the page was probably scaled to fit: print at 100 %");
     return reason;
 }
 
