@@ -538,11 +538,11 @@
     </message>
     <message>
         <source> It spans two dots on a drum of %1 mm across.</source>
-        <translation> Er umfasst zwei Druckpunkte auf einer Trommel von %1 mm Durchmesser.</translation>
+        <translation> Diese Länge umfasst zwei Druckpunkte auf einer Trommel von %1 mm Durchmesser.</translation>
     </message>
     <message>
         <source> It spans two dots from a radius of %1 mm.</source>
-        <translation> Er umfasst zwei Druckpunkte ab einem Radius von %1 mm.</translation>
+        <translation> Diese Länge umfasst zwei Druckpunkte ab einem Radius von %1 mm.</translation>
     </message>
     <message>
         <source>, shorter than the %1 µm line width</source>

@@ -538,11 +538,11 @@
     </message>
     <message>
         <source> It spans two dots on a drum of %1 mm across.</source>
-        <translation> Il couvre deux points sur un tambour de %1 mm de diamètre.</translation>
+        <translation> Cette longueur couvre deux points sur un tambour de %1 mm de diamètre.</translation>
     </message>
     <message>
         <source> It spans two dots from a radius of %1 mm.</source>
-        <translation> Il couvre deux points à partir d&apos;un rayon de %1 mm.</translation>
+        <translation> Cette longueur couvre deux points à partir d&apos;un rayon de %1 mm.</translation>
     </message>
     <message>
         <source>, shorter than the %1 µm line width</source>
