@@ -11,6 +11,7 @@
 #include "export/ExportError.h"
 #include "print/Printer.h"
 
+#include <QCoreApplication>
 #include <QPageLayout>
 
 #include <algorithm>
@@ -24,9 +25,10 @@ void WarnOfStandInFace(const TExportOptions& options) {
     const QString drawn = RenderedFamily(font);
     if (drawn.compare(font.Name, Qt::CaseInsensitive) == 0)
         return;
-    ExportWarning(options, QStringLiteral("the face \"%1\" is not installed; the labels are "
-                                          "drawn in \"%2\"")
-                               .arg(font.Name, drawn));
+    ExportWarning(
+        options, QCoreApplication::translate(
+                     "Exporter", "the face \"%1\" is not installed; the labels are drawn in \"%2\"")
+                     .arg(font.Name, drawn));
 }
 
 } // namespace
@@ -40,14 +42,14 @@ void RequireInstalledFonts(const TFont& font) {
 QString FaceNameRefusal(const QString& face, const TExportOptions& options) {
     const auto control = [](QChar c) { return c.category() == QChar::Other_Control; };
     if (std::any_of(face.begin(), face.end(), control))
-        return QStringLiteral("a face name cannot hold a control character (a line break, a "
-                              "tab)");
+        return QCoreApplication::translate(
+            "Exporter", "a face name cannot hold a control character (a line break, a tab)");
     const bool classicSvg = options.Format == TExportFormat::Svg && !options.Exact();
     const auto unescaped = [](QChar c) { return c == '"' || c == '&' || c == '<'; };
     if (classicSvg && std::any_of(face.begin(), face.end(), unescaped))
-        return QStringLiteral("the classic SVG names the face as Qt's SVG writer gives it, "
-                              "unescaped, so the name cannot hold \", & or <: choose another "
-                              "face, or --exact");
+        return QCoreApplication::translate(
+            "Exporter", "the classic SVG names the face as Qt's SVG writer gives it, unescaped, so "
+                        "the name cannot hold \", & or <: choose another face, or --exact");
     return {};
 }
 
@@ -57,8 +59,8 @@ void SetExportFont(TSextantScaleMaker& maker, const TExportOptions& options) {
     RequireInstalledFonts(font);
     const QString refusal = FaceNameRefusal(font.Name, options);
     if (!refusal.isEmpty())
-        throw EExportError(
-            QStringLiteral("Cannot use the face \"%1\": %2").arg(font.Name, refusal));
+        throw EExportError(QCoreApplication::translate("Exporter", "Cannot use the face \"%1\": %2")
+                               .arg(font.Name, refusal));
     if (font == maker.Font)
         return;
     maker.SetFont(font);
@@ -102,17 +104,20 @@ TPageFrame DrawExactExportScale(const TExportOptions& options, TCanvas& canvas) 
 void NoteTiling(const TExportOptions& options, const TTileLayout& tiles) {
     if (!tiles.Tiled())
         return;
-    const QString page =
-        QStringLiteral("%1 %2").arg(QPageSize(options.Description.Paper).name(),
-                                    WordOf(OrientationWords(), options.Description.Orientation));
-    QString note = QStringLiteral("the scale takes %1 pages (%2 \u00d7 %3) on %4")
-                       .arg(tiles.Pages())
-                       .arg(tiles.Rows())
-                       .arg(tiles.Columns())
-                       .arg(page);
+    const QString page = (options.Description.Orientation == QPageLayout::Landscape
+                              ? QCoreApplication::translate("Exporter", "%1 landscape")
+                              : QCoreApplication::translate("Exporter", "%1 portrait"))
+                             .arg(QPageSize(options.Description.Paper).name());
+    QString note =
+        QCoreApplication::translate("Exporter", "the scale takes %1 pages (%2 × %3) on %4")
+            .arg(tiles.Pages())
+            .arg(tiles.Rows())
+            .arg(tiles.Columns())
+            .arg(page);
     if (options.Format != TExportFormat::Pdf) {
         const QSizeF sheet = tiles.Sheet().Paper;
-        note += QStringLiteral("; the file holds the pages' assembled sheet of %1 \u00d7 %2 mm")
+        note += QCoreApplication::translate(
+                    "Exporter", "; the file holds the pages' assembled sheet of %1 × %2 mm")
                     .arg(sheet.width(), 0, 'f', 1)
                     .arg(sheet.height(), 0, 'f', 1);
     }
@@ -123,11 +128,12 @@ QImage ExportImage(const TExportOptions& options, QSize size, QImage::Format for
     // A failed allocation gives a null image, not an exception.
     QImage image(size, format);
     if (image.isNull())
-        throw EExportError(
-            QStringLiteral("The image of %1 x %2 pixels is too large to allocate: choose a "
-                           "smaller --width or --height, or the svg or pdf format")
-                .arg(size.width())
-                .arg(size.height()));
+        throw EExportError(QCoreApplication::translate(
+                               "Exporter",
+                               "The image of %1 x %2 pixels is too large to allocate: choose a "
+                               "smaller --width or --height, or the svg or pdf format")
+                               .arg(size.width())
+                               .arg(size.height()));
     image.setDotsPerMeterX(ExportDotsPerMeter(options));
     image.setDotsPerMeterY(ExportDotsPerMeter(options));
     image.fill(Qt::white);

@@ -11,6 +11,7 @@
 #include "print/PrintScale.h"
 #include "print/Printer.h"
 
+#include <QCoreApplication>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -42,7 +43,7 @@ void SetUpPdfPrinter(TPdfFilePrinter& printer, const TExportOptions& options) {
 EExportError PdfPrinterFailure(const TExportOptions& options, const EPrinterError& error) {
     // The printer's own message speaks of the window's buttons.
     return EExportError(
-        QStringLiteral("Cannot write %1: the PDF printer failed (%2)")
+        QCoreApplication::translate("Exporter", "Cannot write %1: the PDF printer failed (%2)")
             .arg(options.Output, QString::fromUtf8(error.what()).replace("\r\n", " ")));
 }
 
@@ -83,8 +84,9 @@ void ExportPdf(const TExportOptions& options) {
                                 OrientationChoice(options), printer, nullptr);
             NoteTiling(options, printed.Tiles);
             if (printed.DrumOnItsOwnPage)
-                ExportNote(options, QStringLiteral("the drum has no room beside the arc and "
-                                                   "takes a page of its own, page %1")
+                ExportNote(options, QCoreApplication::translate(
+                                        "Exporter", "the drum has no room beside the arc and "
+                                                    "takes a page of its own, page %1")
                                         .arg(printed.Tiles.Pages() + 1));
             if (options.Report)
                 options.Report->Pages = printed.Tiles.Pages() + (printed.DrumOnItsOwnPage ? 1 : 0);

@@ -4,9 +4,9 @@
 #include "export/ExportOptionTable.h"
 #include "ui/ControlDescription.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -21,11 +21,17 @@ struct TFormatFilter {
 };
 
 const TFormatFilter Filters[] = {
-    {TExportFormat::Pdf, "PDF page (*.pdf)", "pdf"},
-    {TExportFormat::Svg, "SVG drawing (*.svg)", "svg"},
-    {TExportFormat::Png, "PNG image (*.png)", "png"},
-    {TExportFormat::Dxf, "DXF drawing for cutters (*.dxf)", "dxf"},
+    {TExportFormat::Pdf, QT_TRANSLATE_NOOP("ExportDialog", "PDF page (*.pdf)"), "pdf"},
+    {TExportFormat::Svg, QT_TRANSLATE_NOOP("ExportDialog", "SVG drawing (*.svg)"), "svg"},
+    {TExportFormat::Png, QT_TRANSLATE_NOOP("ExportDialog", "PNG image (*.png)"), "png"},
+    {TExportFormat::Dxf, QT_TRANSLATE_NOOP("ExportDialog", "DXF drawing for cutters (*.dxf)"),
+     "dxf"},
 };
+
+// The filter as the dialog shows it, in the user's language.
+QString FilterText(const TFormatFilter& filter) {
+    return QCoreApplication::translate("ExportDialog", filter.Filter);
+}
 
 } // namespace
 
@@ -46,7 +52,7 @@ TExportFormat ExportFormatOf(const QString& filter, const QString& path) {
         if (suffix == QLatin1String(f.Suffix))
             return f.Format;
     for (const TFormatFilter& f : Filters)
-        if (filter == QLatin1String(f.Filter))
+        if (filter == FilterText(f))
             return f.Format;
     return TExportFormat::Pdf;
 }
@@ -60,13 +66,13 @@ QString ExportSuffix(TExportFormat format) {
 
 std::optional<TExportChoice> ChooseExport(QWidget* parent, const TExportChoice& start,
                                           bool madeToMeasure) {
-    QFileDialog dialog(parent, QStringLiteral("Export the scale"));
+    QFileDialog dialog(parent, QCoreApplication::translate("ExportDialog", "Export the scale"));
     // Qt's own dialog, so that the text mode and the hairline can sit beside the file name.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     QStringList filters;
     for (const TFormatFilter& f : Filters)
-        filters << QString::fromLatin1(f.Filter);
+        filters << FilterText(f);
     dialog.setNameFilters(filters);
     const auto formatIndex = [](TExportFormat format) {
         for (std::size_t i = 0; i < std::size(Filters); ++i)
@@ -85,26 +91,29 @@ std::optional<TExportChoice> ChooseExport(QWidget* parent, const TExportChoice& 
 
     auto* textModes = new QComboBox(&dialog);
     textModes->setObjectName(QStringLiteral("ExportTextMode"));
-    textModes->addItems({QStringLiteral("Text"), QStringLiteral("Glyph outlines"),
-                         QStringLiteral("Single strokes (engraving)")});
+    textModes->addItems(
+        {QCoreApplication::translate("ExportDialog", "Text"),
+         QCoreApplication::translate("ExportDialog", "Glyph outlines"),
+         QCoreApplication::translate("ExportDialog", "Single strokes (engraving)")});
     textModes->setCurrentIndex(static_cast<int>(start.TextMode));
-    auto* hairlineBox =
-        new QCheckBox(QStringLiteral("Hairline (0.001 mm) for laser cutting"), &dialog);
+    auto* hairlineBox = new QCheckBox(
+        QCoreApplication::translate("ExportDialog", "Hairline (0.001 mm) for laser cutting"),
+        &dialog);
     hairlineBox->setObjectName(QStringLiteral("ExportHairline"));
     hairlineBox->setChecked(start.Hairline);
-    auto* labels = new QLabel(QStringLiteral("Labels:"), &dialog);
+    auto* labels = new QLabel(QCoreApplication::translate("ExportDialog", "Labels:"), &dialog);
     labels->setBuddy(textModes);
     DescribeControl(
-        textModes, QApplication::translate("ExportDialog", "Labels"),
-        QApplication::translate("ExportDialog",
-                                "How the scale's numbers are written: as text in the font, as "
-                                "the outlines of its glyphs, or as single strokes for engraving "
-                                "(vector files made to measure, and DXF)"));
+        textModes, QCoreApplication::translate("ExportDialog", "Labels"),
+        QCoreApplication::translate("ExportDialog",
+                                    "How the scale's numbers are written: as text in the font, as "
+                                    "the outlines of its glyphs, or as single strokes for "
+                                    "engraving (vector files made to measure, and DXF)"));
     DescribeControl(
-        hairlineBox, QApplication::translate("ExportDialog", "Hairline"),
-        QApplication::translate("ExportDialog",
-                                "Every line 0.001 mm wide, which many laser cutters take as a "
-                                "cut (vector files made to measure, and DXF)"));
+        hairlineBox, QCoreApplication::translate("ExportDialog", "Hairline"),
+        QCoreApplication::translate("ExportDialog",
+                                    "Every line 0.001 mm wide, which many laser cutters take as a "
+                                    "cut (vector files made to measure, and DXF)"));
     if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
         const int row = grid->rowCount();
         grid->addWidget(labels, row, 0);

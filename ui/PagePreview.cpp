@@ -5,7 +5,7 @@
 #include "engine/surfaces/ExactCanvas.h"
 #include "ui/PageView.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QPainter>
 
 #include <algorithm>
@@ -79,7 +79,7 @@ void TPagePreview::Paint(QPainter& painter, TSextantScaleMaker& maker, const TSu
 
     const QRect box = painter.viewport();
     if (Layout_) {
-        QString note = QStringLiteral("R %1 mm \u2014 %2")
+        QString note = QCoreApplication::translate("PagePreview", "R %1 mm — %2")
                            .arg(QString::number(Layout_->Radius(), 'f', 1), subject.PageName);
         const TTileLayout& tiles = Layout_->Tiles();
         if (tiles.Tiled())
@@ -101,7 +101,7 @@ void TPagePreview::ShowPage(int page) {
 }
 
 QString TPagePreview::PageCaption() const {
-    return QApplication::translate("PagePreview", "page %1 of %2")
+    return QCoreApplication::translate("PagePreview", "page %1 of %2")
         .arg(ShownPage_ + 1)
         .arg(PageCount());
 }

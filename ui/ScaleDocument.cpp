@@ -5,6 +5,7 @@
 #include "engine/scale/ScaleWords.h"
 #include "print/ScaleFileOutput.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QUndoCommand>
 
@@ -37,7 +38,8 @@ private:
 TScaleDocument::TScaleDocument(QObject* parent) : QObject(parent) {}
 
 QString TScaleDocument::DisplayName() const {
-    return FilePath_.isEmpty() ? tr("Untitled") : QFileInfo(FilePath_).fileName();
+    return FilePath_.isEmpty() ? QCoreApplication::translate("ScaleDocument", "Untitled")
+                               : QFileInfo(FilePath_).fileName();
 }
 
 void TScaleDocument::Change(const TScaleDescription& scale, const QString& nameOfSeveral) {
@@ -63,14 +65,16 @@ TScaleFileContents TScaleDocument::Read(const QString& path) {
     // exporter's.
     const QList<TRefusal> refusals = ScaleRefusals(contents.Description, TDrawnOn::Page);
     if (!refusals.isEmpty())
-        throw EScaleFileError(QStringLiteral("%1 holds a scale that cannot be drawn: %2")
+        throw EScaleFileError(QCoreApplication::translate(
+                                  "ScaleDocument", "%1 holds a scale that cannot be drawn: %2")
                                   .arg(path, refusals.first().Reason));
     // The panel offers the three instruments; the drawing would refuse any other at every paint.
     const TInstrumentType instrument = contents.Description.Scale.InstrumentType;
     if (instrument > 2)
         throw EScaleFileError(
-            QStringLiteral("%1 holds a scale that cannot be drawn: the "
-                           "instrument %2 is none of %3")
+            QCoreApplication::translate(
+                "ScaleDocument",
+                "%1 holds a scale that cannot be drawn: the instrument %2 is none of %3")
                 .arg(path, QString::number(instrument), Alternatives(InstrumentWords())));
     return contents;
 }
