@@ -3,6 +3,8 @@
 
 #include "DrawingExtent.h"
 #include "ExactCanvas.h"
+#include "MirroredCanvas.h"
+#include "NegativeCanvas.h"
 #include "ScaledCanvas.h"
 #include "SextantScaleMaker.h"
 
@@ -71,9 +73,38 @@ void TExactScale::PlaceCheckRuler() {
         Drum_->AddTo(drawing, metrics);
     // On the first page, where no other page prints over it.
     const TPageFrame rulerPage{Tiles_.Sheet().Paper, Tiles_.FirstPageOwnArea()};
-    const QString note =
+    Ruler_ = TCheckRuler::Place(drawing, rulerPage, Maker_.Font, CheckRulerNote());
+}
+
+QString TExactScale::CheckRulerNote() const {
+    QString note =
         Settings_.CheckRulerNote.isEmpty() ? Settings_.Correction.Note() : Settings_.CheckRulerNote;
-    Ruler_ = TCheckRuler::Place(drawing, rulerPage, Maker_.Font, note);
+    // Mirrored with the page, it measures true once transferred.
+    if (Settings_.Reversed)
+        note += note.isEmpty() ? QStringLiteral("reversed") : QStringLiteral(", reversed");
+    return note;
+}
+
+void TExactScale::DrawOnPage(TCanvas& canvas, const QRectF& printable, double axisX,
+                             const std::function<void(TCanvas&)>& draw) const {
+    std::optional<TScaledCanvas> corrected;
+    TCanvas* page = &canvas;
+    if (!Settings_.Correction.IsIdentity())
+        page = &corrected.emplace(canvas, Settings_.Correction.X, Settings_.Correction.Y);
+    std::optional<TNegativeCanvas> negative;
+    if (Settings_.Negative) {
+        page->SetLayer(TLayer::Background);
+        page->SetPenStyle(TPenStyle::None);
+        page->SetBrushColor(Qt::black);
+        page->Rectangle(printable.left(), printable.top(), printable.right(), printable.bottom());
+        page->SetBrushStyle(TBrushStyle::Clear);
+        page->SetPenStyle(TPenStyle::Solid);
+        page = &negative.emplace(*page);
+    }
+    std::optional<TMirroredCanvas> mirrored;
+    if (Settings_.Reversed)
+        page = &mirrored.emplace(*page, axisX);
+    draw(*page);
 }
 
 std::optional<QString> TExactScale::CheckRulerWarning() const {
@@ -92,12 +123,9 @@ TExactPlacement TExactScale::Placement() const {
 }
 
 void TExactScale::Draw(TCanvas& canvas) const {
-    if (Settings_.Correction.IsIdentity()) {
-        DrawUncorrected(canvas);
-        return;
-    }
-    TScaledCanvas corrected(canvas, Settings_.Correction.X, Settings_.Correction.Y);
-    DrawUncorrected(corrected);
+    const QRectF printable = Tiles_.Sheet().Printable;
+    DrawOnPage(canvas, printable, printable.center().x(),
+               [this](TCanvas& page) { DrawUncorrected(page); });
 }
 
 void TExactScale::DrawUncorrected(TCanvas& canvas) const {
@@ -106,13 +134,13 @@ void TExactScale::DrawUncorrected(TCanvas& canvas) const {
         Ruler_->Draw(canvas);
 }
 
+// Reversed, the whole sheet is mirrored: this page then prints the mirror image of the page
+// in the mirrored column, with that page's marks and label.
 void TExactScale::DrawTile(TCanvas& canvas, int row, int column) const {
-    if (Settings_.Correction.IsIdentity()) {
-        DrawTileUncorrected(canvas, row, column);
-        return;
-    }
-    TScaledCanvas corrected(canvas, Settings_.Correction.X, Settings_.Correction.Y);
-    DrawTileUncorrected(corrected, row, column);
+    const double axis = Tiles_.Sheet().Printable.center().x();
+    const int drawn = Settings_.Reversed ? Tiles_.Columns() - 1 - column : column;
+    DrawOnPage(canvas, Tiles_.Tile(row, column), axis,
+               [&](TCanvas& page) { DrawTileUncorrected(page, row, drawn); });
 }
 
 void TExactScale::DrawTileUncorrected(TCanvas& canvas, int row, int column) const {
@@ -174,14 +202,10 @@ void TExactScale::UseDrumStyle(TCanvas& canvas) const {
 void TExactScale::DrawDrumPage(TCanvas& canvas) const {
     if (!DrumOnItsOwnPage_)
         return;
-    if (Settings_.Correction.IsIdentity()) {
-        UseDrumStyle(canvas);
-        Drum_->Draw(canvas);
-        return;
-    }
-    TScaledCanvas corrected(canvas, Settings_.Correction.X, Settings_.Correction.Y);
-    UseDrumStyle(corrected);
-    Drum_->Draw(corrected);
+    DrawOnPage(canvas, Page_.Printable, Page_.Printable.center().x(), [this](TCanvas& page) {
+        UseDrumStyle(page);
+        Drum_->Draw(page);
+    });
 }
 
 TArcDesign TExactScale::Design() const {

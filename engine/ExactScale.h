@@ -15,10 +15,19 @@
 #include <QSizeF>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class TCanvas;
 class TSextantScaleMaker;
+
+// What the page holds: the whole drawing about the arc's centre, or the graduated band alone,
+// turned to whichever angle gives it the largest radius.
+enum class TScaleLayout { WholePage, Band };
+
+// The vernier as a piece of its own, to cut out and glue on the index arm: none, beside the
+// arc's own (which stays as the reading reference), or in its place.
+enum class TVernierPiece { Off, On, Only };
 
 // The choices of the made-to-measure drawing: the arc radius in millimetres (none: the largest
 // that fits the page), the line width and how the texts are drawn.
@@ -52,6 +61,15 @@ struct TExactSettings {
     // A printed drum with no room beside the arc goes on a page of its own; a single drawing
     // (a file of one sheet) keeps it beside the arc.
     bool DrumMayTakeItsOwnPage = false;
+    // From paper to brass: the band alone, the vernier as a piece of its own, the outlines to
+    // cut along (at CutMarginMm around the ink), and the page mirror-reversed for a toner
+    // transfer or negative (white on black) for a photo-etching mask.
+    TScaleLayout Layout = TScaleLayout::WholePage;
+    TVernierPiece VernierPiece = TVernierPiece::Off;
+    bool CutLines = false;
+    static constexpr double CutMarginMm = 2;
+    bool Reversed = false;
+    bool Negative = false;
 };
 
 // The made-to-measure scale of the maker's options laid out on a page: the arc radius given
@@ -139,4 +157,10 @@ private:
     [[noreturn]] void FailToFit(double radius, const QRectF& bounds) const;
     [[noreturn]] void FailToTile(const QRectF& bounds) const;
     void DrawRegisterMarks(TCanvas& canvas, const QRectF& tile) const;
+    // Draws on the page as printed: corrected for the printer, black up to the edge of the
+    // printable area for a negative, mirrored about the vertical through axisX when reversed.
+    void DrawOnPage(TCanvas& canvas, const QRectF& printable, double axisX,
+                    const std::function<void(TCanvas&)>& draw) const;
+    // The check ruler's note: the one given, or the correction in force; and "reversed".
+    QString CheckRulerNote() const;
 };

@@ -307,6 +307,16 @@ QString SettingWords(TSetting setting) {
         return QStringLiteral("drum diameter (mm)");
     case TSetting::DrumVernier:
         return QStringLiteral("drum vernier");
+    case TSetting::Layout:
+        return QStringLiteral("layout");
+    case TSetting::VernierPiece:
+        return QStringLiteral("vernier piece");
+    case TSetting::CutLines:
+        return QStringLiteral("cut lines");
+    case TSetting::Reversed:
+        return QStringLiteral("reversed page");
+    case TSetting::Negative:
+        return QStringLiteral("negative page");
     case TSetting::Paper:
         return QStringLiteral("paper");
     case TSetting::Orientation:

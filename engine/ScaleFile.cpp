@@ -225,6 +225,10 @@ const QList<TKey>& Keys() {
              if (d.Exact.Drum)
                  DrumOf(d).VernierDivisions = divisions;
          }},
+        {"reversed", [](const D& d) { return V(d.Exact.Reversed); },
+         [](const char* k, const V& v, D& d) { d.Exact.Reversed = Switch(k, v); }},
+        {"negative", [](const D& d) { return V(d.Exact.Negative); },
+         [](const char* k, const V& v, D& d) { d.Exact.Negative = Switch(k, v); }},
         {"paper", [](const D& d) { return V(QPageSize::key(d.Paper)); },
          [](const char* k, const V& v, D& d) { d.Paper = Paper(k, v); }},
         {"orientation", [](const D& d) { return V(WordOf(OrientationWords(), d.Orientation)); },

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Canvas.h"
+#include "ExactScale.h"
 #include "SextantScaleMaker.h"
 
 #include <QList>
@@ -24,6 +25,8 @@ const QList<TWord<TTextMode>>& TextModeWords();
 const QList<TWord<QPageLayout::Orientation>>& OrientationWords();
 // The drum's vernier by the fraction of a minute it reads to (0: none).
 const QList<TWord<int>>& DrumVernierWords();
+const QList<TWord<TScaleLayout>>& LayoutWords();
+const QList<TWord<TVernierPiece>>& VernierPieceWords();
 
 // The words of a list joined for a message, and another choice after them: "a, b or c".
 template <typename T>

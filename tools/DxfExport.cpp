@@ -4,9 +4,14 @@
 #include "DxfCanvas.h"
 #include "ExactScale.h"
 #include "ExportDrawing.h"
+#include "ExportError.h"
+#include "ExportOptionTable.h"
 #include "OutputFile.h"
 
 void ExportDxf(const TExportOptions& options) {
+    // The window's scale may be negative; the command line refuses it before this.
+    if (options.Description.Exact.Negative)
+        throw EExportError(WhyOptionDoesNotApply(QStringLiteral("negative"), options.Format, true));
     TDxfCanvas canvas;
     const TPageFrame sheet = DrawExactExportScale(options, canvas);
     TOutputFile file(options.Output);

@@ -213,7 +213,7 @@ const QList<TOptionRow>& ExportOptionRows() {
              else
                  o.Description.Exact.Drum.reset();
          },
-         U::MadeToMeasure, AllFormats, nullptr, S::Drum},
+         U::MadeToMeasure, AllFormats, nullptr, S::Drum, true},
         {"drum-diameter-mm", "D",
          "With --drum on: the drum's diameter in millimetres, 10-500 (default 40).",
          Read<S::DrumDiameter>, U::MadeToMeasure, AllFormats, nullptr, S::DrumDiameter},
@@ -227,6 +227,23 @@ const QList<TOptionRow>& ExportOptionRows() {
              Drum(o, S::DrumVernier).VernierDivisions = *divisions;
          },
          U::MadeToMeasure, AllFormats, nullptr, S::DrumVernier},
+        {"reversed", "on|off",
+         "Made to measure (on implies --exact): the whole page mirror-reversed left to right, "
+         "labels and check ruler included, for a toner transfer or a film printed on its back, "
+         "on or off (default off).",
+         [](const QString& v, O& o) {
+             o.Description.Exact.Reversed = SwitchArgument(QStringLiteral("reversed"), v);
+         },
+         U::MadeToMeasure, AllFormats, nullptr, S::Reversed, true},
+        {"negative", "on|off",
+         "Made to measure (on implies --exact): white ink on a page black up to the edge of the "
+         "printable area, the check ruler too, for a photo-etching mask, on or off (default "
+         "off; not for dxf).",
+         [](const QString& v, O& o) {
+             o.Description.Exact.Negative = SwitchArgument(QStringLiteral("negative"), v);
+         },
+         U::MadeToMeasure, NotDxf, "a dxf is geometry for a cutter, with no ink or page to invert",
+         S::Negative, true},
         {"font", "FACE", "TrueType face of the labels (default Arial).",
          [](const QString& v, O& o) { o.Description.Font.Name = v; }, U::Any, AllFormats, nullptr,
          S::FontFace},
@@ -289,11 +306,15 @@ QString WhyOptionDoesNotApply(const TOptionRow& row, TExportFormat format, bool 
     return QStringLiteral("--%1 applies only to %2").arg(name, FormatsNamed(row.Formats));
 }
 
-bool OptionApplies(const QString& name, TExportFormat format, bool madeToMeasure) {
+QString WhyOptionDoesNotApply(const QString& name, TExportFormat format, bool madeToMeasure) {
     for (const TOptionRow& row : ExportOptionRows())
         if (name == QLatin1String(row.Name))
-            return WhyOptionDoesNotApply(row, format, madeToMeasure).isEmpty();
-    return false;
+            return WhyOptionDoesNotApply(row, format, madeToMeasure);
+    return QStringLiteral("--%1 is no option").arg(name);
+}
+
+bool OptionApplies(const QString& name, TExportFormat format, bool madeToMeasure) {
+    return WhyOptionDoesNotApply(name, format, madeToMeasure).isEmpty();
 }
 
 QString OptionOfSetting(TSetting setting) {

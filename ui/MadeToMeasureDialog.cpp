@@ -83,6 +83,8 @@ void TMadeToMeasureDialog::CreateFields() {
     TextMode->addItem(QStringLiteral("Single strokes (engraving)"),
                       static_cast<int>(TTextMode::Stroke));
     Tile = new QCheckBox(QStringLiteral("Larger than the paper: over several pages"), this);
+    Reversed = new QCheckBox(QStringLiteral("Mirror-reversed (toner transfer, film)"), this);
+    Negative = new QCheckBox(QStringLiteral("Negative: white on black (etching mask)"), this);
     Paper = new QComboBox(this);
     for (const QPageSize::PageSizeId id : Papers)
         Paper->addItem(QPageSize::name(id), static_cast<int>(id));
@@ -114,6 +116,7 @@ void TMadeToMeasureDialog::CreateFields() {
     layout->addRow(QStringLiteral("Check ruler:"), CheckRuler);
     layout->addRow(QStringLiteral("Labels:"), TextMode);
     layout->addRow(QStringLiteral("Tiling:"), Tile);
+    layout->addRow(QStringLiteral("Page:"), Row(this, {Reversed, Negative}));
     layout->addRow(QStringLiteral("Paper:"), Row(this, {Paper, Orientation}));
     layout->addRow(Refusal);
     layout->addRow(buttons);
@@ -143,6 +146,8 @@ void TMadeToMeasureDialog::ShowScale(const TScaleDescription& scale) {
     CheckRuler->setChecked(exact.CheckRuler);
     TextMode->setCurrentIndex(IndexOfData(TextMode, static_cast<int>(exact.TextMode)));
     Tile->setChecked(exact.Tile);
+    Reversed->setChecked(exact.Reversed);
+    Negative->setChecked(exact.Negative);
     if (Paper->findData(static_cast<int>(scale.Paper)) < 0)
         Paper->addItem(QPageSize::name(scale.Paper), static_cast<int>(scale.Paper));
     Paper->setCurrentIndex(IndexOfData(Paper, static_cast<int>(scale.Paper)));
@@ -176,6 +181,8 @@ TScaleDescription TMadeToMeasureDialog::Scale() const {
     exact.CheckRuler = CheckRuler->isChecked();
     exact.TextMode = static_cast<TTextMode>(TextMode->currentData().toInt());
     exact.Tile = Tile->isChecked();
+    exact.Reversed = Reversed->isChecked();
+    exact.Negative = Negative->isChecked();
     scale.Paper = static_cast<QPageSize::PageSizeId>(Paper->currentData().toInt());
     scale.Orientation = static_cast<QPageLayout::Orientation>(Orientation->currentData().toInt());
     return scale;

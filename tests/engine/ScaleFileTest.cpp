@@ -54,6 +54,11 @@ QList<TScaleDescription> VariedDescriptions() {
         },
         [](TScaleDescription& d) {
             d.Geometry = TGeometry::MadeToMeasure;
+            d.Exact.Reversed = true;
+            d.Exact.Negative = true;
+        },
+        [](TScaleDescription& d) {
+            d.Geometry = TGeometry::MadeToMeasure;
             d.Scale.CDSextant = true;
             d.Scale.InstrumentType = 200; // kept as a number for the drawing to refuse
         },
@@ -331,6 +336,8 @@ public:
         d.Exact.Design.VernierStepSeconds = VernierSteps()[Between(0, 5)];
         if (Between(0, 5) == 0)
             d.Exact.Drum = TDrumSettings{double(Between(10, 120)), 5 * Between(0, 2)};
+        d.Exact.Reversed = Between(0, 3) == 0;
+        d.Exact.Negative = Between(0, 3) == 0;
         return d;
     }
 
