@@ -8,6 +8,7 @@
 #include "PageFrame.h"
 #include "Placement.h"
 #include "PrinterCalibration.h"
+#include "ScalePieces.h"
 #include "ScalePlan.h"
 #include "TileLayout.h"
 
@@ -20,14 +21,6 @@
 
 class TCanvas;
 class TSextantScaleMaker;
-
-// What the page holds: the whole drawing about the arc's centre, or the graduated band alone,
-// turned to whichever angle gives it the largest radius.
-enum class TScaleLayout { WholePage, Band };
-
-// The vernier as a piece of its own, to cut out and glue on the index arm: none, beside the
-// arc's own (which stays as the reading reference), or in its place.
-enum class TVernierPiece { Off, On, Only };
 
 // The choices of the made-to-measure drawing: the arc radius in millimetres (none: the largest
 // that fits the page), the line width and how the texts are drawn.
@@ -113,6 +106,10 @@ public:
     // The scale's ticks and labels where the page has them, and the placement they are read by.
     const TScalePlan& Plan() const { return Plan_; }
     TExactPlacement Placement() const;
+    // The band's stubs, the vernier piece and the cut outlines drawn with the plan.
+    const TScalePieces& Pieces() const { return Pieces_; }
+    // Degrees the scale is turned by about its centre: the band layout's, 0 for the whole page.
+    double Turn() const { return Turn_; }
 
 private:
     TSextantScaleMaker& Maker_;
@@ -126,7 +123,9 @@ private:
     std::optional<TCheckRuler> Ruler_;
     std::optional<TDrum> Drum_;
     bool DrumOnItsOwnPage_ = false;
+    double Turn_ = 0;
     TScalePlan Plan_;
+    TScalePieces Pieces_;
 
     // What the drawing covers at a radius about a centre at the origin, and where the drum's
     // centre is then.
@@ -142,6 +141,13 @@ private:
     void DrawUncorrected(TCanvas& canvas) const;
     void DrawTileUncorrected(TCanvas& canvas, int row, int column) const;
     QRectF ArcBoundsAt(double radius) const;
+    TScalePieces::TChoices PieceChoices() const;
+    // The plan at a radius about a centre, with its pieces.
+    TScalePlan PlanAt(double radius, QPointF centre, TScalePieces& pieces) const;
+    // The band layout's turn: the one that gives the largest radius, or, at the radius given,
+    // the one that takes the fewest pages with the most room.
+    void ChooseTurn();
+    double TurnScore() const;
     QRectF DrumBounds() const;
     // What the drawing covers at a radius, about a centre at the origin.
     QRectF BoundsAt(double radius) const { return LayoutAt(radius).Bounds; }

@@ -124,6 +124,7 @@ private:
     }
 
     void CheckMadeToMeasure() {
+        CheckPieces();
         if (D.Scale.CDSextant) {
             CheckCDLayout();
             return;
@@ -159,6 +160,33 @@ private:
             return;
         }
         CheckVernierLength();
+    }
+
+    // The band, the vernier piece and the cut lines belong to an arc: the CD is its disc.
+    void CheckPieces() {
+        const TExactSettings& e = D.Exact;
+        const QString disc = QStringLiteral("%1 does not apply to the CD layout, which is drawn "
+                                            "as its disc at its real size");
+        if (D.Scale.CDSextant) {
+            if (e.Layout != TScaleLayout::WholePage)
+                Refuse(TSetting::Layout, disc.arg(Name(TSetting::Layout)));
+            if (e.VernierPiece != TVernierPiece::Off)
+                Refuse(TSetting::VernierPiece, disc.arg(Name(TSetting::VernierPiece)));
+            if (e.CutLines)
+                Refuse(TSetting::CutLines, disc.arg(Name(TSetting::CutLines)));
+            return;
+        }
+        if (e.VernierPiece == TVernierPiece::Off)
+            return;
+        if (e.Drum)
+            Refuse(TSetting::VernierPiece,
+                   QStringLiteral("%1 does not apply with %2 on: the arc reads whole degrees "
+                                  "and has no vernier")
+                       .arg(Name(TSetting::VernierPiece), Name(TSetting::Drum)));
+        else if (!D.Scale.PaintVernier)
+            Refuse(TSetting::VernierPiece,
+                   QStringLiteral("%1 needs the vernier: turn %2 on")
+                       .arg(Name(TSetting::VernierPiece), Name(TSetting::Vernier)));
     }
 
     // The CD is drawn at its real size, with its own arc and vernier.

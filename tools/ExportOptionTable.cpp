@@ -227,6 +227,34 @@ const QList<TOptionRow>& ExportOptionRows() {
              Drum(o, S::DrumVernier).VernierDivisions = *divisions;
          },
          U::MadeToMeasure, AllFormats, nullptr, S::DrumVernier},
+        {"layout", "page|band",
+         "Made to measure (band implies --exact): the whole page about the arc's centre, or the "
+         "graduated band alone (arc, ticks, labels, vernier and a stub of each end radial with "
+         "the radius and the way to the centre), turned to the angle that gives the largest "
+         "radius, or tiled at the radius given (default page). Try: --format pdf --layout band "
+         "--instrument sextant --orientation landscape -o band.pdf.",
+         [](const QString& v, O& o) {
+             o.Description.Exact.Layout = WordArgument(QStringLiteral("layout"), v, LayoutWords());
+         },
+         U::MadeToMeasure, AllFormats, nullptr, S::Layout, true},
+        {"vernier-piece", "off|on|only",
+         "Made to measure (on and only imply --exact): the vernier drawn a second time on the "
+         "same radius beyond the arc's end, with its index mark, a label and an outline to cut "
+         "it out along (layer cut), to glue on the index arm; only leaves the arc's own out "
+         "(default off).",
+         [](const QString& v, O& o) {
+             o.Description.Exact.VernierPiece =
+                 WordArgument(QStringLiteral("vernier-piece"), v, VernierPieceWords());
+         },
+         U::MadeToMeasure, AllFormats, nullptr, S::VernierPiece, true},
+        {"cut-lines", "on|off",
+         "Made to measure (on implies --exact): the outline of the band, two arcs and two radial "
+         "ends 2 mm around its ink, to cut it out along: dashed on paper, a hairline with "
+         "--hairline, layer cut (default off).",
+         [](const QString& v, O& o) {
+             o.Description.Exact.CutLines = SwitchArgument(QStringLiteral("cut-lines"), v);
+         },
+         U::MadeToMeasure, AllFormats, nullptr, S::CutLines, true},
         {"reversed", "on|off",
          "Made to measure (on implies --exact): the whole page mirror-reversed left to right, "
          "labels and check ruler included, for a toner transfer or a film printed on its back, "

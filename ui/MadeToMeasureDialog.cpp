@@ -83,6 +83,18 @@ void TMadeToMeasureDialog::CreateFields() {
     TextMode->addItem(QStringLiteral("Single strokes (engraving)"),
                       static_cast<int>(TTextMode::Stroke));
     Tile = new QCheckBox(QStringLiteral("Larger than the paper: over several pages"), this);
+    Layout = new QComboBox(this);
+    Layout->addItem(QStringLiteral("The whole page about the centre"),
+                    static_cast<int>(TScaleLayout::WholePage));
+    Layout->addItem(QStringLiteral("The graduated band alone, as large as the paper allows"),
+                    static_cast<int>(TScaleLayout::Band));
+    VernierPiece = new QComboBox(this);
+    VernierPiece->addItem(QStringLiteral("None"), static_cast<int>(TVernierPiece::Off));
+    VernierPiece->addItem(QStringLiteral("Beside the arc's (to glue on the index arm)"),
+                          static_cast<int>(TVernierPiece::On));
+    VernierPiece->addItem(QStringLiteral("Instead of the arc's"),
+                          static_cast<int>(TVernierPiece::Only));
+    CutLines = new QCheckBox(QStringLiteral("Outline the band to cut it out"), this);
     Reversed = new QCheckBox(QStringLiteral("Mirror-reversed (toner transfer, film)"), this);
     Negative = new QCheckBox(QStringLiteral("Negative: white on black (etching mask)"), this);
     Paper = new QComboBox(this);
@@ -116,6 +128,9 @@ void TMadeToMeasureDialog::CreateFields() {
     layout->addRow(QStringLiteral("Check ruler:"), CheckRuler);
     layout->addRow(QStringLiteral("Labels:"), TextMode);
     layout->addRow(QStringLiteral("Tiling:"), Tile);
+    layout->addRow(QStringLiteral("Layout:"), Layout);
+    layout->addRow(QStringLiteral("Vernier piece:"), VernierPiece);
+    layout->addRow(QStringLiteral("Cut lines:"), CutLines);
     layout->addRow(QStringLiteral("Page:"), Row(this, {Reversed, Negative}));
     layout->addRow(QStringLiteral("Paper:"), Row(this, {Paper, Orientation}));
     layout->addRow(Refusal);
@@ -146,6 +161,9 @@ void TMadeToMeasureDialog::ShowScale(const TScaleDescription& scale) {
     CheckRuler->setChecked(exact.CheckRuler);
     TextMode->setCurrentIndex(IndexOfData(TextMode, static_cast<int>(exact.TextMode)));
     Tile->setChecked(exact.Tile);
+    Layout->setCurrentIndex(IndexOfData(Layout, static_cast<int>(exact.Layout)));
+    VernierPiece->setCurrentIndex(IndexOfData(VernierPiece, static_cast<int>(exact.VernierPiece)));
+    CutLines->setChecked(exact.CutLines);
     Reversed->setChecked(exact.Reversed);
     Negative->setChecked(exact.Negative);
     if (Paper->findData(static_cast<int>(scale.Paper)) < 0)
@@ -181,6 +199,9 @@ TScaleDescription TMadeToMeasureDialog::Scale() const {
     exact.CheckRuler = CheckRuler->isChecked();
     exact.TextMode = static_cast<TTextMode>(TextMode->currentData().toInt());
     exact.Tile = Tile->isChecked();
+    exact.Layout = static_cast<TScaleLayout>(Layout->currentData().toInt());
+    exact.VernierPiece = static_cast<TVernierPiece>(VernierPiece->currentData().toInt());
+    exact.CutLines = CutLines->isChecked();
     exact.Reversed = Reversed->isChecked();
     exact.Negative = Negative->isChecked();
     scale.Paper = static_cast<QPageSize::PageSizeId>(Paper->currentData().toInt());

@@ -2,6 +2,7 @@
 // The page as a workshop takes it: mirror-reversed for a toner transfer, negative for an
 // etching mask.
 
+#include "ExactCanvas.h"
 #include "ExactScale.h"
 #include "FixedMetricsCanvas.h"
 #include "NegativeCanvas.h"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -234,6 +236,304 @@ TEST(NegativePage, BlackToThePrintableEdgeAndEveryColourInverted) {
             }
             EXPECT_EQ(TNegativeCanvas::Inverse(Qt::black), QColor(Qt::white));
         }
+    }
+}
+
+// Every line and text cell of a made-to-measure drawing by its part, measured with the real
+// font's metrics, as the layout measured it.
+class TInkRecorder : public TExactCanvas {
+public:
+    struct TInk {
+        TLayer Layer;
+        QPolygonF Points; // a line's two ends, or a text cell's four corners
+    };
+    std::vector<TInk> Ink;
+    std::vector<std::pair<TLayer, QPolygonF>> Polygons;
+    std::vector<std::pair<TLayer, QRectF>> Ellipses;
+
+    void SetLayer(TLayer layer) override { Layer = layer; }
+
+    std::vector<QPolygonF> Of(std::initializer_list<TLayer> layers) const {
+        std::vector<QPolygonF> found;
+        for (const TInk& ink : Ink)
+            if (std::find(layers.begin(), layers.end(), ink.Layer) != layers.end())
+                found.push_back(ink.Points);
+        return found;
+    }
+    std::vector<QPolygonF> LinesOf(std::initializer_list<TLayer> layers) const {
+        std::vector<QPolygonF> lines = Of(layers);
+        lines.erase(std::remove_if(lines.begin(), lines.end(),
+                                   [](const QPolygonF& ink) { return ink.size() != 2; }),
+                    lines.end());
+        return lines;
+    }
+    std::vector<QPolygonF> OutlinesOf(TLayer layer) const {
+        std::vector<QPolygonF> found;
+        for (const auto& [at, outline] : Polygons)
+            if (at == layer)
+                found.push_back(outline);
+        return found;
+    }
+
+protected:
+    void DrawLine(const QPointF& from, const QPointF& to) override {
+        Ink.push_back({Layer, QPolygonF{from, to}});
+    }
+    void DrawEllipse(const QPointF& a, const QPointF& b) override {
+        Ellipses.push_back({Layer, QRectF(a, b)});
+    }
+    void DrawText(double angle, const QPointF& origin, const QString& text) override {
+        const QRectF cell(0, 0, TextWidth(text), TextHeight(text));
+        QPolygonF corners = TextToPage(angle, origin).map(QPolygonF(cell));
+        corners.removeLast();
+        Ink.push_back({Layer, corners});
+    }
+    void DrawPolygon(const QPolygonF& points) override { Polygons.push_back({Layer, points}); }
+
+private:
+    TLayer Layer = TLayer::Background;
+};
+
+const std::initializer_list<TLayer> MainTickLayers = {TLayer::TicksMinor, TLayer::TicksDegree,
+                                                      TLayer::TicksFive, TLayer::TicksTen};
+// The band's ink: what its outline must hold clear of its edge.
+const std::initializer_list<TLayer> BandLayers = {
+    TLayer::Arc,      TLayer::TicksMinor, TLayer::TicksDegree,  TLayer::TicksFive,
+    TLayer::TicksTen, TLayer::Labels,     TLayer::VernierTicks, TLayer::VernierLabels};
+
+double AngleAbout(const QPointF& centre, const QPointF& point) {
+    return std::atan2(point.x() - centre.x(), point.y() - centre.y()) * 180 / M_PI;
+}
+
+QPointF Turned(const QPointF& point, const QPointF& centre, double degrees) {
+    // Drawing angles turn from straight down towards the right: counter-clockwise on the page.
+    const double a = degrees * M_PI / 180;
+    const QPointF d = point - centre;
+    return centre + QPointF(d.x() * std::cos(a) + d.y() * std::sin(a),
+                            -d.x() * std::sin(a) + d.y() * std::cos(a));
+}
+
+double DistanceToSegment(const QPointF& p, const QPointF& a, const QPointF& b) {
+    const QPointF ab = b - a;
+    const double t =
+        std::clamp(QPointF::dotProduct(p - a, ab) / QPointF::dotProduct(ab, ab), 0.0, 1.0);
+    return QLineF(p, a + t * ab).length();
+}
+
+bool Cross(const QPointF& a, const QPointF& b, const QPointF& c, const QPointF& d) {
+    const auto side = [](const QPointF& p, const QPointF& q, const QPointF& r) {
+        return (q.x() - p.x()) * (r.y() - p.y()) - (q.y() - p.y()) * (r.x() - p.x());
+    };
+    return side(a, b, c) * side(a, b, d) < 0 && side(c, d, a) * side(c, d, b) < 0;
+}
+
+// How near the ink (its lines and the edges of its cells) comes to the outline's edges; 0 when
+// it crosses one.
+double Clearance(const QPolygonF& outline, const std::vector<QPolygonF>& ink) {
+    double nearest = std::numeric_limits<double>::infinity();
+    for (const QPolygonF& piece : ink)
+        for (int i = 0; i < piece.size(); ++i) {
+            const QPointF a = piece[i], b = piece[(i + 1) % piece.size()];
+            for (int k = 0; k < outline.size(); ++k) {
+                const QPointF c = outline[k], d = outline[(k + 1) % outline.size()];
+                if (Cross(a, b, c, d))
+                    return 0;
+                nearest = std::min({nearest, DistanceToSegment(a, c, d), DistanceToSegment(b, c, d),
+                                    DistanceToSegment(c, a, b), DistanceToSegment(d, a, b)});
+            }
+        }
+    return nearest;
+}
+
+bool Holds(const QPolygonF& outline, const std::vector<QPolygonF>& ink) {
+    for (const QPolygonF& piece : ink)
+        for (const QPointF& point : piece)
+            if (!outline.containsPoint(point, Qt::OddEvenFill))
+                return false;
+    return true;
+}
+
+struct TInstrumentCase {
+    const char* Name;
+    TInstrumentType Instrument;
+};
+const TInstrumentCase Presets[] = {{"sextant", 0}, {"quadrant", 1}, {"octant", 2}};
+
+TSextantScaleMaker& Preset(TSextantScaleMaker& maker, TInstrumentType instrument) {
+    TScaleOptions options;
+    options.InstrumentType = instrument;
+    ApplyScaleOptions(maker, options);
+    return maker;
+}
+
+// The exported page: A4 with margins of 10 points, either way round.
+TPageFrame ExportA4(bool landscape) {
+    const double margin = 10 * 25.4 / 72;
+    const QSizeF paper = landscape ? QSizeF(297, 210) : QSizeF(210, 297);
+    return {paper, QRectF(QPointF(0, 0), paper).adjusted(margin, margin, -margin, -margin)};
+}
+
+// The band alone, turned to its best angle, takes a larger radius than the whole drawing for
+// every preset and either orientation; it still fits the printable area less the spare, and a
+// side of it meets that room (a larger radius would not fit).
+TEST(BandLayout, FitsALargerRadiusThanTheWholePage) {
+    for (const bool landscape : {false, true})
+        for (const TInstrumentCase& c : Presets) {
+            SCOPED_TRACE(std::string(c.Name) + (landscape ? " landscape" : " portrait"));
+            TSextantScaleMaker maker;
+            Preset(maker, c.Instrument);
+            const TPageFrame page = ExportA4(landscape);
+            const TExactScale whole(maker, {}, page);
+            TExactSettings settings;
+            settings.Layout = TScaleLayout::Band;
+            const TExactScale band(maker, settings, page);
+            EXPECT_GT(band.Radius(), 1.2 * whole.Radius());
+            const QRectF room = page.Printable.adjusted(5, 5, -5, -5);
+            EXPECT_TRUE(room.adjusted(-1e-6, -1e-6, 1e-6, 1e-6).contains(band.Bounds()));
+            EXPECT_TRUE(std::abs(band.Bounds().width() - room.width()) < 1e-4 ||
+                        std::abs(band.Bounds().height() - room.height()) < 1e-4);
+            EXPECT_FALSE(page.Printable.contains(QPointF(band.CentreX(), band.CentreY())))
+                << "the centre lies off the printable area";
+        }
+}
+
+// Every main tick at its index's angle plus the band's turn about the centre, which lies off
+// the page, every label turned with its tick; no centre mark, caption or radial to the centre,
+// but a stub at each end of the reading range, short of the band, pointing to the centre.
+TEST(BandLayout, EveryTickAtItsExactAngleAboutTheOffPageCentre) {
+    for (const TInstrumentCase& c : Presets) {
+        SCOPED_TRACE(c.Name);
+        TSextantScaleMaker maker;
+        Preset(maker, c.Instrument);
+        TExactSettings settings;
+        settings.Layout = TScaleLayout::Band;
+        settings.CheckRuler = false;
+        const TPageFrame page = ExportA4(true);
+        const TExactScale band(maker, settings, page);
+        const QPointF centre(band.CentreX(), band.CentreY());
+        EXPECT_FALSE(QRectF(QPointF(0, 0), page.Paper).contains(centre));
+        TInkRecorder drawing;
+        band.Draw(drawing);
+        const int D = 3, E = 9;
+        const double H = 2 * (c.Instrument == 0 ? 30 : c.Instrument == 1 ? 45 : 22.5);
+        const auto ticks = drawing.Of(MainTickLayers);
+        ASSERT_EQ(ticks.size(), std::size_t(std::lround(2 * (E + H) * D) + 1));
+        for (std::size_t k = 0; k < ticks.size(); ++k) {
+            const double expected =
+                std::remainder((-(E + H) + double(k) / D) / 2 + band.Turn(), 360.0);
+            for (const QPointF& end : ticks[k]) {
+                EXPECT_NEAR(std::remainder(AngleAbout(centre, end) - expected, 360.0), 0, 1e-9)
+                    << "tick " << k;
+                EXPECT_LE(QLineF(centre, end).length(), band.Radius() + 1e-9);
+            }
+            EXPECT_NEAR(QLineF(centre, ticks[k][1]).length(), band.Radius(), 1e-9);
+        }
+        EXPECT_TRUE(drawing.Ellipses.empty()) << "no centre mark";
+        EXPECT_TRUE(drawing.Of({TLayer::Caption, TLayer::Centre}).empty());
+        const auto stubs = drawing.Of({TLayer::Radials});
+        ASSERT_FALSE(stubs.empty());
+        for (const QPolygonF& stub : stubs)
+            for (const QPointF& point : stub) {
+                const double r = QLineF(centre, point).length();
+                EXPECT_GT(r, band.Radius() / 2) << "a stub, not the radial to the centre";
+                EXPECT_LT(r, 0.98 * band.Radius());
+            }
+    }
+}
+
+// The vernier piece: the arc's vernier ticks, each turned about the centre by the same angle,
+// beyond the arc's last tick; "only" leaves the arc's own out and draws the same piece.
+TEST(VernierPiece, IsTheArcsVernierTurnedAboutTheCentre) {
+    for (const TScaleLayout layout : {TScaleLayout::WholePage, TScaleLayout::Band}) {
+        TSextantScaleMaker maker;
+        Preset(maker, 0);
+        TExactSettings settings;
+        settings.RadiusMm = 150;
+        settings.Layout = layout;
+        settings.VernierPiece = TVernierPiece::On;
+        const TExactScale scale(maker, settings, ExportA4(true));
+        ASSERT_TRUE(scale.Pieces().VernierPiece);
+        const double turn = scale.Pieces().VernierPiece->Turn;
+        const QPointF centre(scale.CentreX(), scale.CentreY());
+        TInkRecorder drawing;
+        scale.Draw(drawing);
+        const auto arcs = drawing.Of({TLayer::VernierTicks});
+        const auto piece = drawing.LinesOf({TLayer::VernierPiece});
+        ASSERT_EQ(arcs.size(), 21u);
+        ASSERT_GT(piece.size(), arcs.size());
+        double last = -360;
+        for (const QPolygonF& tick : drawing.Of(MainTickLayers))
+            last = std::max(last, std::remainder(AngleAbout(centre, tick[1]) - scale.Turn(), 360));
+        for (std::size_t j = 0; j < arcs.size(); ++j) {
+            for (int end = 0; end < 2; ++end) {
+                const QPointF want = Turned(arcs[j][end], centre, turn);
+                EXPECT_NEAR(piece[j][end].x(), want.x(), 1e-9) << "vernier tick " << j;
+                EXPECT_NEAR(piece[j][end].y(), want.y(), 1e-9) << "vernier tick " << j;
+            }
+            EXPECT_GT(std::remainder(AngleAbout(centre, piece[j][0]) - scale.Turn(), 360), last)
+                << "beyond the arc";
+        }
+
+        settings.VernierPiece = TVernierPiece::Only;
+        const TExactScale only(maker, settings, ExportA4(true));
+        TInkRecorder alone;
+        only.Draw(alone);
+        EXPECT_TRUE(alone.Of({TLayer::VernierTicks}).empty());
+        const auto same = alone.LinesOf({TLayer::VernierPiece});
+        ASSERT_GE(same.size(), arcs.size());
+        const QPointF shift = QPointF(only.CentreX(), only.CentreY()) - centre;
+        const double turnedBy = only.Turn() - scale.Turn();
+        for (std::size_t j = 0; j < arcs.size(); ++j) {
+            const QPointF want = Turned(piece[j][1], centre, turnedBy) + shift;
+            EXPECT_NEAR(same[j][1].x(), want.x(), 1e-6) << j;
+            EXPECT_NEAR(same[j][1].y(), want.y(), 1e-6) << j;
+        }
+    }
+}
+
+// Each outline is one closed polygon on the cut layer, holding its piece's ink with the margin
+// free on every side and the other piece's ink outside it.
+TEST(CutLines, OutlinesHoldTheirInkClearByTheMargin) {
+    struct TCase {
+        TInstrumentType Instrument;
+        TScaleLayout Layout;
+        TVernierPiece Piece;
+        std::optional<double> Radius;
+    };
+    const TCase cases[] = {
+        {0, TScaleLayout::WholePage, TVernierPiece::On, std::nullopt},
+        {1, TScaleLayout::Band, TVernierPiece::Only, std::nullopt},
+        {2, TScaleLayout::Band, TVernierPiece::Off, 80.0},
+        {0, TScaleLayout::WholePage, TVernierPiece::Off, 400.0},
+    };
+    const double margin = TExactSettings::CutMarginMm;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(int(c.Instrument) * 100 + int(c.Layout) * 10 + int(c.Piece));
+        TSextantScaleMaker maker;
+        Preset(maker, c.Instrument);
+        TExactSettings settings;
+        settings.Layout = c.Layout;
+        settings.VernierPiece = c.Piece;
+        settings.CutLines = true;
+        settings.RadiusMm = c.Radius;
+        const TExactScale scale(maker, settings, ExportA4(false));
+        TInkRecorder drawing;
+        scale.Draw(drawing);
+        const auto outlines = drawing.OutlinesOf(TLayer::Cut);
+        ASSERT_EQ(outlines.size(), c.Piece == TVernierPiece::Off ? 1u : 2u);
+        const auto band = drawing.Of(BandLayers);
+        const auto piece = drawing.Of({TLayer::VernierPiece});
+        EXPECT_TRUE(Holds(outlines[0], band));
+        EXPECT_GE(Clearance(outlines[0], band), margin - 1e-9);
+        if (c.Piece == TVernierPiece::Off)
+            continue;
+        EXPECT_TRUE(Holds(outlines[1], piece));
+        EXPECT_GE(Clearance(outlines[1], piece), margin - 1e-9);
+        EXPECT_GT(Clearance(outlines[1], band), margin) << "the band's ink outside the piece's";
+        EXPECT_GT(Clearance(outlines[0], piece), margin);
+        for (const QPointF& corner : outlines[1])
+            EXPECT_FALSE(outlines[0].containsPoint(corner, Qt::OddEvenFill))
+                << "the outlines apart";
     }
 }
 

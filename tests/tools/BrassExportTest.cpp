@@ -45,6 +45,9 @@ TCall MirrorOf(TCall call, double width) {
         const double left = flip(n[2]), right = flip(n[0]);
         n[0] = left;
         n[2] = right;
+    } else if (call.Name == "Polygon") {
+        for (int k = 0; k < n.size(); k += 2)
+            n[k] = flip(n[k]);
     } else if (call.Name == "TextOut") {
         call.Name = "MirroredText";
         n = {0, flip(n[0]), n[1]};
@@ -64,6 +67,7 @@ TEST(ReversedExport, TraceIsTheUnreversedOneWithXAtPageWidthLessX) {
         {{"--instrument", "sextant", "--radius-mm", "150"}, 210},
         {{"--exact", "--instrument", "quadrant", "--orientation", "landscape"}, 297},
         {{"--cd", "on", "--exact", "--paper", "A5"}, 148},
+        {{"--layout", "band", "--vernier-piece", "on", "--cut-lines", "on"}, 210},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Options.join(' ').toStdString());
@@ -224,6 +228,72 @@ TEST(NegativeExport, DxfRefusesANegativeSayingWhy) {
         EXPECT_TRUE(run.Err.contains("--negative does not apply to dxf")) << qPrintable(run.Err);
         EXPECT_FALSE(QFile::exists(dir.filePath("n.dxf")));
     }
+}
+
+// The command of the issue: the band alone, as large as the paper allows, with its stubs; at a
+// radius too large for the paper it takes far fewer pages than the whole drawing.
+TEST(BandExport, BandAloneWithItsStubsAndFewerPagesWhenTiled) {
+    const TRun band = RunExporter({"--layout", "band", "--instrument", "sextant", "--orientation",
+                                   "landscape", "--check-ruler", "off"});
+    ASSERT_EQ(band.ExitCode, 0) << qPrintable(band.Err);
+    EXPECT_FALSE(band.Out.contains("\nEllipse ")) << "no centre mark";
+    EXPECT_FALSE(band.Out.contains("Astrolune")) << "no caption";
+    EXPECT_EQ(band.Out.count("\"centre this way\"\n"), 2);
+    const QRegularExpression radius("\"R (\\d+\\.\\d) mm\"\n");
+    const auto found = radius.match(band.Out);
+    ASSERT_TRUE(found.hasMatch());
+    EXPECT_GT(found.captured(1).toDouble(), 250) << "the whole page fits 175.4 mm";
+
+    QTemporaryDir dir;
+    const QStringList large = {"--format", "pdf", "--instrument", "sextant", "--radius-mm", "600"};
+    const TRun tiledBand =
+        RunExporter(large + QStringList{"--layout", "band", "-o", dir.filePath("band.pdf")});
+    ASSERT_EQ(tiledBand.ExitCode, 0) << qPrintable(tiledBand.Err);
+    EXPECT_TRUE(tiledBand.Err.contains("takes 3 pages")) << qPrintable(tiledBand.Err);
+    const TRun tiledWhole = RunExporter(large + QStringList{"-o", dir.filePath("whole.pdf")});
+    EXPECT_TRUE(tiledWhole.Err.contains("takes 12 pages")) << qPrintable(tiledWhole.Err);
+}
+
+// Cut lines dashed on paper and solid as a hairline; the vernier piece with its own outline.
+TEST(BandExport, CutLinesAreDashedUnlessAHairline) {
+    const QStringList options = {"--exact", "--cut-lines", "on", "--vernier-piece", "on"};
+    const TRun paper = RunExporter(options);
+    ASSERT_EQ(paper.ExitCode, 0) << qPrintable(paper.Err);
+    EXPECT_EQ(paper.Out.count("\nPolygon "), 2) << "the band's and the piece's";
+    EXPECT_TRUE(paper.Out.contains("\nPen.Style dashed\nPolygon "));
+    QTemporaryDir dir;
+    const TRun hairline = RunExporter(
+        options + QStringList{"--hairline", "--format", "svg", "-o", dir.filePath("h.svg")});
+    ASSERT_EQ(hairline.ExitCode, 0) << qPrintable(hairline.Err);
+    EXPECT_FALSE(QString::fromUtf8(Contents(dir.filePath("h.svg"))).contains("stroke-dasharray"));
+    for (const QStringList& refused : {QStringList{"--cd", "on", "--exact", "--cut-lines", "on"},
+                                       QStringList{"--drum", "on", "--vernier-piece", "on"},
+                                       QStringList{"--vernier", "off", "--vernier-piece", "only"},
+                                       QStringList{"--layout", "ring"}}) {
+        const TRun run = RunExporter(refused);
+        EXPECT_EQ(run.ExitCode, 2) << qPrintable(refused.join(' '));
+        EXPECT_FALSE(run.Err.isEmpty());
+    }
+}
+
+// Every setting of the workshop goes into the scale file and comes back: the file draws what
+// the options drew.
+TEST(BandExport, SettingsRoundTripThroughTheScaleFile) {
+    QTemporaryDir dir;
+    const QString scale = dir.filePath("brass.graduator");
+    const QStringList options = {"--layout",    "band", "--vernier-piece", "only",
+                                 "--cut-lines", "on",   "--reversed",      "on",
+                                 "--negative",  "on",   "--instrument",    "quadrant"};
+    const TRun direct = RunExporter(options);
+    ASSERT_EQ(direct.ExitCode, 0) << qPrintable(direct.Err);
+    ASSERT_EQ(RunExporter(options + QStringList{"--save-scale", scale}).ExitCode, 0);
+    const QString text = QString::fromUtf8(Contents(scale));
+    for (const char* line : {"\"layout\": \"band\"", "\"vernier piece\": \"only\"",
+                             "\"cut lines\": true", "\"reversed\": true", "\"negative\": true"})
+        EXPECT_TRUE(text.contains(QLatin1String(line))) << line;
+    const TRun again = RunExporter({"--scale", scale});
+    ASSERT_EQ(again.ExitCode, 0) << qPrintable(again.Err);
+    EXPECT_EQ(again.Out, direct.Out);
 }
 
 } // namespace

@@ -288,6 +288,36 @@ class Reversed(unittest.TestCase):
         self.assertTrue(all(" scale(-1 1) rotate(" in t for t in transforms), transforms)
 
 
+class CutLines(unittest.TestCase):
+    """The band's and the vernier piece's outlines: one closed path each, on layer cut."""
+
+    OPTIONS = LAYOUTS["sextant"] + ["--cut-lines", "on", "--vernier-piece", "on"]
+
+    def test_dxf_outlines_are_closed_polylines_on_layer_cut(self):
+        space = ezdxf.readfile(export(self.OPTIONS, "dxf")).modelspace()
+        cuts = space.query('*[layer=="cut"]')
+        self.assertEqual(len(cuts), 2)
+        for outline in cuts:
+            self.assertEqual(outline.dxftype(), "LWPOLYLINE")
+            self.assertTrue(outline.closed)
+            self.assertGreater(len(outline), 8)
+        self.assertGreater(len(space.query('*[layer=="vernier-piece"]')), 21)
+
+    def test_svg_outlines_are_closed_paths_dashed_unless_a_hairline(self):
+        for hairline in ([], ["--hairline"]):
+            with self.subTest(hairline=bool(hairline)):
+                svg = ElementTree.parse(export(self.OPTIONS + hairline, "svg")).getroot()
+                cut = next(g for g in svg.iter(SVG + "g") if g.get("id") == "cut")
+                paths = list(cut)
+                self.assertEqual(len(paths), 2)
+                for path in paths:
+                    self.assertEqual(path.tag, SVG + "path")
+                    data = path.get("d")
+                    self.assertTrue(data.startswith("M") and data.endswith("Z"), data)
+                    self.assertEqual(data.count("M"), 1)
+                    self.assertEqual(path.get("stroke-dasharray") is None, bool(hairline))
+
+
 class FaceNames(unittest.TestCase):
     """A face name is written escaped, or refused before anything is written."""
 
