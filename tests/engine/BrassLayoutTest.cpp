@@ -2,12 +2,12 @@
 // The page as a workshop takes it: mirror-reversed for a toner transfer, negative for an
 // etching mask.
 
-#include "ExactCanvas.h"
-#include "ExactScale.h"
 #include "FixedMetricsCanvas.h"
-#include "NegativeCanvas.h"
-#include "ScaleSetup.h"
-#include "SextantScaleMaker.h"
+#include "engine/page/ExactScale.h"
+#include "engine/scale/ScaleSetup.h"
+#include "engine/scale/SextantScaleMaker.h"
+#include "engine/surfaces/ExactCanvas.h"
+#include "engine/surfaces/NegativeCanvas.h"
 
 #include <QLineF>
 

@@ -1,0 +1,443 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/page/ExactScale.h"
+
+#include "engine/scale/DrawingExtent.h"
+#include "engine/scale/SextantScaleMaker.h"
+#include "engine/surfaces/ExactCanvas.h"
+#include "engine/surfaces/MirroredCanvas.h"
+#include "engine/surfaces/NegativeCanvas.h"
+#include "engine/surfaces/ScaledCanvas.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
+
+namespace {
+
+QString Millimetres(double value) {
+    return QString::number(value, 'f', 1);
+}
+
+// The page as the drawing sees it before the printer's correction multiplies it, so that the
+// corrected drawing still lands inside the printable area.
+TPageFrame BeforeCorrection(const TPageFrame& page, const TPrinterCalibration& correction) {
+    if (correction.IsIdentity())
+        return page;
+    const auto undo = [&](const QPointF& point) {
+        return QPointF(point.x() / correction.X, point.y() / correction.Y);
+    };
+    return {QSizeF(page.Paper.width() / correction.X, page.Paper.height() / correction.Y),
+            QRectF(undo(page.Printable.topLeft()), undo(page.Printable.bottomRight()))};
+}
+
+} // namespace
+
+TExactScale::TExactScale(TSextantScaleMaker& maker, const TExactSettings& settings,
+                         const TPageFrame& page)
+    : Maker_(maker), Settings_(settings), Page_(BeforeCorrection(page, settings.Correction)),
+      Tiles_(Page_) {
+    if (maker.CDSextant)
+        Radius_ = TExactPlacement::DiscRadiusMm;
+    else if (settings.RadiusMm)
+        Radius_ = *settings.RadiusMm;
+    if (settings.Layout == TScaleLayout::Band && !maker.CDSextant)
+        ChooseTurn();
+    else if (!maker.CDSextant && !settings.RadiusMm)
+        Radius_ = LargestFittingRadius();
+    TLayout layout = LayoutAt(Radius_);
+    if (PlaceDrumOnItsOwnPage(layout))
+        layout = TLayout{ArcBoundsAt(Radius_), QPointF()};
+    const QRectF bounds = layout.Bounds;
+    if (!Fits(bounds)) {
+        if (!settings.Tile)
+            FailToFit(Radius_, bounds);
+        const double spare = 2 * TExactSettings::SpareMm;
+        Tiles_ = TTileLayout(Page_, bounds.size() + QSizeF(spare, spare));
+        if (Tiles_.Pages() > TTileLayout::MaximumPages)
+            FailToTile(bounds);
+    }
+    const TPageFrame sheet = Tiles_.Sheet();
+    const QPointF shift = sheet.Printable.center() - bounds.center();
+    CentreX_ = shift.x();
+    CentreY_ = shift.y();
+    Bounds_ = bounds.translated(shift);
+    if (settings.Drum && !DrumOnItsOwnPage_)
+        Drum_.emplace(*settings.Drum, layout.DrumCentre + shift);
+    Plan_ = PlanAt(Radius_, {CentreX_, CentreY_}, Pieces_);
+    if (settings.CheckRuler)
+        PlaceCheckRuler();
+}
+
+TScalePieces::TChoices TExactScale::PieceChoices() const {
+    TScalePieces::TChoices choices;
+    choices.Layout = Settings_.Layout;
+    choices.Turn = Turn_;
+    choices.VernierPiece = Settings_.VernierPiece;
+    choices.CutLines = Settings_.CutLines;
+    choices.CutMarginMm = TExactSettings::CutMarginMm;
+    // A laser takes a hairline as the line to cut along; paper shows one dashed.
+    choices.DashedCuts = Settings_.LineWidthMm != TExactSettings::HairlineWidthMm;
+    return choices;
+}
+
+TScalePlan TExactScale::PlanAt(double radius, QPointF centre, TScalePieces& pieces) const {
+    const TExactPlacement placement = PlacementAt(radius, centre);
+    TExactCanvas metrics;
+    TScalePlan plan = TScalePlan::Make(Maker_, placement, metrics);
+    if (!Maker_.CDSextant)
+        pieces = TScalePieces::Make(plan, PieceChoices(), placement, metrics);
+    return plan;
+}
+
+// How good the current turn is: about the radius that fits, or at the radius given the fewest
+// pages and then the most room. The drawing grows with the radius but for its texts, so that
+// scaling the radius by what the room allows comes within a hair of the fit in a few drawings;
+// the turn chosen is then fitted exactly.
+double TExactScale::TurnScore() const {
+    if (!Settings_.RadiusMm) {
+        const double spare = 2 * TExactSettings::SpareMm;
+        double radius = 100;
+        for (int step = 0; step < 3; ++step) {
+            const QRectF bounds = BoundsAt(radius);
+            const double scale = std::min((Page_.Printable.width() - spare) / bounds.width(),
+                                          (Page_.Printable.height() - spare) / bounds.height());
+            radius = std::clamp(radius * scale, TExactSettings::MinimumRadiusMm,
+                                TExactSettings::MaximumRadiusMm);
+        }
+        return radius;
+    }
+    const QRectF bounds = BoundsAt(Radius_);
+    const double room = RoomFor(bounds);
+    if (room >= 0)
+        return room;
+    const double spare = 2 * TExactSettings::SpareMm;
+    return -1e6 * TTileLayout(Page_, bounds.size() + QSizeF(spare, spare)).Pages() + room;
+}
+
+// Every turn from -90 to 90 degrees (the others are these upside down), coarsely, then the
+// best one finer by golden section.
+void TExactScale::ChooseTurn() {
+    constexpr double coarse = 5;
+    const auto score = [this](double turn) {
+        Turn_ = turn;
+        try {
+            return TurnScore();
+        } catch (const EScaleError&) {
+            return -std::numeric_limits<double>::infinity();
+        }
+    };
+    double best = 0;
+    double bestScore = score(0);
+    for (double turn = -90; turn <= 90; turn += coarse) {
+        const double s = score(turn);
+        if (s > bestScore) {
+            best = turn;
+            bestScore = s;
+        }
+    }
+    const double golden = (std::sqrt(5.0) - 1) / 2;
+    double low = best - coarse, high = best + coarse;
+    double a = high - golden * (high - low), b = low + golden * (high - low);
+    double scoreA = score(a), scoreB = score(b);
+    while (high - low > 0.01) {
+        if (scoreA >= scoreB) {
+            high = b;
+            b = a;
+            scoreB = scoreA;
+            a = high - golden * (high - low);
+            scoreA = score(a);
+        } else {
+            low = a;
+            a = b;
+            scoreA = scoreB;
+            b = low + golden * (high - low);
+            scoreB = score(b);
+        }
+    }
+    for (const auto& [turn, s] : {std::pair(a, scoreA), std::pair(b, scoreB)})
+        if (s > bestScore) {
+            best = turn;
+            bestScore = s;
+        }
+    Turn_ = std::isfinite(bestScore) ? best : 0;
+    if (!Settings_.RadiusMm)
+        Radius_ = LargestFittingRadius();
+}
+
+void TExactScale::PlaceCheckRuler() {
+    TExactCanvas metrics;
+    TDrawingExtent drawing;
+    Plan_.AddTo(drawing, metrics, Placement());
+    Pieces_.AddTo(drawing, metrics, Plan_, Placement());
+    if (Drum_ && !DrumOnItsOwnPage_)
+        Drum_->AddTo(drawing, metrics);
+    // On the first page, where no other page prints over it.
+    const TPageFrame rulerPage{Tiles_.Sheet().Paper, Tiles_.FirstPageOwnArea()};
+    Ruler_ = TCheckRuler::Place(drawing, rulerPage, Maker_.Font, CheckRulerNote());
+}
+
+QString TExactScale::CheckRulerNote() const {
+    QString note =
+        Settings_.CheckRulerNote.isEmpty() ? Settings_.Correction.Note() : Settings_.CheckRulerNote;
+    // Mirrored with the page, it measures true once transferred.
+    if (Settings_.Reversed)
+        note = note.isEmpty() ? QCoreApplication::translate("ExactScale", "reversed")
+                              : QCoreApplication::translate("ExactScale", "%1, reversed").arg(note);
+    return note;
+}
+
+void TExactScale::DrawOnPage(TCanvas& canvas, const QRectF& printable, double axisX,
+                             const std::function<void(TCanvas&)>& draw) const {
+    std::optional<TScaledCanvas> corrected;
+    TCanvas* page = &canvas;
+    if (!Settings_.Correction.IsIdentity())
+        page = &corrected.emplace(canvas, Settings_.Correction.X, Settings_.Correction.Y);
+    std::optional<TNegativeCanvas> negative;
+    if (Settings_.Negative) {
+        page->SetLayer(TLayer::Background);
+        page->SetPenStyle(TPenStyle::None);
+        page->SetBrushColor(Qt::black);
+        page->Rectangle(printable.left(), printable.top(), printable.right(), printable.bottom());
+        page->SetBrushStyle(TBrushStyle::Clear);
+        page->SetPenStyle(TPenStyle::Solid);
+        page = &negative.emplace(*page);
+    }
+    std::optional<TMirroredCanvas> mirrored;
+    if (Settings_.Reversed)
+        page = &mirrored.emplace(*page, axisX);
+    draw(*page);
+}
+
+std::optional<QString> TExactScale::CheckRulerWarning() const {
+    if (Settings_.CheckRuler && !Ruler_)
+        return TCheckRuler::NoRoomWarning();
+    return std::nullopt;
+}
+
+TExactPlacement TExactScale::PlacementAt(double radius, QPointF centre) const {
+    return TExactPlacement(radius, centre.x(), centre.y(), Maker_.CDSextant, Settings_.LineWidthMm,
+                           Settings_.TextMode, Design());
+}
+
+TExactPlacement TExactScale::Placement() const {
+    return PlacementAt(Radius_, {CentreX_, CentreY_});
+}
+
+void TExactScale::Draw(TCanvas& canvas) const {
+    const QRectF printable = Tiles_.Sheet().Printable;
+    DrawOnPage(canvas, printable, printable.center().x(),
+               [this](TCanvas& page) { DrawUncorrected(page); });
+}
+
+void TExactScale::DrawUncorrected(TCanvas& canvas) const {
+    DrawScale(canvas);
+    if (Ruler_)
+        Ruler_->Draw(canvas);
+}
+
+// Reversed, the whole sheet is mirrored: this page then prints the mirror image of the page
+// in the mirrored column, with that page's marks and label.
+void TExactScale::DrawTile(TCanvas& canvas, int row, int column) const {
+    const double axis = Tiles_.Sheet().Printable.center().x();
+    const int drawn = Settings_.Reversed ? Tiles_.Columns() - 1 - column : column;
+    DrawOnPage(canvas, Tiles_.Tile(row, column), axis,
+               [&](TCanvas& page) { DrawTileUncorrected(page, row, drawn); });
+}
+
+void TExactScale::DrawTileUncorrected(TCanvas& canvas, int row, int column) const {
+    DrawUncorrected(canvas);
+    if (!Tiles_.Tiled())
+        return;
+    const QRectF tile = Tiles_.Tile(row, column);
+    canvas.SetPenColor(Qt::black);
+    canvas.SetPenWidth(Settings_.LineWidthMm);
+    canvas.SetBrushStyle(TBrushStyle::Clear);
+    DrawRegisterMarks(canvas, tile);
+    TFont font = Maker_.Font;
+    font.Size = TTileLayout::LabelPoints;
+    font.Color = Qt::black;
+    canvas.FontAssign(font);
+    const QPointF corner = Tiles_.LabelCorner(row, column);
+    canvas.TextOut(corner.x(), corner.y(), Tiles_.Label(row, column, Radius_));
+}
+
+// Crosses at the same points of the sheet on every page that prints them.
+void TExactScale::DrawRegisterMarks(TCanvas& canvas, const QRectF& tile) const {
+    const double arm = TTileLayout::RegisterMarkArmMm;
+    for (const QPointF& mark : Tiles_.RegisterMarks()) {
+        if (!tile.contains(mark))
+            continue;
+        canvas.MoveTo(mark.x() - arm, mark.y());
+        canvas.LineTo(mark.x() + arm, mark.y());
+        canvas.MoveTo(mark.x(), mark.y() - arm);
+        canvas.LineTo(mark.x(), mark.y() + arm);
+    }
+}
+
+void TExactScale::DrawScale(TCanvas& canvas) const {
+    Plan_.Draw(canvas, Placement());
+    Pieces_.Draw(canvas, Plan_, Placement());
+    if (Drum_ && !DrumOnItsOwnPage_)
+        Drum_->Draw(canvas);
+}
+
+bool TExactScale::PlaceDrumOnItsOwnPage(const TLayout& layout) {
+    if (!Settings_.Drum || !Settings_.DrumMayTakeItsOwnPage || Fits(layout.Bounds) ||
+        !Fits(ArcBoundsAt(Radius_)))
+        return false;
+    const QRectF drum = DrumBounds();
+    if (!Fits(drum))
+        return false;
+    DrumOnItsOwnPage_ = true;
+    Drum_.emplace(*Settings_.Drum, Page_.Printable.center() - drum.center());
+    return true;
+}
+
+void TExactScale::UseDrumStyle(TCanvas& canvas) const {
+    canvas.FontAssign(Maker_.Font);
+    canvas.SetPenColor(Qt::black);
+    canvas.SetPenWidth(Settings_.LineWidthMm);
+    canvas.SetBrushStyle(TBrushStyle::Clear);
+    canvas.SetTextMode(Settings_.TextMode);
+}
+
+void TExactScale::DrawDrumPage(TCanvas& canvas) const {
+    if (!DrumOnItsOwnPage_)
+        return;
+    DrawOnPage(canvas, Page_.Printable, Page_.Printable.center().x(), [this](TCanvas& page) {
+        UseDrumStyle(page);
+        Drum_->Draw(page);
+    });
+}
+
+TArcDesign TExactScale::Design() const {
+    TArcDesign design = Settings_.Design;
+    if (Settings_.Drum)
+        design.WholeDegreesOnly = true;
+    return design;
+}
+
+// Read from the plan at that radius, about a centre at the origin: nothing is drawn.
+QRectF TExactScale::ArcBoundsAt(double radius) const {
+    const TExactPlacement placement = PlacementAt(radius, {0, 0});
+    TExactCanvas metrics;
+    TDrawingExtent extent;
+    TScalePieces pieces;
+    const TScalePlan plan = PlanAt(radius, {0, 0}, pieces);
+    plan.AddTo(extent, metrics, placement);
+    pieces.AddTo(extent, metrics, plan, placement);
+    return extent.Bounds();
+}
+
+QRectF TExactScale::DrumBounds() const {
+    TExactCanvas metrics;
+    metrics.FontAssign(Maker_.Font);
+    TDrawingExtent extent;
+    TDrum(*Settings_.Drum, QPointF(0, 0)).AddTo(extent, metrics);
+    return extent.Bounds();
+}
+
+TExactScale::TLayout TExactScale::LayoutAt(double radius) const {
+    const QRectF arc = ArcBoundsAt(radius);
+    if (!Settings_.Drum)
+        return {arc, QPointF()};
+    const QRectF drum = DrumBounds();
+    const double gap = TExactSettings::DrumGapMm;
+    const QPointF below(arc.center().x() - drum.center().x(), arc.bottom() + gap - drum.top());
+    const QPointF right(arc.right() + gap - drum.left(), arc.center().y() - drum.center().y());
+    const QRectF belowBounds = arc.united(drum.translated(below));
+    const QRectF rightBounds = arc.united(drum.translated(right));
+    if (RoomFor(belowBounds) >= RoomFor(rightBounds))
+        return {belowBounds, below};
+    return {rightBounds, right};
+}
+
+double TExactScale::RoomFor(const QRectF& bounds) const {
+    const double spare = 2 * TExactSettings::SpareMm;
+    return std::min(Page_.Printable.width() - spare - bounds.width(),
+                    Page_.Printable.height() - spare - bounds.height());
+}
+
+bool TExactScale::Fits(const QRectF& bounds) const {
+    const double spare = 2 * TExactSettings::SpareMm;
+    return bounds.width() <= Page_.Printable.width() - spare &&
+           bounds.height() <= Page_.Printable.height() - spare;
+}
+
+// The room left on the tighter side of the printable area at a radius: it shrinks as the radius
+// grows, and in pieces that are straight (only the texts keep their size).
+double TExactScale::RoomAt(double radius) const {
+    return RoomFor(BoundsAt(radius));
+}
+
+// The largest radius that fits: where the room runs out, found by false position (Illinois),
+// which meets a root of straight pieces in a few drawings.
+double TExactScale::LargestFittingRadius() const {
+    double fits = TExactSettings::MinimumRadiusMm;
+    double tooLarge = TExactSettings::MaximumRadiusMm;
+    double roomFits = RoomAt(fits);
+    if (roomFits < 0)
+        FailToFit(fits, BoundsAt(fits));
+    double roomTooLarge = RoomAt(tooLarge);
+    if (roomTooLarge >= 0)
+        return tooLarge;
+    int lastMoved = 0; // +1 the end that fits, -1 the end that does not
+    for (int step = 0; step < 200 && tooLarge - fits > 1e-9; ++step) {
+        const double radius = fits + roomFits * (tooLarge - fits) / (roomFits - roomTooLarge);
+        const double room = RoomAt(radius);
+        if (room >= 0) {
+            fits = radius;
+            roomFits = room;
+            if (room < 1e-9)
+                break;
+            if (lastMoved == 1)
+                roomTooLarge /= 2;
+            lastMoved = 1;
+        } else {
+            tooLarge = radius;
+            roomTooLarge = room;
+            if (lastMoved == -1)
+                roomFits /= 2;
+            lastMoved = -1;
+        }
+    }
+    return fits;
+}
+
+void TExactScale::FailToFit(double radius, const QRectF& bounds) const {
+    const double spare = 2 * TExactSettings::SpareMm;
+    // A smaller radius is a way out only where one was asked for, above the smallest.
+    const bool smallerRadiusFits =
+        Settings_.RadiusMm && radius > TExactSettings::MinimumRadiusMm && !Maker_.CDSextant;
+    throw EScaleError(
+        QCoreApplication::translate(
+            "ExactScale",
+            "The scale at radius %1 mm needs %2 x %3 mm, but the printable area of the paper is %4 "
+            "x %5 mm (%6 mm is kept free on every side): choose a larger paper, landscape or %7")
+            .arg(Millimetres(radius), Millimetres(bounds.width() + spare),
+                 Millimetres(bounds.height() + spare), Millimetres(Page_.Printable.width()),
+                 Millimetres(Page_.Printable.height()), Millimetres(TExactSettings::SpareMm),
+                 smallerRadiusFits ? QCoreApplication::translate("ExactScale", "a smaller radius")
+                                   : QCoreApplication::translate("ExactScale", "smaller labels"))
+            .toStdString());
+}
+
+void TExactScale::FailToTile(const QRectF& bounds) const {
+    const double spare = 2 * TExactSettings::SpareMm;
+    throw EScaleError(
+        QCoreApplication::translate("ExactScale",
+                                    "The scale at radius %1 mm needs %2 x %3 mm, which would take "
+                                    "%4 pages (%5 x %6) of printable area %7 x %8 mm; at most %9 "
+                                    "pages are printed: choose a larger paper or a smaller radius")
+            .arg(Millimetres(Radius_), Millimetres(bounds.width() + spare),
+                 Millimetres(bounds.height() + spare))
+            .arg(Tiles_.Pages())
+            .arg(Tiles_.Rows())
+            .arg(Tiles_.Columns())
+            .arg(Millimetres(Page_.Printable.width()), Millimetres(Page_.Printable.height()))
+            .arg(TTileLayout::MaximumPages)
+            .toStdString());
+}
