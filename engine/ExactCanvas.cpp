@@ -45,6 +45,7 @@ void TExactCanvas::SetBrushColor(const QColor& color) {
 struct TSizedFace {
     QRawFont Raw;
     QHash<QString, double> Widths;
+    QHash<QString, QRectF> InkBoxes;
 };
 
 namespace {
@@ -58,7 +59,7 @@ TSizedFace& SizedFace(const TFont& font) {
     if (found == faces.end()) {
         QRawFont raw = QRawFont::fromFont(face);
         raw.setPixelSize(font.Size * TExactCanvas::MillimetresPerPoint);
-        found = faces.emplace(key, TSizedFace{raw, {}}).first;
+        found = faces.emplace(key, TSizedFace{raw, {}, {}}).first;
     }
     return found->second;
 }
@@ -98,6 +99,23 @@ double TExactCanvas::TextHeight(const QString&) {
     return raw.isValid() ? raw.ascent() + raw.descent() : Font_.Size * MillimetresPerPoint;
 }
 
+QRectF TExactCanvas::TextInkBox(const QString& text) {
+    const double reach = PenWidth_ / 2;
+    if (TextMode_ == TTextMode::Stroke) {
+        QRectF box;
+        for (const QPolygonF& stroke : TextStrokes(text))
+            box = box.isNull() ? stroke.boundingRect() : box.united(stroke.boundingRect());
+        return box.adjusted(-reach, -reach, reach, reach);
+    }
+    TSizedFace& face = CurrentFace();
+    auto known = face.InkBoxes.constFind(text);
+    if (known == face.InkBoxes.constEnd())
+        known = face.InkBoxes.insert(text, TextOutline(text).boundingRect());
+    if (TextMode_ == TTextMode::Outline && !known->isNull())
+        return known->adjusted(-reach, -reach, reach, reach);
+    return *known;
+}
+
 double TExactCanvas::TextAscent() {
     const QRawFont& raw = RawFont();
     return raw.isValid() ? raw.ascent() : 0;
@@ -131,6 +149,7 @@ void TExactCanvas::RotatedTextOut(double angleDegrees, double x, double y, const
 
 void TExactCanvas::Text(double angleDegrees, double x, double y, const QString& text) {
     const QPointF origin(x, y);
+    PlaceText(angleDegrees, origin, text);
     switch (TextMode_) {
     case TTextMode::Text:
         DrawText(angleDegrees, origin, text);

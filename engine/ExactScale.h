@@ -3,6 +3,7 @@
 
 #include "Canvas.h"
 #include "CheckRuler.h"
+#include "DrawingExtent.h"
 #include "Drum.h"
 #include "ExactPlacement.h"
 #include "PageFrame.h"
@@ -16,6 +17,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 class TCanvas;
 class TSextantScaleMaker;
@@ -72,6 +74,17 @@ public:
     const TPageFrame& Page() const { return Page_; }
     // The pages the drawing takes; the drawing's coordinates are those of their sheet.
     const TTileLayout& Tiles() const { return Tiles_; }
+    // The sheet as the corrected drawing lands on it, which a file declares: the paper itself
+    // on one page, the pages laid on their overlaps on several.
+    TPageFrame PrintedSheet() const;
+    // The register marks in sheet millimetres, each at a blank point of its strip.
+    const std::vector<QPointF>& RegisterMarks() const { return Marks_; }
+    // The top-left corner of the page's label, where the page has free room for it.
+    QPointF PageLabelCorner(int row, int column) const;
+    // Wherever ink of a page comes nearer other ink than the typesetting allows (no label's
+    // glyphs within a tenth of its size of any other ink, no register mark, page label, caption
+    // or check-ruler label within 1 mm of ink of another part), said in words: none.
+    std::vector<QString> Clashes() const;
 
     // Draws the scale, and the check ruler where it has one, on the canvas in page
     // millimetres, corrected for the printer; the maker's canvas is left as it was.
@@ -99,6 +112,7 @@ public:
 private:
     TSextantScaleMaker& Maker_;
     TExactSettings Settings_;
+    TPageFrame Paper_;
     TPageFrame Page_;
     TTileLayout Tiles_;
     double Radius_ = 0;
@@ -109,6 +123,8 @@ private:
     std::optional<TDrum> Drum_;
     bool DrumOnItsOwnPage_ = false;
     TScalePlan Plan_;
+    std::vector<QPointF> Marks_;
+    std::vector<QPointF> PageLabelCorners_;
 
     // What the drawing covers at a radius about a centre at the origin, and where the drum's
     // centre is then.
@@ -139,4 +155,11 @@ private:
     [[noreturn]] void FailToFit(double radius, const QRectF& bounds) const;
     [[noreturn]] void FailToTile(const QRectF& bounds) const;
     void DrawRegisterMarks(TCanvas& canvas, const QRectF& tile) const;
+    // The ink of the sheet: the scale, the drum and the check ruler.
+    TDrawingExtent SheetInk() const;
+    void AddRegisterMark(TDrawingExtent& ink, const QPointF& mark) const;
+    void PlaceRegisterMarks(TDrawingExtent& ink);
+    void PlacePageLabels(const TDrawingExtent& ink);
+    TFont PageLabelFont() const;
+    void PrepareMetrics(TCanvas& metrics) const;
 };
