@@ -166,8 +166,9 @@ const QList<TOptionRow>& ExportOptionRows() {
          U::MadeToMeasure, AllFormats, nullptr, S::Tile},
         {"scale-x", "F",
          "Made to measure: the printer's correction across, the true length of the calibration "
-         "page's horizontal bar over the printed one, 0.9-1.1 (default 1); the page is "
-         "multiplied by it about its top-left corner.",
+         "page's horizontal bar over the printed one, 0.9-1.1 (default 1); the drawing is "
+         "multiplied by it about the centre of the printable area, and every file keeps the "
+         "paper's size.",
          Read<S::CorrectionX>, U::MadeToMeasure, AllFormats, nullptr, S::CorrectionX},
         {"scale-y", "F",
          "Made to measure: the same correction down the page, from the vertical bar, 0.9-1.1 "
