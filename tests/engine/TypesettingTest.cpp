@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "BoundsCanvas.h"
+#include "CalibrationPage.h"
 #include "DrawingExtent.h"
 #include "ExactScale.h"
 #include "ScaleSetup.h"
@@ -6,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ostream>
 #include <string>
 
@@ -135,5 +138,76 @@ INSTANTIATE_TEST_SUITE_P(Settings, Typesetting, ::testing::ValuesIn(Cases),
                                  name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
                              return name;
                          });
+
+// The rule measures the white between inks: a line's edge (it ends flat), a circle's ring, a
+// text's glyph box. A text of 6 points asks 0.212 mm, free-standing ink 1 mm from other parts.
+TEST(Typesetting, TheRuleMeasuresTheWhiteBetweenInks) {
+    const double sixPoints = 6 * 25.4 / 72;
+    const QRectF glyphs(0, 0, 2, 1.5); // in the text's frame, its corner on the origin
+    struct TCase {
+        const char* Name;
+        double LineGap; // from the glyph box's left edge to the line's edge
+        bool Free;      // the text stands free, in a part of its own
+        double Turn;    // of the text about its corner
+        bool Clash;
+    };
+    const TCase cases[] = {
+        {"a label just clear", 0.213, false, 0, false},
+        {"a label too near", 0.211, false, 0, true},
+        {"a label on the line", -0.5, false, 0, true},
+        {"a caption 1 mm clear", 1.001, true, 0, false},
+        {"a caption too near", 0.99, true, 0, true},
+        {"a label turned away", 0.213, false, 30, false},
+        {"a label turned onto it", 0.213, false, -30, true},
+    };
+    for (const TCase& c : cases) {
+        TDrawingExtent ink;
+        ink.SetLineWidth(0.2);
+        // A vertical line whose right edge stands LineGap left of the text's corner.
+        ink.AddLine({-c.LineGap - 0.1, -5}, {-c.LineGap - 0.1, 5});
+        if (c.Free)
+            ink.BeginPart(1, TInkClearance::Free, QStringLiteral("caption"));
+        ink.AddText(c.Turn, {0, 0}, 2, 2, glyphs, sixPoints, QStringLiteral("10"));
+        EXPECT_EQ(!ink.Clashes().empty(), c.Clash) << c.Name;
+    }
+
+    // A circle's ring keeps the rule as a line does, from either side: the text's box reaches
+    // from 3 mm to its far corner's distance from the centre.
+    const double far = std::hypot(5.0, 1.0);
+    for (const auto& [radius, clash] : {std::pair{3.0 - 0.05 - 0.25, false},
+                                        {2.8, true},
+                                        {far + 0.05 + 0.25, false},
+                                        {far + 0.2, true}}) {
+        TDrawingExtent ink;
+        ink.SetLineWidth(0.1);
+        ink.AddEllipse({-radius, -radius}, {radius, radius});
+        ink.AddText(0, {3, -1}, 2, 2, QRectF(0, 0, 2, 2), sixPoints, QStringLiteral("0"));
+        EXPECT_EQ(!ink.Clashes().empty(), clash) << radius;
+    }
+
+    // A line broken about a text: its pieces keep the text's gap, as if their ends were round.
+    TDrawingExtent labels;
+    labels.AddText(0, {-1, 4}, 2, 2, QRectF(0, 0, 2, 2), sixPoints, QStringLiteral("0"));
+    const double reach = 0.1 * sixPoints + 0.05;
+    const std::vector<QLineF> pieces = labels.ClearPieces(QLineF(0, 0, 0, 10), 0.1);
+    ASSERT_EQ(pieces.size(), 2u);
+    EXPECT_EQ(pieces[0].p1(), QPointF(0, 0));
+    EXPECT_NEAR(pieces[0].p2().y(), 4 - reach, 1e-9);
+    EXPECT_NEAR(pieces[1].p1().y(), 6 + reach, 1e-9);
+    EXPECT_EQ(pieces[1].p2(), QPointF(0, 10));
+    EXPECT_EQ(labels.ClearPieces(QLineF(5, 0, 5, 10), 0.1).size(), 1u) << "nothing in its way";
+}
+
+// The calibration page's bars meet clean, and its instructions keep clear of them, on every
+// paper.
+TEST(Typesetting, CalibrationPageKeepsItsCornerClean) {
+    for (const TPageFrame& page : {A4, Letter, A3, PdfPage(148, 105), PdfPage(105, 148)}) {
+        TBoundsCanvas drawn;
+        TCalibrationPage(page).Draw(drawn);
+        for (const QString& clash : drawn.Extent().Clashes())
+            ADD_FAILURE() << page.Paper.width() << " x " << page.Paper.height() << ": "
+                          << clash.toStdString();
+    }
+}
 
 } // namespace
