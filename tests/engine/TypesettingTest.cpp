@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "BoundsCanvas.h"
-#include "CalibrationPage.h"
-#include "DrawingExtent.h"
-#include "ExactScale.h"
-#include "ScaleSetup.h"
-#include "SextantScaleMaker.h"
+#include "engine/page/CalibrationPage.h"
+#include "engine/page/ExactScale.h"
+#include "engine/scale/DrawingExtent.h"
+#include "engine/scale/ScaleSetup.h"
+#include "engine/scale/SextantScaleMaker.h"
+#include "engine/surfaces/BoundsCanvas.h"
 
 #include <gtest/gtest.h>
 

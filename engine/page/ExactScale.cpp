@@ -1,0 +1,471 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/page/ExactScale.h"
+
+#include "engine/scale/DrawingExtent.h"
+#include "engine/scale/SextantScaleMaker.h"
+#include "engine/surfaces/BoundsCanvas.h"
+#include "engine/surfaces/ExactCanvas.h"
+#include "engine/surfaces/ScaledCanvas.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+
+namespace {
+
+QString Millimetres(double value) {
+    return QString::number(value, 'f', 1);
+}
+
+// The page as the drawing sees it before the printer's correction multiplies it, so that the
+// corrected drawing still lands inside the printable area.
+TPageFrame BeforeCorrection(const TPageFrame& page, const TPrinterCalibration& correction) {
+    if (correction.IsIdentity())
+        return page;
+    const auto undo = [&](const QPointF& point) {
+        return QPointF(point.x() / correction.X, point.y() / correction.Y);
+    };
+    return {QSizeF(page.Paper.width() / correction.X, page.Paper.height() / correction.Y),
+            QRectF(undo(page.Printable.topLeft()), undo(page.Printable.bottomRight()))};
+}
+
+} // namespace
+
+TExactScale::TExactScale(TSextantScaleMaker& maker, const TExactSettings& settings,
+                         const TPageFrame& page)
+    : Maker_(maker), Settings_(settings), Paper_(page),
+      Page_(BeforeCorrection(page, settings.Correction)), Tiles_(Page_) {
+    if (maker.CDSextant)
+        Radius_ = TExactPlacement::DiscRadiusMm;
+    else if (settings.RadiusMm)
+        Radius_ = *settings.RadiusMm;
+    else
+        Radius_ = LargestFittingRadius();
+    TLayout layout = LayoutAt(Radius_);
+    if (PlaceDrumOnItsOwnPage(layout))
+        layout = TLayout{ArcBoundsAt(Radius_), QPointF()};
+    const QRectF bounds = layout.Bounds;
+    if (!Fits(bounds)) {
+        if (!settings.Tile)
+            FailToFit(Radius_, bounds);
+        const double spare = 2 * TExactSettings::SpareMm;
+        Tiles_ = TTileLayout(Page_, bounds.size() + QSizeF(spare, spare));
+        if (Tiles_.Pages() > TTileLayout::MaximumPages)
+            FailToTile(bounds);
+    }
+    const TPageFrame sheet = Tiles_.Sheet();
+    const QPointF shift = sheet.Printable.center() - bounds.center();
+    CentreX_ = shift.x();
+    CentreY_ = shift.y();
+    Bounds_ = bounds.translated(shift);
+    if (settings.Drum && !DrumOnItsOwnPage_)
+        Drum_.emplace(*settings.Drum, layout.DrumCentre + shift);
+    TExactCanvas metrics;
+    Plan_ = TScalePlan::Make(maker, Placement(), metrics);
+    if (settings.CheckRuler)
+        PlaceCheckRuler();
+    if (Tiles_.Tiled()) {
+        TDrawingExtent ink = SheetInk();
+        PlaceRegisterMarks(ink);
+        PlacePageLabels(ink);
+    }
+}
+
+TPageFrame TExactScale::PrintedSheet() const {
+    if (!Tiles_.Tiled())
+        return Paper_;
+    const TPageFrame sheet = Tiles_.Sheet();
+    const double x = Settings_.Correction.X, y = Settings_.Correction.Y;
+    const QRectF& printable = sheet.Printable;
+    return {QSizeF(sheet.Paper.width() * x, sheet.Paper.height() * y),
+            QRectF(printable.left() * x, printable.top() * y, printable.width() * x,
+                   printable.height() * y)};
+}
+
+// Texts measured for the widest of their inks, the glyphs' outline drawn with the line, so that
+// the marks and labels laid among them stand alike in every text mode.
+void TExactScale::PrepareMetrics(TCanvas& metrics) const {
+    metrics.SetPenWidth(Settings_.LineWidthMm);
+    metrics.SetTextMode(TTextMode::Outline);
+}
+
+// Read from the plans; the check ruler, which has none, measured as it draws.
+TDrawingExtent TExactScale::SheetInk() const {
+    TExactCanvas metrics;
+    PrepareMetrics(metrics);
+    TDrawingExtent ink;
+    ink.SetLineWidth(Settings_.LineWidthMm);
+    Plan_.AddTo(ink, metrics, Placement());
+    if (Drum_ && !DrumOnItsOwnPage_) {
+        metrics.FontAssign(Maker_.Font);
+        Drum_->AddTo(ink, metrics);
+    }
+    if (Ruler_) {
+        TBoundsCanvas ruler;
+        ruler.FontAssign(Maker_.Font);
+        PrepareMetrics(ruler);
+        Ruler_->Draw(ruler);
+        ink.Merge(ruler.Extent());
+    }
+    return ink;
+}
+
+void TExactScale::AddRegisterMark(TDrawingExtent& ink, const QPointF& mark) const {
+    const double arm = TTileLayout::RegisterMarkArmMm;
+    ink.BeginPart(static_cast<int>(TLayer::RegisterMarks), TInkClearance::Free,
+                  QString::fromLatin1(LayerId(TLayer::RegisterMarks)));
+    ink.SetLineWidth(Settings_.LineWidthMm);
+    ink.AddLine(mark - QPointF(arm, 0), mark + QPointF(arm, 0));
+    ink.AddLine(mark - QPointF(0, arm), mark + QPointF(0, arm));
+}
+
+// Each mark at the point of its stretch nearest its usual place where its cross keeps clear of
+// the ink; the strip is mostly blank, so one is found but in the densest graduation.
+void TExactScale::PlaceRegisterMarks(TDrawingExtent& ink) {
+    constexpr double stepMm = 0.5;
+    const std::vector<QPointF> usual = Tiles_.RegisterMarks();
+    const std::vector<QLineF> room = Tiles_.RegisterMarkRoom();
+    for (std::size_t k = 0; k < usual.size(); ++k) {
+        const QLineF& stretch = room[k];
+        const double length = stretch.length();
+        const QPointF direction = length > 0 ? (stretch.p2() - stretch.p1()) / length : QPointF();
+        const double start =
+            std::clamp(QPointF::dotProduct(usual[k] - stretch.p1(), direction), 0.0, length);
+        QPointF chosen = usual[k];
+        for (double offset = 0; offset <= length; offset += stepMm) {
+            bool found = false;
+            for (const double along : {start - offset, start + offset}) {
+                if (along < 0 || along > length)
+                    continue;
+                const QPointF mark = stretch.p1() + along * direction;
+                TDrawingExtent cross;
+                AddRegisterMark(cross, mark);
+                if (ink.Admits(cross)) {
+                    chosen = mark;
+                    found = true;
+                    break;
+                }
+            }
+            if (found)
+                break;
+        }
+        Marks_.push_back(chosen);
+        AddRegisterMark(ink, chosen);
+    }
+}
+
+TFont TExactScale::PageLabelFont() const {
+    TFont font = Maker_.Font;
+    font.Size = TTileLayout::LabelPoints;
+    font.Color = Qt::black;
+    return font;
+}
+
+// Each page's label in its own area, out of every strip it shares: in its top-left corner
+// where that is free, else the first free place row by row from there.
+void TExactScale::PlacePageLabels(const TDrawingExtent& ink) {
+    constexpr double inset = 1;
+    constexpr double acrossMm = 1, downMm = 0.5;
+    TExactCanvas metrics;
+    PrepareMetrics(metrics);
+    metrics.FontAssign(PageLabelFont());
+    for (int row = 0; row < Tiles_.Rows(); ++row)
+        for (int column = 0; column < Tiles_.Columns(); ++column) {
+            const QString text = Tiles_.Label(row, column, Radius_);
+            const double width = metrics.TextWidth(text), height = metrics.TextHeight(text);
+            const QRectF glyphs = metrics.TextInkBox(text);
+            const QRectF area = Tiles_.OwnArea(row, column).adjusted(inset, inset, -inset, -inset);
+            const QPointF usual = Tiles_.LabelCorner(row, column);
+            QPointF chosen = usual;
+            const auto freeAt = [&](const QPointF& corner) {
+                TDrawingExtent label;
+                label.BeginPart(static_cast<int>(TLayer::PageLabel), TInkClearance::Free,
+                                QString::fromLatin1(LayerId(TLayer::PageLabel)));
+                label.AddText(0, corner, width, height, glyphs,
+                              TTileLayout::LabelPoints * TExactCanvas::MillimetresPerPoint, text);
+                return ink.Admits(label);
+            };
+            bool found = false;
+            for (double y = area.top(); !found && y + height <= area.bottom(); y += downMm)
+                for (double x = area.left(); !found && x + width <= area.right(); x += acrossMm)
+                    if (freeAt({x, y})) {
+                        chosen = {x, y};
+                        found = true;
+                    }
+            PageLabelCorners_.push_back(chosen);
+        }
+}
+
+QPointF TExactScale::PageLabelCorner(int row, int column) const {
+    const std::size_t k = static_cast<std::size_t>(row * Tiles_.Columns() + column);
+    return k < PageLabelCorners_.size() ? PageLabelCorners_[k] : Tiles_.LabelCorner(row, column);
+}
+
+std::vector<QString> TExactScale::Clashes() const {
+    std::vector<QString> clashes;
+    const auto add = [&](const TDrawingExtent& ink, const QString& page) {
+        for (const QString& clash : ink.Clashes())
+            if (std::find(clashes.begin(), clashes.end(), page + clash) == clashes.end())
+                clashes.push_back(page + clash);
+    };
+    for (int row = 0; row < Tiles_.Rows(); ++row)
+        for (int column = 0; column < Tiles_.Columns(); ++column) {
+            TBoundsCanvas page;
+            DrawTileUncorrected(page, row, column);
+            add(page.Extent(),
+                Tiles_.Tiled() ? Tiles_.Label(row, column, Radius_) + ": " : QString());
+        }
+    if (DrumOnItsOwnPage_) {
+        TBoundsCanvas page;
+        UseDrumStyle(page);
+        Drum_->Draw(page);
+        add(page.Extent(), QStringLiteral("the drum's page: "));
+    }
+    return clashes;
+}
+
+void TExactScale::PlaceCheckRuler() {
+    TExactCanvas metrics;
+    TDrawingExtent drawing;
+    Plan_.AddTo(drawing, metrics, Placement());
+    if (Drum_ && !DrumOnItsOwnPage_)
+        Drum_->AddTo(drawing, metrics);
+    // On the first page, where no other page prints over it.
+    const TPageFrame rulerPage{Tiles_.Sheet().Paper, Tiles_.FirstPageOwnArea()};
+    const QString note =
+        Settings_.CheckRulerNote.isEmpty() ? Settings_.Correction.Note() : Settings_.CheckRulerNote;
+    Ruler_ = TCheckRuler::Place(drawing, rulerPage, Maker_.Font, note);
+}
+
+std::optional<QString> TExactScale::CheckRulerWarning() const {
+    if (Settings_.CheckRuler && !Ruler_)
+        return TCheckRuler::NoRoomWarning();
+    return std::nullopt;
+}
+
+TExactPlacement TExactScale::PlacementAt(double radius, QPointF centre) const {
+    return TExactPlacement(radius, centre.x(), centre.y(), Maker_.CDSextant, Settings_.LineWidthMm,
+                           Settings_.TextMode, Design());
+}
+
+TExactPlacement TExactScale::Placement() const {
+    return PlacementAt(Radius_, {CentreX_, CentreY_});
+}
+
+void TExactScale::Draw(TCanvas& canvas) const {
+    if (Settings_.Correction.IsIdentity()) {
+        DrawUncorrected(canvas);
+        return;
+    }
+    TScaledCanvas corrected(canvas, Settings_.Correction.X, Settings_.Correction.Y);
+    DrawUncorrected(corrected);
+}
+
+void TExactScale::DrawUncorrected(TCanvas& canvas) const {
+    DrawScale(canvas);
+    if (Ruler_)
+        Ruler_->Draw(canvas);
+}
+
+void TExactScale::DrawTile(TCanvas& canvas, int row, int column) const {
+    if (Settings_.Correction.IsIdentity()) {
+        DrawTileUncorrected(canvas, row, column);
+        return;
+    }
+    TScaledCanvas corrected(canvas, Settings_.Correction.X, Settings_.Correction.Y);
+    DrawTileUncorrected(corrected, row, column);
+}
+
+void TExactScale::DrawTileUncorrected(TCanvas& canvas, int row, int column) const {
+    DrawUncorrected(canvas);
+    if (!Tiles_.Tiled())
+        return;
+    const QRectF tile = Tiles_.Tile(row, column);
+    canvas.SetPenColor(Qt::black);
+    canvas.SetPenWidth(Settings_.LineWidthMm);
+    canvas.SetBrushStyle(TBrushStyle::Clear);
+    canvas.SetLayer(TLayer::RegisterMarks);
+    DrawRegisterMarks(canvas, tile);
+    canvas.FontAssign(PageLabelFont());
+    canvas.SetLayer(TLayer::PageLabel);
+    const QPointF corner = PageLabelCorner(row, column);
+    canvas.TextOut(corner.x(), corner.y(), Tiles_.Label(row, column, Radius_));
+}
+
+// Crosses at the same points of the sheet on every page that prints them.
+void TExactScale::DrawRegisterMarks(TCanvas& canvas, const QRectF& tile) const {
+    const double arm = TTileLayout::RegisterMarkArmMm;
+    for (const QPointF& mark : Marks_) {
+        if (!tile.contains(mark))
+            continue;
+        canvas.MoveTo(mark.x() - arm, mark.y());
+        canvas.LineTo(mark.x() + arm, mark.y());
+        canvas.MoveTo(mark.x(), mark.y() - arm);
+        canvas.LineTo(mark.x(), mark.y() + arm);
+    }
+}
+
+void TExactScale::DrawScale(TCanvas& canvas) const {
+    Plan_.Draw(canvas, Placement());
+    if (Drum_ && !DrumOnItsOwnPage_)
+        Drum_->Draw(canvas);
+}
+
+bool TExactScale::PlaceDrumOnItsOwnPage(const TLayout& layout) {
+    if (!Settings_.Drum || !Settings_.DrumMayTakeItsOwnPage || Fits(layout.Bounds) ||
+        !Fits(ArcBoundsAt(Radius_)))
+        return false;
+    const QRectF drum = DrumBounds();
+    if (!Fits(drum))
+        return false;
+    DrumOnItsOwnPage_ = true;
+    Drum_.emplace(*Settings_.Drum, Page_.Printable.center() - drum.center());
+    return true;
+}
+
+void TExactScale::UseDrumStyle(TCanvas& canvas) const {
+    canvas.FontAssign(Maker_.Font);
+    canvas.SetPenColor(Qt::black);
+    canvas.SetPenWidth(Settings_.LineWidthMm);
+    canvas.SetBrushStyle(TBrushStyle::Clear);
+    canvas.SetTextMode(Settings_.TextMode);
+}
+
+void TExactScale::DrawDrumPage(TCanvas& canvas) const {
+    if (!DrumOnItsOwnPage_)
+        return;
+    if (Settings_.Correction.IsIdentity()) {
+        UseDrumStyle(canvas);
+        Drum_->Draw(canvas);
+        return;
+    }
+    TScaledCanvas corrected(canvas, Settings_.Correction.X, Settings_.Correction.Y);
+    UseDrumStyle(corrected);
+    Drum_->Draw(corrected);
+}
+
+TArcDesign TExactScale::Design() const {
+    TArcDesign design = Settings_.Design;
+    if (Settings_.Drum)
+        design.WholeDegreesOnly = true;
+    return design;
+}
+
+// Read from the plan at that radius, about a centre at the origin: nothing is drawn.
+QRectF TExactScale::ArcBoundsAt(double radius) const {
+    const TExactPlacement placement = PlacementAt(radius, {0, 0});
+    TExactCanvas metrics;
+    TDrawingExtent extent;
+    TScalePlan::Make(Maker_, placement, metrics).AddTo(extent, metrics, placement);
+    return extent.Bounds();
+}
+
+QRectF TExactScale::DrumBounds() const {
+    TExactCanvas metrics;
+    metrics.FontAssign(Maker_.Font);
+    TDrawingExtent extent;
+    TDrum(*Settings_.Drum, QPointF(0, 0)).AddTo(extent, metrics);
+    return extent.Bounds();
+}
+
+TExactScale::TLayout TExactScale::LayoutAt(double radius) const {
+    const QRectF arc = ArcBoundsAt(radius);
+    if (!Settings_.Drum)
+        return {arc, QPointF()};
+    const QRectF drum = DrumBounds();
+    const double gap = TExactSettings::DrumGapMm;
+    const QPointF below(arc.center().x() - drum.center().x(), arc.bottom() + gap - drum.top());
+    const QPointF right(arc.right() + gap - drum.left(), arc.center().y() - drum.center().y());
+    const QRectF belowBounds = arc.united(drum.translated(below));
+    const QRectF rightBounds = arc.united(drum.translated(right));
+    if (RoomFor(belowBounds) >= RoomFor(rightBounds))
+        return {belowBounds, below};
+    return {rightBounds, right};
+}
+
+double TExactScale::RoomFor(const QRectF& bounds) const {
+    const double spare = 2 * TExactSettings::SpareMm;
+    return std::min(Page_.Printable.width() - spare - bounds.width(),
+                    Page_.Printable.height() - spare - bounds.height());
+}
+
+bool TExactScale::Fits(const QRectF& bounds) const {
+    const double spare = 2 * TExactSettings::SpareMm;
+    return bounds.width() <= Page_.Printable.width() - spare &&
+           bounds.height() <= Page_.Printable.height() - spare;
+}
+
+// The room left on the tighter side of the printable area at a radius: it shrinks as the radius
+// grows, and in pieces that are straight (only the texts keep their size).
+double TExactScale::RoomAt(double radius) const {
+    return RoomFor(BoundsAt(radius));
+}
+
+// The largest radius that fits: where the room runs out, found by false position (Illinois),
+// which meets a root of straight pieces in a few drawings.
+double TExactScale::LargestFittingRadius() const {
+    double fits = TExactSettings::MinimumRadiusMm;
+    double tooLarge = TExactSettings::MaximumRadiusMm;
+    double roomFits = RoomAt(fits);
+    if (roomFits < 0)
+        FailToFit(fits, BoundsAt(fits));
+    double roomTooLarge = RoomAt(tooLarge);
+    if (roomTooLarge >= 0)
+        return tooLarge;
+    int lastMoved = 0; // +1 the end that fits, -1 the end that does not
+    for (int step = 0; step < 200 && tooLarge - fits > 1e-9; ++step) {
+        const double radius = fits + roomFits * (tooLarge - fits) / (roomFits - roomTooLarge);
+        const double room = RoomAt(radius);
+        if (room >= 0) {
+            fits = radius;
+            roomFits = room;
+            if (room < 1e-9)
+                break;
+            if (lastMoved == 1)
+                roomTooLarge /= 2;
+            lastMoved = 1;
+        } else {
+            tooLarge = radius;
+            roomTooLarge = room;
+            if (lastMoved == -1)
+                roomFits /= 2;
+            lastMoved = -1;
+        }
+    }
+    return fits;
+}
+
+void TExactScale::FailToFit(double radius, const QRectF& bounds) const {
+    const double spare = 2 * TExactSettings::SpareMm;
+    // A smaller radius is a way out only where one was asked for, above the smallest.
+    const bool smallerRadiusFits =
+        Settings_.RadiusMm && radius > TExactSettings::MinimumRadiusMm && !Maker_.CDSextant;
+    throw EScaleError(
+        QCoreApplication::translate(
+            "ExactScale",
+            "The scale at radius %1 mm needs %2 x %3 mm, but the printable area of the paper is %4 "
+            "x %5 mm (%6 mm is kept free on every side): choose a larger paper, landscape or %7")
+            .arg(Millimetres(radius), Millimetres(bounds.width() + spare),
+                 Millimetres(bounds.height() + spare), Millimetres(Page_.Printable.width()),
+                 Millimetres(Page_.Printable.height()), Millimetres(TExactSettings::SpareMm),
+                 smallerRadiusFits ? QCoreApplication::translate("ExactScale", "a smaller radius")
+                                   : QCoreApplication::translate("ExactScale", "smaller labels"))
+            .toStdString());
+}
+
+void TExactScale::FailToTile(const QRectF& bounds) const {
+    const double spare = 2 * TExactSettings::SpareMm;
+    throw EScaleError(
+        QCoreApplication::translate("ExactScale",
+                                    "The scale at radius %1 mm needs %2 x %3 mm, which would take "
+                                    "%4 pages (%5 x %6) of printable area %7 x %8 mm; at most %9 "
+                                    "pages are printed: choose a larger paper or a smaller radius")
+            .arg(Millimetres(Radius_), Millimetres(bounds.width() + spare),
+                 Millimetres(bounds.height() + spare))
+            .arg(Tiles_.Pages())
+            .arg(Tiles_.Rows())
+            .arg(Tiles_.Columns())
+            .arg(Millimetres(Page_.Printable.width()), Millimetres(Page_.Printable.height()))
+            .arg(TTileLayout::MaximumPages)
+            .toStdString());
+}
