@@ -231,10 +231,6 @@
         <translation>Nach Maß: eine Skala, die größer als der druckbare Bereich ist, verteilt sich auf mehrere Seiten, die sich um 10 mm mit Passermarken überlappen (das pdf enthält alle Seiten; svg, png, dxf und trace den zusammengesetzten Bogen), on oder off (Vorgabe on; off scheitert als zu groß). Beispiel: --format pdf --radius-mm 400 --instrument sextant -o big.pdf (6 Seiten A4).</translation>
     </message>
     <message>
-        <source>Made to measure: the printer&apos;s correction across, the true length of the calibration page&apos;s horizontal bar over the printed one, 0.9-1.1 (default 1); the page is multiplied by it about its top-left corner.</source>
-        <translation>Nach Maß: die waagerechte Korrektur des Druckers, die wahre Länge des waagerechten Balkens der Kalibrierseite durch die gedruckte, 0.9-1.1 (Vorgabe 1); die Seite wird damit um ihre linke obere Ecke multipliziert.</translation>
-    </message>
-    <message>
         <source>Made to measure: the same correction down the page, from the vertical bar, 0.9-1.1 (default 1).</source>
         <translation>Nach Maß: dieselbe Korrektur senkrecht, aus dem senkrechten Balken, 0.9-1.1 (Vorgabe 1).</translation>
     </message>
@@ -301,6 +297,10 @@
     <message>
         <source>Made to measure (on implies --exact): white ink on a page black up to the edge of the printable area, the check ruler too, for a photo-etching mask, on or off (default off; not for dxf).</source>
         <translation>Nach Maß (on bedeutet --exact): weiße Farbe auf einer bis zum Rand des druckbaren Bereichs schwarzen Seite, auch das Prüflineal, für eine Fotoätzmaske, on oder off (Vorgabe off; nicht für dxf).</translation>
+    </message>
+    <message>
+        <source>Made to measure: the printer&apos;s correction across, the true length of the calibration page&apos;s horizontal bar over the printed one, 0.9-1.1 (default 1); the drawing is multiplied by it about the centre of the printable area, and every file keeps the paper&apos;s size.</source>
+        <translation>Nach Maß: die waagerechte Korrektur des Druckers, die wahre Länge des waagerechten Balkens der Kalibrierseite durch die gedruckte, 0.9-1.1 (Vorgabe 1); die Zeichnung wird damit um die Mitte des bedruckbaren Bereichs multipliziert, und jede Datei behält die Größe des Papiers.</translation>
     </message>
 </context>
 <context>
@@ -588,16 +588,8 @@
         <translation>drucken Sie mit %1 dpi oder mehr</translation>
     </message>
     <message>
-        <source>draw it with lines finer than %1 µm</source>
-        <translation>zeichnen Sie mit Linien feiner als %1 µm</translation>
-    </message>
-    <message>
         <source> The CD&apos;s disc has a fixed size: %1.</source>
         <translation> Die Scheibe der CD hat eine feste Größe: %1.</translation>
-    </message>
-    <message>
-        <source> and </source>
-        <translation> und </translation>
     </message>
     <message>
         <source> It spans two dots on a drum of %1 mm across.</source>
@@ -608,12 +600,52 @@
         <translation> Diese Länge umfasst zwei Druckpunkte ab einem Radius von %1 mm.</translation>
     </message>
     <message>
-        <source>, shorter than the %1 µm line width</source>
-        <translation>, kürzer als die Linienbreite von %1 µm</translation>
-    </message>
-    <message>
         <source>: the printer&apos;s dot grid can move a reading by more than a quarter of the step.</source>
         <translation>: das Punktraster des Druckers kann eine Ablesung um mehr als ein Viertel des Schritts verschieben.</translation>
+    </message>
+    <message>
+        <source>the main scale</source>
+        <translation>der Hauptskala</translation>
+    </message>
+    <message>
+        <source>the vernier</source>
+        <translation>dem Nonius</translation>
+    </message>
+    <message>
+        <source>the drum</source>
+        <translation>der Trommel</translation>
+    </message>
+    <message>
+        <source>the drum&apos;s vernier</source>
+        <translation>dem Nonius der Trommel</translation>
+    </message>
+    <message>
+        <source>, or a larger drum</source>
+        <translation>, oder eine größere Trommel</translation>
+    </message>
+    <message>
+        <source>, or a larger radius</source>
+        <translation>, oder einen größeren Radius</translation>
+    </message>
+    <message>
+        <source>The %1 µm lines run together on %2: its nearest ticks leave %3 µm of paper between them, less than three line widths. Draw lines of %4 µm or less%5.</source>
+        <translation>Die Linien von %1 µm laufen auf %2 ineinander: die nächsten Striche lassen %3 µm Papier zwischen sich, weniger als drei Linienbreiten. Zeichnen Sie Linien von %4 µm oder weniger%5.</translation>
+    </message>
+    <message>
+        <source>only its A is labelled</source>
+        <translation>nur sein A ist beschriftet</translation>
+    </message>
+    <message>
+        <source>it is labelled every %1′ instead of every %2′, in %3 points</source>
+        <translation>er ist alle %1′ statt alle %2′ beschriftet, in %3 Punkt</translation>
+    </message>
+    <message>
+        <source>its labels are %1 points instead of %2</source>
+        <translation>seine Beschriftung hat %1 statt %2 Punkt</translation>
+    </message>
+    <message>
+        <source>The vernier&apos;s divisions are short for its labels: %1.</source>
+        <translation>Die Teilungen des Nonius sind zu kurz für seine Beschriftung: %1.</translation>
     </message>
 </context>
 <context>

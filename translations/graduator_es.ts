@@ -231,10 +231,6 @@
         <translation>A medida: una escala mayor que el área imprimible ocupa varias páginas, solapadas 10 mm con marcas de registro (el pdf contiene todas las páginas; svg, png, dxf y trace la hoja montada), on u off (predeterminado on; off falla por demasiado grande). Pruebe: --format pdf --radius-mm 400 --instrument sextant -o big.pdf (6 páginas A4).</translation>
     </message>
     <message>
-        <source>Made to measure: the printer&apos;s correction across, the true length of the calibration page&apos;s horizontal bar over the printed one, 0.9-1.1 (default 1); the page is multiplied by it about its top-left corner.</source>
-        <translation>A medida: la corrección horizontal de la impresora, la longitud real de la barra horizontal de la página de calibración entre la impresa, 0.9-1.1 (predeterminado 1); la página se multiplica por ella respecto a su esquina superior izquierda.</translation>
-    </message>
-    <message>
         <source>Made to measure: the same correction down the page, from the vertical bar, 0.9-1.1 (default 1).</source>
         <translation>A medida: la misma corrección en vertical, a partir de la barra vertical, 0.9-1.1 (predeterminado 1).</translation>
     </message>
@@ -301,6 +297,10 @@
     <message>
         <source>Made to measure (on implies --exact): white ink on a page black up to the edge of the printable area, the check ruler too, for a photo-etching mask, on or off (default off; not for dxf).</source>
         <translation>A medida (on implica --exact): tinta blanca sobre una página negra hasta el borde del área imprimible, también la regla de control, para una máscara de fotograbado, on u off (por defecto off; no para dxf).</translation>
+    </message>
+    <message>
+        <source>Made to measure: the printer&apos;s correction across, the true length of the calibration page&apos;s horizontal bar over the printed one, 0.9-1.1 (default 1); the drawing is multiplied by it about the centre of the printable area, and every file keeps the paper&apos;s size.</source>
+        <translation>A medida: la corrección horizontal de la impresora, la longitud real de la barra horizontal de la página de calibración entre la impresa, 0.9-1.1 (predeterminado 1); el dibujo se multiplica por ella respecto al centro del área imprimible, y cada archivo conserva el tamaño del papel.</translation>
     </message>
 </context>
 <context>
@@ -588,16 +588,8 @@
         <translation>imprímala a %1 ppp o más</translation>
     </message>
     <message>
-        <source>draw it with lines finer than %1 µm</source>
-        <translation>dibújela con líneas más finas que %1 µm</translation>
-    </message>
-    <message>
         <source> The CD&apos;s disc has a fixed size: %1.</source>
         <translation> El disco del CD tiene un tamaño fijo: %1.</translation>
-    </message>
-    <message>
-        <source> and </source>
-        <translation> y </translation>
     </message>
     <message>
         <source> It spans two dots on a drum of %1 mm across.</source>
@@ -608,12 +600,52 @@
         <translation> Abarca dos puntos a partir de un radio de %1 mm.</translation>
     </message>
     <message>
-        <source>, shorter than the %1 µm line width</source>
-        <translation>, más corto que el grosor de línea de %1 µm</translation>
-    </message>
-    <message>
         <source>: the printer&apos;s dot grid can move a reading by more than a quarter of the step.</source>
         <translation>: la rejilla de puntos de la impresora puede desplazar una lectura más de un cuarto del paso.</translation>
+    </message>
+    <message>
+        <source>the main scale</source>
+        <translation>la escala principal</translation>
+    </message>
+    <message>
+        <source>the vernier</source>
+        <translation>el nonio</translation>
+    </message>
+    <message>
+        <source>the drum</source>
+        <translation>el tambor</translation>
+    </message>
+    <message>
+        <source>the drum&apos;s vernier</source>
+        <translation>el nonio del tambor</translation>
+    </message>
+    <message>
+        <source>, or a larger drum</source>
+        <translation>, o un tambor mayor</translation>
+    </message>
+    <message>
+        <source>, or a larger radius</source>
+        <translation>, o un radio mayor</translation>
+    </message>
+    <message>
+        <source>The %1 µm lines run together on %2: its nearest ticks leave %3 µm of paper between them, less than three line widths. Draw lines of %4 µm or less%5.</source>
+        <translation>Las líneas de %1 µm se juntan en %2: sus marcas más cercanas dejan %3 µm de papel entre ellas, menos de tres anchos de línea. Dibuje líneas de %4 µm o menos%5.</translation>
+    </message>
+    <message>
+        <source>only its A is labelled</source>
+        <translation>solo su A lleva rótulo</translation>
+    </message>
+    <message>
+        <source>it is labelled every %1′ instead of every %2′, in %3 points</source>
+        <translation>lleva rótulos cada %1′ en lugar de cada %2′, en %3 puntos</translation>
+    </message>
+    <message>
+        <source>its labels are %1 points instead of %2</source>
+        <translation>sus rótulos tienen %1 puntos en lugar de %2</translation>
+    </message>
+    <message>
+        <source>The vernier&apos;s divisions are short for its labels: %1.</source>
+        <translation>Las divisiones del nonio son cortas para sus rótulos: %1.</translation>
     </message>
 </context>
 <context>

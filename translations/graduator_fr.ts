@@ -231,10 +231,6 @@
         <translation>Sur mesure : une échelle plus grande que la zone imprimable s&apos;étend sur plusieurs pages, qui se chevauchent de 10 mm avec des repères de montage (le pdf contient toutes les pages ; svg, png, dxf et trace la feuille assemblée), on ou off (par défaut on ; off échoue car trop grand). Essayez : --format pdf --radius-mm 400 --instrument sextant -o big.pdf (6 pages A4).</translation>
     </message>
     <message>
-        <source>Made to measure: the printer&apos;s correction across, the true length of the calibration page&apos;s horizontal bar over the printed one, 0.9-1.1 (default 1); the page is multiplied by it about its top-left corner.</source>
-        <translation>Sur mesure : la correction horizontale de l&apos;imprimante, la longueur réelle de la barre horizontale de la page d&apos;étalonnage divisée par la longueur imprimée, 0.9-1.1 (par défaut 1) ; la page est multipliée par elle autour de son coin supérieur gauche.</translation>
-    </message>
-    <message>
         <source>Made to measure: the same correction down the page, from the vertical bar, 0.9-1.1 (default 1).</source>
         <translation>Sur mesure : la même correction dans la hauteur de la page, d&apos;après la barre verticale, 0.9-1.1 (par défaut 1).</translation>
     </message>
@@ -301,6 +297,10 @@
     <message>
         <source>Made to measure (on implies --exact): white ink on a page black up to the edge of the printable area, the check ruler too, for a photo-etching mask, on or off (default off; not for dxf).</source>
         <translation>Sur mesure (on implique --exact) : encre blanche sur une page noire jusqu&apos;au bord de la zone imprimable, la règle de contrôle aussi, pour un masque de photogravure, on ou off (par défaut off ; pas pour dxf).</translation>
+    </message>
+    <message>
+        <source>Made to measure: the printer&apos;s correction across, the true length of the calibration page&apos;s horizontal bar over the printed one, 0.9-1.1 (default 1); the drawing is multiplied by it about the centre of the printable area, and every file keeps the paper&apos;s size.</source>
+        <translation>Sur mesure : la correction horizontale de l&apos;imprimante, la longueur réelle de la barre horizontale de la page d&apos;étalonnage divisée par la longueur imprimée, 0.9-1.1 (par défaut 1) ; le dessin est multiplié par elle autour du centre de la zone imprimable, et chaque fichier garde la taille du papier.</translation>
     </message>
 </context>
 <context>
@@ -588,16 +588,8 @@
         <translation>imprimez-la à %1 ppp ou plus</translation>
     </message>
     <message>
-        <source>draw it with lines finer than %1 µm</source>
-        <translation>dessinez-la avec des traits plus fins que %1 µm</translation>
-    </message>
-    <message>
         <source> The CD&apos;s disc has a fixed size: %1.</source>
         <translation> Le disque du CD a une taille fixe : %1.</translation>
-    </message>
-    <message>
-        <source> and </source>
-        <translation> et </translation>
     </message>
     <message>
         <source> It spans two dots on a drum of %1 mm across.</source>
@@ -608,12 +600,52 @@
         <translation> Cette longueur couvre deux points à partir d&apos;un rayon de %1 mm.</translation>
     </message>
     <message>
-        <source>, shorter than the %1 µm line width</source>
-        <translation>, plus court que l&apos;épaisseur de trait de %1 µm</translation>
-    </message>
-    <message>
         <source>: the printer&apos;s dot grid can move a reading by more than a quarter of the step.</source>
         <translation>: la grille de points de l&apos;imprimante peut déplacer une lecture de plus d&apos;un quart du pas.</translation>
+    </message>
+    <message>
+        <source>the main scale</source>
+        <translation>l&apos;échelle principale</translation>
+    </message>
+    <message>
+        <source>the vernier</source>
+        <translation>le vernier</translation>
+    </message>
+    <message>
+        <source>the drum</source>
+        <translation>le tambour</translation>
+    </message>
+    <message>
+        <source>the drum&apos;s vernier</source>
+        <translation>le vernier du tambour</translation>
+    </message>
+    <message>
+        <source>, or a larger drum</source>
+        <translation>, ou un tambour plus grand</translation>
+    </message>
+    <message>
+        <source>, or a larger radius</source>
+        <translation>, ou un rayon plus grand</translation>
+    </message>
+    <message>
+        <source>The %1 µm lines run together on %2: its nearest ticks leave %3 µm of paper between them, less than three line widths. Draw lines of %4 µm or less%5.</source>
+        <translation>Les traits de %1 µm se confondent sur %2 : ses graduations les plus proches laissent %3 µm de papier entre elles, moins de trois largeurs de trait. Tracez des traits de %4 µm ou moins%5.</translation>
+    </message>
+    <message>
+        <source>only its A is labelled</source>
+        <translation>seul son A est numéroté</translation>
+    </message>
+    <message>
+        <source>it is labelled every %1′ instead of every %2′, in %3 points</source>
+        <translation>il est numéroté toutes les %1′ au lieu de toutes les %2′, en %3 points</translation>
+    </message>
+    <message>
+        <source>its labels are %1 points instead of %2</source>
+        <translation>ses nombres font %1 points au lieu de %2</translation>
+    </message>
+    <message>
+        <source>The vernier&apos;s divisions are short for its labels: %1.</source>
+        <translation>Les divisions du vernier sont courtes pour ses nombres : %1.</translation>
     </message>
 </context>
 <context>

@@ -231,10 +231,6 @@
         <translation>Sob medida: uma escala maior que a área imprimível ocupa várias páginas, sobrepostas em 10 mm com marcas de registro (o pdf contém todas as páginas; svg, png, dxf e trace a folha montada), on ou off (padrão on; off falha por ser grande demais). Experimente: --format pdf --radius-mm 400 --instrument sextant -o big.pdf (6 páginas A4).</translation>
     </message>
     <message>
-        <source>Made to measure: the printer&apos;s correction across, the true length of the calibration page&apos;s horizontal bar over the printed one, 0.9-1.1 (default 1); the page is multiplied by it about its top-left corner.</source>
-        <translation>Sob medida: a correção horizontal da impressora, o comprimento real da barra horizontal da página de calibração dividido pelo impresso, 0.9-1.1 (padrão 1); a página é multiplicada por ela a partir do canto superior esquerdo.</translation>
-    </message>
-    <message>
         <source>Made to measure: the same correction down the page, from the vertical bar, 0.9-1.1 (default 1).</source>
         <translation>Sob medida: a mesma correção na vertical da página, pela barra vertical, 0.9-1.1 (padrão 1).</translation>
     </message>
@@ -301,6 +297,10 @@
     <message>
         <source>Made to measure (on implies --exact): white ink on a page black up to the edge of the printable area, the check ruler too, for a photo-etching mask, on or off (default off; not for dxf).</source>
         <translation>Sob medida (on implica --exact): tinta branca numa página preta até a borda da área imprimível, também a régua de controle, para uma máscara de fotogravura, on ou off (padrão off; não para dxf).</translation>
+    </message>
+    <message>
+        <source>Made to measure: the printer&apos;s correction across, the true length of the calibration page&apos;s horizontal bar over the printed one, 0.9-1.1 (default 1); the drawing is multiplied by it about the centre of the printable area, and every file keeps the paper&apos;s size.</source>
+        <translation>Sob medida: a correção horizontal da impressora, o comprimento real da barra horizontal da página de calibração dividido pelo impresso, 0.9-1.1 (padrão 1); o desenho é multiplicado por ela a partir do centro da área imprimível, e cada arquivo mantém o tamanho do papel.</translation>
     </message>
 </context>
 <context>
@@ -588,16 +588,8 @@
         <translation>imprima a %1 dpi ou mais</translation>
     </message>
     <message>
-        <source>draw it with lines finer than %1 µm</source>
-        <translation>desenhe com linhas mais finas que %1 µm</translation>
-    </message>
-    <message>
         <source> The CD&apos;s disc has a fixed size: %1.</source>
         <translation> O disco do CD tem tamanho fixo: %1.</translation>
-    </message>
-    <message>
-        <source> and </source>
-        <translation> e </translation>
     </message>
     <message>
         <source> It spans two dots on a drum of %1 mm across.</source>
@@ -608,12 +600,52 @@
         <translation> Ele cobre dois pontos a partir de um raio de %1 mm.</translation>
     </message>
     <message>
-        <source>, shorter than the %1 µm line width</source>
-        <translation>, mais curto que a largura de linha de %1 µm</translation>
-    </message>
-    <message>
         <source>: the printer&apos;s dot grid can move a reading by more than a quarter of the step.</source>
         <translation>: a grade de pontos da impressora pode deslocar uma leitura em mais de um quarto do passo.</translation>
+    </message>
+    <message>
+        <source>the main scale</source>
+        <translation>a escala principal</translation>
+    </message>
+    <message>
+        <source>the vernier</source>
+        <translation>o nônio</translation>
+    </message>
+    <message>
+        <source>the drum</source>
+        <translation>o tambor</translation>
+    </message>
+    <message>
+        <source>the drum&apos;s vernier</source>
+        <translation>o nônio do tambor</translation>
+    </message>
+    <message>
+        <source>, or a larger drum</source>
+        <translation>, ou um tambor maior</translation>
+    </message>
+    <message>
+        <source>, or a larger radius</source>
+        <translation>, ou um raio maior</translation>
+    </message>
+    <message>
+        <source>The %1 µm lines run together on %2: its nearest ticks leave %3 µm of paper between them, less than three line widths. Draw lines of %4 µm or less%5.</source>
+        <translation>As linhas de %1 µm se juntam n%2: seus traços mais próximos deixam %3 µm de papel entre eles, menos de três larguras de linha. Desenhe linhas de %4 µm ou menos%5.</translation>
+    </message>
+    <message>
+        <source>only its A is labelled</source>
+        <translation>só o seu A é rotulado</translation>
+    </message>
+    <message>
+        <source>it is labelled every %1′ instead of every %2′, in %3 points</source>
+        <translation>é rotulado a cada %1′ em vez de a cada %2′, em %3 pontos</translation>
+    </message>
+    <message>
+        <source>its labels are %1 points instead of %2</source>
+        <translation>seus rótulos têm %1 pontos em vez de %2</translation>
+    </message>
+    <message>
+        <source>The vernier&apos;s divisions are short for its labels: %1.</source>
+        <translation>As divisões do nônio são curtas para os seus rótulos: %1.</translation>
     </message>
 </context>
 <context>
