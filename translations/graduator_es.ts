@@ -48,6 +48,21 @@
     </message>
 </context>
 <context>
+    <name>EditMenu</name>
+    <message>
+        <source>&amp;Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ExactScale</name>
     <message>
         <source>The scale at radius %1 mm needs %2 x %3 mm, but the printable area of the paper is %4 x %5 mm (%6 mm is kept free on every side): choose a larger paper, landscape or %7</source>
@@ -64,6 +79,14 @@
     <message>
         <source>The scale at radius %1 mm needs %2 x %3 mm, which would take %4 pages (%5 x %6) of printable area %7 x %8 mm; at most %9 pages are printed: choose a larger paper or a smaller radius</source>
         <translation>La escala de radio %1 mm necesita %2 x %3 mm, lo que ocuparía %4 páginas (%5 x %6) de área imprimible %7 x %8 mm; se imprimen como máximo %9 páginas: elija un papel más grande o un radio menor</translation>
+    </message>
+    <message>
+        <source>reversed</source>
+        <translation>invertido</translation>
+    </message>
+    <message>
+        <source>%1, reversed</source>
+        <translation>%1, invertido</translation>
     </message>
 </context>
 <context>
@@ -107,6 +130,22 @@
     <message>
         <source>Labels:</source>
         <translation>Rótulos:</translation>
+    </message>
+    <message>
+        <source>Labels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How the scale&apos;s numbers are written: as text in the font, as the outlines of its glyphs, or as single strokes for engraving (vector files made to measure, and DXF)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hairline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every line 0.001 mm wide, which many laser cutters take as a cut (vector files made to measure, and DXF)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -238,6 +277,26 @@
     <message>
         <source>Label size in points (default 6).</source>
         <translation>Tamaño de los rótulos en puntos (predeterminado 6).</translation>
+    </message>
+    <message>
+        <source>Made to measure (band implies --exact): the whole page about the arc&apos;s centre, or the graduated band alone (arc, ticks, labels, vernier and a stub of each end radial with the radius and the way to the centre), turned to the angle that gives the largest radius, or tiled at the radius given (default page). Try: --format pdf --layout band --instrument sextant --orientation landscape -o band.pdf.</source>
+        <translation>A medida (band implica --exact): la página entera en torno al centro del arco, o solo la banda graduada (arco, trazos, rótulos, nonio y un trozo de cada radio extremo con el radio y el camino al centro), girada al ángulo que da el mayor radio, o dividida en páginas al radio dado (por defecto page). Pruebe: --format pdf --layout band --instrument sextant --orientation landscape -o band.pdf.</translation>
+    </message>
+    <message>
+        <source>Made to measure (on and only imply --exact): the vernier drawn a second time on the same radius beyond the arc&apos;s end, with its index mark, a label and an outline to cut it out along (layer cut), to glue on the index arm; only leaves the arc&apos;s own out (default off).</source>
+        <translation>A medida (on y only implican --exact): el nonio dibujado una segunda vez en el mismo radio más allá del extremo del arco, con su trazo índice, un rótulo y un contorno para recortarlo (capa cut), para pegarlo en la alidada; only omite el del arco (por defecto off).</translation>
+    </message>
+    <message>
+        <source>Made to measure (on implies --exact): the outline of the band, two arcs and two radial ends 2 mm around its ink, to cut it out along: dashed on paper, a hairline with --hairline, layer cut (default off).</source>
+        <translation>A medida (on implica --exact): el contorno de la banda, dos arcos y dos extremos radiales a 2 mm de su tinta, para recortarla: a trazos en el papel, una línea finísima con --hairline, capa cut (por defecto off).</translation>
+    </message>
+    <message>
+        <source>Made to measure (on implies --exact): the whole page mirror-reversed left to right, labels and check ruler included, for a toner transfer or a film printed on its back, on or off (default off).</source>
+        <translation>A medida (on implica --exact): la página entera invertida de izquierda a derecha, rótulos y regla de control incluidos, para una transferencia de tóner o una película impresa por detrás, on u off (por defecto off).</translation>
+    </message>
+    <message>
+        <source>Made to measure (on implies --exact): white ink on a page black up to the edge of the printable area, the check ruler too, for a photo-etching mask, on or off (default off; not for dxf).</source>
+        <translation>A medida (on implica --exact): tinta blanca sobre una página negra hasta el borde del área imprimible, también la regla de control, para una máscara de fotograbado, on u off (por defecto off; no para dxf).</translation>
     </message>
     <message>
         <source>Made to measure: the printer&apos;s correction across, the true length of the calibration page&apos;s horizontal bar over the printed one, 0.9-1.1 (default 1); the drawing is multiplied by it about the centre of the printable area, and every file keeps the paper&apos;s size.</source>
@@ -432,6 +491,10 @@
     <message>
         <source>Out of memory while drawing: choose a smaller size or resolution</source>
         <translation>Memoria agotada al dibujar: elija un tamaño o una resolución menor</translation>
+    </message>
+    <message>
+        <source>a dxf is geometry for a cutter, with no ink or page to invert</source>
+        <translation>un dxf es geometría para una cortadora, sin tinta ni página que invertir</translation>
     </message>
 </context>
 <context>
@@ -647,8 +710,8 @@
         <translation>R %1 mm — %2</translation>
     </message>
     <message>
-        <source> — page 1 of %1 (%2 × %3)</source>
-        <translation> — página 1 de %1 (%2 × %3)</translation>
+        <source>page %1 of %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -927,6 +990,38 @@ Pulse &quot;choose Printer..&quot; y elija una impresora, o elija allí &quot;Im
         <source>: the page was probably scaled to fit: print at 100 %</source>
         <translation>: probablemente la página se escaló para ajustarla: imprima al 100 %</translation>
     </message>
+    <message>
+        <source>%1 does not apply to the CD layout, which is drawn as its disc at its real size</source>
+        <translation>%1 no se aplica a la disposición CD, que se dibuja como su disco a tamaño real</translation>
+    </message>
+    <message>
+        <source>%1 does not apply with %2 on: the arc reads whole degrees and has no vernier</source>
+        <translation>%1 no se aplica con %2 on: el arco se lee en grados enteros y no tiene nonio</translation>
+    </message>
+    <message>
+        <source>%1 needs the vernier: turn %2 on</source>
+        <translation>%1 necesita el nonio: active %2</translation>
+    </message>
+    <message>
+        <source>layout</source>
+        <translation>disposición</translation>
+    </message>
+    <message>
+        <source>vernier piece</source>
+        <translation>pieza del nonio</translation>
+    </message>
+    <message>
+        <source>cut lines</source>
+        <translation>líneas de corte</translation>
+    </message>
+    <message>
+        <source>reversed page</source>
+        <translation>página invertida</translation>
+    </message>
+    <message>
+        <source>negative page</source>
+        <translation>página en negativo</translation>
+    </message>
 </context>
 <context>
     <name>ScaleDocument</name>
@@ -1031,6 +1126,21 @@ Pulse &quot;choose Printer..&quot; y elija una impresora, o elija allí &quot;Im
     </message>
 </context>
 <context>
+    <name>ScalePieces</name>
+    <message>
+        <source>R %1 mm</source>
+        <translation>R %1 mm</translation>
+    </message>
+    <message>
+        <source>Vernier</source>
+        <translation>Nonio</translation>
+    </message>
+    <message>
+        <source>centre this way</source>
+        <translation>centro hacia aquí</translation>
+    </message>
+</context>
+<context>
     <name>ScaleWords</name>
     <message>
         <source>%1 or %2</source>
@@ -1061,6 +1171,26 @@ Pulse &quot;choose Printer..&quot; y elija una impresora, o elija allí &quot;Im
     <message>
         <source>Vertical bar (%1 mm):</source>
         <translation>Barra vertical (%1 mm):</translation>
+    </message>
+    <message>
+        <source>Measured horizontal bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The length of the horizontal bar as your steel rule measures it, from 0 to the last tick; printed true it is %1 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measured vertical bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The length of the vertical bar as your steel rule measures it, from 0 to the last tick; printed true it is %1 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Why the lengths are refused</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1108,6 +1238,62 @@ Pulse &quot;choose Printer..&quot; y elija una impresora, o elija allí &quot;Im
     <message>
         <source>Si&amp;ze:</source>
         <translation>Ta&amp;maño:</translation>
+    </message>
+    <message>
+        <source>&amp;Face:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Face</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The TrueType faces installed; the scale&apos;s numbers are drawn in the one chosen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Regular, italic, bold or bold italic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size in points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The size of the scale&apos;s numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Underline the scale&apos;s numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strikeout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strike the scale&apos;s numbers through</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the colour of the scale&apos;s numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample of the font</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1201,10 +1387,6 @@ Pulse &quot;choose Printer..&quot; y elija una impresora, o elija allí &quot;Im
         <translation>La escala &quot;%1&quot; tiene cambios sin guardar.</translation>
     </message>
     <message>
-        <source>graduator: warning: %1</source>
-        <translation>graduator: aviso: %1</translation>
-    </message>
-    <message>
         <source>No recent scales</source>
         <translation>Ninguna escala reciente</translation>
     </message>
@@ -1243,6 +1425,142 @@ Pulse &quot;choose Printer..&quot; y elija una impresora, o elija allí &quot;Im
     <message>
         <source>PDF page (*.pdf)</source>
         <translation>Página PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Made-to-measure settings</source>
+        <translation type="unfinished">Ajustes a medida</translation>
+    </message>
+    <message>
+        <source>Mirror sextant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instrument type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The arc of the instrument: sextant 60°, quadrant 90° or octant 45°</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CD sextant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lay the scale out for a sextant built on a compact disc, at its real size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation type="unfinished">Fuente</translation>
+    </message>
+    <message>
+        <source>Choose the TrueType face, size and style of the scale&apos;s numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paint vernier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add the vernier that reads the scale to one minute of arc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Divisions per degree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How many divisions each degree of the main scale has, from 1 to 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print orientation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The paper upright or across, for the printed page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation type="unfinished">Vertical</translation>
+    </message>
+    <message>
+        <source>Print on the paper upright (portrait)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation type="unfinished">Horizontal</translation>
+    </message>
+    <message>
+        <source>Print on the paper across (landscape)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print the scale on the chosen printer (Ctrl+P)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printer setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set up the paper and the page of the current printer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose printer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the printer, or Print to File for a PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Graduator&apos;s web page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open %1 in the web browser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview of the scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The scale as it prints; made to measure, the wheel zooms, dragging pans and the arrow keys pan once it has the focus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrote %1, %2, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrote %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printed %1 on %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page set-up</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1355,6 +1673,241 @@ Pulse &quot;choose Printer..&quot; y elija una impresora, o elija allí &quot;Im
         <source>Paper:</source>
         <translation>Papel:</translation>
     </message>
+    <message>
+        <source>The whole page about the centre</source>
+        <translation>La página entera en torno al centro</translation>
+    </message>
+    <message>
+        <source>The graduated band alone, as large as the paper allows</source>
+        <translation>Solo la banda graduada, tan grande como el papel permita</translation>
+    </message>
+    <message>
+        <source>Beside the arc&apos;s (to glue on the index arm)</source>
+        <translation>Junto al del arco (para pegar en la alidada)</translation>
+    </message>
+    <message>
+        <source>Instead of the arc&apos;s</source>
+        <translation>En lugar del del arco</translation>
+    </message>
+    <message>
+        <source>Outline the band to cut it out</source>
+        <translation>Contornear la banda para recortarla</translation>
+    </message>
+    <message>
+        <source>Mirror-reversed (toner transfer, film)</source>
+        <translation>Invertida en espejo (transferencia de tóner, película)</translation>
+    </message>
+    <message>
+        <source>Negative: white on black (etching mask)</source>
+        <translation>Negativo: blanco sobre negro (máscara de grabado)</translation>
+    </message>
+    <message>
+        <source>Layout:</source>
+        <translation>Disposición:</translation>
+    </message>
+    <message>
+        <source>Vernier piece:</source>
+        <translation>Pieza del nonio:</translation>
+    </message>
+    <message>
+        <source>Cut lines:</source>
+        <translation>Líneas de corte:</translation>
+    </message>
+    <message>
+        <source>Page:</source>
+        <translation>Página:</translation>
+    </message>
+    <message>
+        <source>The largest radius at which the whole scale fits the printable area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radius of your own</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw the arc at the radius beside</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radius in millimetres</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The arc&apos;s radius, from %1 to %2 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line width in millimetres</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The width of every line, from %1 to %2 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hairline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every line 0.001 mm wide, which many laser cutters take as a cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arc span in degrees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The arc drawn, from %1 to %2 degrees; its reading range must be whole degrees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The instrument&apos;s own arc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The arc of the chosen instrument type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vernier step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What the vernier reads to, from one minute down to 6 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Micrometer drum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whole degrees on the arc and the minutes on a drum drawn beside it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drum diameter in millimetres</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The drum&apos;s diameter, from %1 to %2 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drum vernier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A fixed vernier beside the drum&apos;s index, to a fifth or a tenth of a minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check ruler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bars of 100 mm ticked every millimetre, to check the printed size with a steel rule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Labels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The numbers as text in the font, as the outlines of its glyphs, or as single strokes for engraving</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A scale larger than the paper is printed over several pages, with register marks to glue them together</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The whole page about the arc&apos;s centre, or the graduated band alone turned to the largest radius the paper allows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vernier piece</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vernier drawn again as a piece of its own, to cut out and glue on the index arm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The band&apos;s outline at a margin around the ink, dashed on paper, on the layer cut of a drawing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mirror-reversed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The whole page reversed left to right, for toner transfer or printing on the back of a film</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Negative</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White lines on a black page, for a photo-etching mask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The paper the scale is printed on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The paper upright (portrait) or across (landscape)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Why the settings are refused</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TPageControls</name>
+    <message>
+        <source>Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The zoom of the page, as a share of its actual size on this screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page of the tiled scale that the preview shows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TRadiusDialog</name>
@@ -1369,6 +1922,157 @@ Pulse &quot;choose Printer..&quot; y elija una impresora, o elija allí &quot;Im
     <message>
         <source>Radius:</source>
         <translation>Radio:</translation>
+    </message>
+    <message>
+        <source>The largest radius at which the whole scale fits the printable area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radius of your own</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw the arc at the radius in the field beside, in millimetres</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radius in millimetres</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The arc&apos;s radius, from %1 to %2 mm; a scale larger than the paper is printed over several pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TScaleDocument</name>
+    <message>
+        <source>%1 on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Made to measure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Classic drawing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sextant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quadrant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Octant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instrument %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mirror sextant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CD sextant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vernier</source>
+        <translation type="unfinished">Nonio</translation>
+    </message>
+    <message>
+        <source>1 division per degree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 divisions per degree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font %1 %2 pt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check ruler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radius %1 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radius to fit the page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hairline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line width %1 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arc span %1°</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arc span of the instrument</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vernier step %1″</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Micrometer drum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drum %1 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Labels as glyph outlines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Labels in single strokes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Labels as text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paper %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation type="unfinished">Horizontal</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation type="unfinished">Vertical</translation>
+    </message>
+    <message>
+        <source>Change of the scale</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1403,6 +2107,22 @@ Pulse &quot;choose Printer..&quot; y elija una impresora, o elija allí &quot;Im
     <message>
         <source>&amp;Actual size</source>
         <translation>&amp;Tamaño real</translation>
+    </message>
+    <message>
+        <source>&amp;Previous page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Next page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whole page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Actual size</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -464,25 +464,17 @@ void AddCircle(TDrawingExtent& extent, const TPlannedCircle& circle) {
 // Everything of the plan but its caption.
 void AddGraduationTo(const TScalePlan& plan, TDrawingExtent& extent, TCanvas& metrics,
                      const TPlacement& placement) {
-    metrics.FontAssign(plan.Font);
-    const double textHeight = metrics.TextHeight(QStringLiteral("0"));
+    plan.AddBandTo(extent, metrics, placement);
+    if (plan.BandOnly)
+        return;
     const TPlannedCircle& mark = plan.CentreMark;
     const QPointF& centre = plan.Centre;
     AddCircle(extent, mark);
     extent.AddLine({mark.X1, centre.y()}, {mark.X2, centre.y()});
     extent.AddLine({centre.x(), mark.Y1}, {centre.x(), mark.Y2});
-    const TPlannedTick* previous = nullptr;
-    for (const auto* ticks : {&plan.MainTicks, &plan.VernierTicks})
-        for (const TPlannedTick& tick : *ticks) {
-            for (const QLineF& piece : tick.RadialPieces)
-                extent.AddLine(piece.p1(), piece.p2());
-            extent.AddLine(tick.Inner, tick.Outer);
-            if (previous != nullptr && ticks == &plan.MainTicks)
-                extent.AddLine(tick.Outer, previous->Outer);
-            previous = &tick;
-            if (tick.Label)
-                tick.Label->AddTo(extent, metrics, textHeight, placement);
-        }
+    for (const TPlannedTick& tick : plan.MainTicks)
+        for (const QLineF& piece : tick.RadialPieces)
+            extent.AddLine(piece.p1(), piece.p2());
     if (plan.Disc)
         AddCircle(extent, *plan.Disc);
 }
@@ -571,14 +563,16 @@ void TScalePlan::Draw(TCanvas& canvas, const TPlacement& placement) const {
     canvas.FontAssign(Font);
     placement.PrepareSurface(canvas);
     const double textHeight = canvas.TextHeight(QStringLiteral("0"));
-    canvas.SetLayer(TLayer::Centre);
-    DrawCircle(canvas, CentreMark);
-    Line(canvas, {CentreMark.X1, Centre.y()}, {CentreMark.X2, Centre.y()});
-    Line(canvas, {Centre.x(), CentreMark.Y1}, {Centre.x(), CentreMark.Y2});
+    if (!BandOnly) {
+        canvas.SetLayer(TLayer::Centre);
+        DrawCircle(canvas, CentreMark);
+        Line(canvas, {CentreMark.X1, Centre.y()}, {CentreMark.X2, Centre.y()});
+        Line(canvas, {Centre.x(), CentreMark.Y1}, {Centre.x(), CentreMark.Y2});
+    }
     const int savedSize = canvas.FontSize();
     const TPlannedTick* previous = nullptr;
     for (const TPlannedTick& tick : MainTicks) {
-        if (!tick.RadialPieces.empty()) {
+        if (!tick.RadialPieces.empty() && !BandOnly) {
             canvas.SetLayer(TLayer::Radials);
             for (const QLineF& piece : tick.RadialPieces)
                 Line(canvas, piece.p1(), piece.p2());
@@ -610,10 +604,12 @@ void TScalePlan::Draw(TCanvas& canvas, const TPlacement& placement) const {
         canvas.SetBrushStyle(TBrushStyle::Clear);
         DrawCircle(canvas, *Disc);
     }
-    canvas.SetLayer(TLayer::Caption);
-    canvas.SetFontSize(Caption.FontSize);
-    const double captionWidth = canvas.TextWidth(Caption.Text);
-    canvas.TextOut(Caption.Left(captionWidth, placement), Caption.Y, Caption.Text);
+    if (!BandOnly) {
+        canvas.SetLayer(TLayer::Caption);
+        canvas.SetFontSize(Caption.FontSize);
+        const double captionWidth = canvas.TextWidth(Caption.Text);
+        canvas.TextOut(Caption.Left(captionWidth, placement), Caption.Y, Caption.Text);
+    }
     // After the CD's caption the original program sets 8 points before the size is restored;
     // the trace keeps that step.
     if (CDLayout)
@@ -621,13 +617,34 @@ void TScalePlan::Draw(TCanvas& canvas, const TPlacement& placement) const {
     canvas.SetFontSize(savedSize);
 }
 
+// What the extent holds does not depend on the order it is added in.
 void TScalePlan::AddTo(TDrawingExtent& extent, TCanvas& metrics,
                        const TPlacement& placement) const {
     AddGraduationTo(*this, extent, metrics, placement);
+    if (BandOnly)
+        return;
     metrics.SetFontSize(Caption.FontSize);
     const double captionWidth = metrics.TextWidth(Caption.Text);
     extent.AddText(0, {Caption.Left(captionWidth, placement), Caption.Y}, captionWidth,
-                   metrics.TextHeight(Caption.Text));
+                   metrics.TextHeight(Caption.Text), metrics.TextInkBox(Caption.Text),
+                   Caption.FontSize * MillimetresPerPoint, Caption.Text);
+    metrics.SetFontSize(Font.Size);
+}
+
+void TScalePlan::AddBandTo(TDrawingExtent& extent, TCanvas& metrics,
+                           const TPlacement& placement) const {
+    metrics.FontAssign(Font);
+    const double textHeight = metrics.TextHeight(QStringLiteral("0"));
+    const TPlannedTick* previous = nullptr;
+    for (const auto* ticks : {&MainTicks, &VernierTicks})
+        for (const TPlannedTick& tick : *ticks) {
+            extent.AddLine(tick.Inner, tick.Outer);
+            if (previous != nullptr && ticks == &MainTicks)
+                extent.AddLine(tick.Outer, previous->Outer);
+            previous = &tick;
+            if (tick.Label)
+                tick.Label->AddTo(extent, metrics, textHeight, placement);
+        }
     metrics.SetFontSize(Font.Size);
 }
 

@@ -42,7 +42,13 @@ void TBoundsCanvas::DrawEllipse(const QPointF& corner1, const QPointF& corner2) 
     Extent_.AddEllipse(corner1, corner2);
 }
 
-void TBoundsCanvas::PlaceText(double angleDegrees, const QPointF& origin, const QString& text) {
+void TBoundsCanvas::PlaceText(double angleDegrees, const QPointF& origin, const QString& text,
+                              bool mirrored) {
     Extent_.AddText(angleDegrees, origin, TextWidth(text), TextHeight(text), TextInkBox(text),
-                    FontSize() * MillimetresPerPoint, text);
+                    FontSize() * MillimetresPerPoint, text, mirrored);
+}
+
+void TBoundsCanvas::DrawPolygon(const QPolygonF& points) {
+    for (int k = 0; k < points.size(); ++k)
+        Extent_.AddLine(points[k], points[(k + 1) % points.size()]);
 }
