@@ -139,9 +139,9 @@ private:
     bool DrumOnItsOwnPage_ = false;
     double Turn_ = 0;
     TScalePlan Plan_;
+    TScalePieces Pieces_;
     std::vector<QPointF> Marks_;
     std::vector<QPointF> PageLabelCorners_;
-    TScalePieces Pieces_;
 
     // What the drawing covers at a radius about a centre at the origin, and where the drum's
     // centre is then.
@@ -179,6 +179,12 @@ private:
     [[noreturn]] void FailToFit(double radius, const QRectF& bounds) const;
     [[noreturn]] void FailToTile(const QRectF& bounds) const;
     void DrawRegisterMarks(TCanvas& canvas, const QRectF& tile) const;
+    // Draws on the page as printed: corrected for the printer, black up to the edge of the
+    // printable area for a negative, mirrored about the vertical through axisX when reversed.
+    void DrawOnPage(TCanvas& canvas, const QRectF& printable, double axisX,
+                    const std::function<void(TCanvas&)>& draw) const;
+    // The check ruler's note: the one given, or the correction in force; and "reversed".
+    QString CheckRulerNote() const;
     // The ink of the sheet: the scale, the drum and the check ruler.
     TDrawingExtent SheetInk() const;
     void AddRegisterMark(TDrawingExtent& ink, const QPointF& mark) const;
@@ -186,10 +192,4 @@ private:
     void PlacePageLabels(const TDrawingExtent& ink);
     TFont PageLabelFont() const;
     void PrepareMetrics(TCanvas& metrics) const;
-    // Draws on the page as printed: corrected for the printer, black up to the edge of the
-    // printable area for a negative, mirrored about the vertical through axisX when reversed.
-    void DrawOnPage(TCanvas& canvas, const QRectF& printable, double axisX,
-                    const std::function<void(TCanvas&)>& draw) const;
-    // The check ruler's note: the one given, or the correction in force; and "reversed".
-    QString CheckRulerNote() const;
 };

@@ -108,15 +108,13 @@ void TDrawingExtent::AddText(double angleDegrees, const QPointF& origin, double 
 
 void TDrawingExtent::AddText(double angleDegrees, const QPointF& origin, double width,
                              double height, const QRectF& glyphBox, double sizeMm,
-                             const QString& text, bool mirrored) {
-    AddText(angleDegrees, origin, width, height, mirrored);
+                             const QString& text) {
+    AddText(angleDegrees, origin, width, height);
     if (glyphBox.isEmpty())
         return;
     const QPointF corner = InMm(origin);
     QTransform turn;
     turn.translate(corner.x(), corner.y());
-    if (mirrored)
-        turn.scale(-1, 1);
     turn.rotate(-angleDegrees);
     const QRectF box(glyphBox.topLeft() * UnitsToMm_, glyphBox.size() * UnitsToMm_);
     TInk ink;

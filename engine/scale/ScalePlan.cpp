@@ -464,18 +464,30 @@ void AddCircle(TDrawingExtent& extent, const TPlannedCircle& circle) {
 // Everything of the plan but its caption.
 void AddGraduationTo(const TScalePlan& plan, TDrawingExtent& extent, TCanvas& metrics,
                      const TPlacement& placement) {
-    plan.AddBandTo(extent, metrics, placement);
-    if (plan.BandOnly)
-        return;
+    metrics.FontAssign(plan.Font);
+    const double textHeight = metrics.TextHeight(QStringLiteral("0"));
     const TPlannedCircle& mark = plan.CentreMark;
     const QPointF& centre = plan.Centre;
-    AddCircle(extent, mark);
-    extent.AddLine({mark.X1, centre.y()}, {mark.X2, centre.y()});
-    extent.AddLine({centre.x(), mark.Y1}, {centre.x(), mark.Y2});
-    for (const TPlannedTick& tick : plan.MainTicks)
-        for (const QLineF& piece : tick.RadialPieces)
-            extent.AddLine(piece.p1(), piece.p2());
-    if (plan.Disc)
+    const bool wholePage = !plan.BandOnly;
+    if (wholePage) {
+        AddCircle(extent, mark);
+        extent.AddLine({mark.X1, centre.y()}, {mark.X2, centre.y()});
+        extent.AddLine({centre.x(), mark.Y1}, {centre.x(), mark.Y2});
+    }
+    const TPlannedTick* previous = nullptr;
+    for (const auto* ticks : {&plan.MainTicks, &plan.VernierTicks})
+        for (const TPlannedTick& tick : *ticks) {
+            if (wholePage)
+                for (const QLineF& piece : tick.RadialPieces)
+                    extent.AddLine(piece.p1(), piece.p2());
+            extent.AddLine(tick.Inner, tick.Outer);
+            if (previous != nullptr && ticks == &plan.MainTicks)
+                extent.AddLine(tick.Outer, previous->Outer);
+            previous = &tick;
+            if (tick.Label)
+                tick.Label->AddTo(extent, metrics, textHeight, placement);
+        }
+    if (wholePage && plan.Disc)
         AddCircle(extent, *plan.Disc);
 }
 
@@ -572,7 +584,7 @@ void TScalePlan::Draw(TCanvas& canvas, const TPlacement& placement) const {
     const int savedSize = canvas.FontSize();
     const TPlannedTick* previous = nullptr;
     for (const TPlannedTick& tick : MainTicks) {
-        if (!tick.RadialPieces.empty() && !BandOnly) {
+        if (!BandOnly && !tick.RadialPieces.empty()) {
             canvas.SetLayer(TLayer::Radials);
             for (const QLineF& piece : tick.RadialPieces)
                 Line(canvas, piece.p1(), piece.p2());
@@ -633,19 +645,9 @@ void TScalePlan::AddTo(TDrawingExtent& extent, TCanvas& metrics,
 
 void TScalePlan::AddBandTo(TDrawingExtent& extent, TCanvas& metrics,
                            const TPlacement& placement) const {
-    metrics.FontAssign(Font);
-    const double textHeight = metrics.TextHeight(QStringLiteral("0"));
-    const TPlannedTick* previous = nullptr;
-    for (const auto* ticks : {&MainTicks, &VernierTicks})
-        for (const TPlannedTick& tick : *ticks) {
-            extent.AddLine(tick.Inner, tick.Outer);
-            if (previous != nullptr && ticks == &MainTicks)
-                extent.AddLine(tick.Outer, previous->Outer);
-            previous = &tick;
-            if (tick.Label)
-                tick.Label->AddTo(extent, metrics, textHeight, placement);
-        }
-    metrics.SetFontSize(Font.Size);
+    TScalePlan band = *this;
+    band.BandOnly = true;
+    AddGraduationTo(band, extent, metrics, placement);
 }
 
 double InstrumentHalfArc(TInstrumentType type) {
