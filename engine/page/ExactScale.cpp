@@ -102,6 +102,7 @@ TDrawingExtent TExactScale::SheetInk() const {
     TDrawingExtent ink;
     ink.SetLineWidth(Settings_.LineWidthMm);
     Plan_.AddTo(ink, metrics, Placement());
+    Pieces_.AddTo(ink, metrics, Plan_, Placement());
     if (Drum_ && !DrumOnItsOwnPage_) {
         metrics.FontAssign(Maker_.Font);
         Drum_->AddTo(ink, metrics);

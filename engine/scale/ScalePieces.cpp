@@ -218,7 +218,8 @@ TScalePieces TScalePieces::Make(TScalePlan& plan, const TChoices& choices,
         const QString way = QCoreApplication::translate("ScalePieces", "centre this way");
         const double width = std::max(metrics.TextWidth(radius), metrics.TextWidth(way));
         const double height = metrics.TextHeight(way);
-        const double from = band.RMin - StubGapMm;
+        // Inward of the band's cut outline where there is one, so that no cut runs through them.
+        const double from = band.RMin - StubGapMm - (pieces.BandOutline ? choices.CutMarginMm : 0);
         const double to = std::max(0.0, from - 2 * TextGapMm - width - BarbMm);
         for (const TPlannedTick& tick : plan.MainTicks) {
             if (!tick.Radial)

@@ -638,7 +638,8 @@ void TScalePlan::AddTo(TDrawingExtent& extent, TCanvas& metrics,
     metrics.SetFontSize(Caption.FontSize);
     const double captionWidth = metrics.TextWidth(Caption.Text);
     extent.AddText(0, {Caption.Left(captionWidth, placement), Caption.Y}, captionWidth,
-                   metrics.TextHeight(Caption.Text));
+                   metrics.TextHeight(Caption.Text), metrics.TextInkBox(Caption.Text),
+                   Caption.FontSize * MillimetresPerPoint, Caption.Text);
     metrics.SetFontSize(Font.Size);
 }
 

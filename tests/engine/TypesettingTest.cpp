@@ -75,6 +75,15 @@ TExactSettings InMode(TTextMode mode, double lineWidth) {
     return settings;
 }
 
+TExactSettings Workshop(std::optional<double> radius, TScaleLayout layout, TVernierPiece piece,
+                        bool cutLines) {
+    TExactSettings settings = At(radius);
+    settings.Layout = layout;
+    settings.VernierPiece = piece;
+    settings.CutLines = cutLines;
+    return settings;
+}
+
 const TInstrumentType Sextant = 0, Quadrant = 1, Octant = 2;
 
 const TCase Cases[] = {
@@ -113,6 +122,12 @@ const TCase Cases[] = {
     {"quadrant at 500 mm on A3", Instrument(Quadrant, true, 4), At(500), A3},
     {"corrected sextant", Instrument(Sextant), Corrected({}, 1.004, 0.998)},
     {"corrected octant at 400 mm", Instrument(Octant), Corrected(400, 0.95, 1.05)},
+    {"the band alone", Instrument(Sextant),
+     Workshop({}, TScaleLayout::Band, TVernierPiece::Off, true)},
+    {"the band and its vernier piece at 300 mm", Instrument(Octant),
+     Workshop(300, TScaleLayout::Band, TVernierPiece::On, true)},
+    {"the vernier as a piece of its own", Instrument(Quadrant),
+     Workshop({}, TScaleLayout::WholePage, TVernierPiece::Only, false)},
     {"outlined labels", Instrument(Sextant), InMode(TTextMode::Outline, 0.1)},
     {"engraved labels, 0.3 mm lines", Instrument(Quadrant), InMode(TTextMode::Stroke, 0.3)},
 };
