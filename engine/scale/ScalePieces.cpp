@@ -203,6 +203,9 @@ TScalePieces TScalePieces::Make(TScalePlan& plan, const TChoices& choices,
         TurnTicks(plan.VernierTicks, centre, choices.Turn, placement);
     }
     plan.BandOnly = choices.Layout == TScaleLayout::Band;
+    // The whole page as it always was: nothing to add.
+    if (!plan.BandOnly && !choices.CutLines && choices.VernierPiece == TVernierPiece::Off)
+        return pieces;
     const std::vector<TPlannedTick> vernier = plan.VernierTicks;
     if (choices.VernierPiece == TVernierPiece::Only)
         plan.VernierTicks.clear();
