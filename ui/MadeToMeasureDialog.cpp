@@ -2,6 +2,7 @@
 #include "ui/MadeToMeasureDialog.h"
 
 #include "engine/scale/ScaleChecks.h"
+#include "ui/ControlDescription.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -133,6 +134,60 @@ void TMadeToMeasureDialog::CreateFields() {
     layout->addRow(tr("Paper:"), Row(this, {Paper, Orientation}));
     layout->addRow(Refusal);
     layout->addRow(buttons);
+    DescribeFields();
+}
+
+void TMadeToMeasureDialog::DescribeFields() {
+    const std::pair<QWidget*, std::pair<QString, QString>> fields[] = {
+        {FitToPage,
+         {tr("Fit to page"),
+          tr("The largest radius at which the whole scale fits the printable area")}},
+        {GivenRadius, {tr("Radius of your own"), tr("Draw the arc at the radius beside")}},
+        {Radius,
+         {tr("Radius in millimetres"), tr("The arc's radius, from %1 to %2 mm")
+                                           .arg(TExactSettings::MinimumRadiusMm)
+                                           .arg(TExactSettings::MaximumRadiusMm)}},
+        {LineWidth,
+         {tr("Line width in millimetres"), tr("The width of every line, from %1 to %2 mm")
+                                               .arg(TExactSettings::MinimumLineWidthMm)
+                                               .arg(TExactSettings::MaximumLineWidthMm)}},
+        {Hairline,
+         {tr("Hairline"), tr("Every line 0.001 mm wide, which many laser cutters take as a cut")}},
+        {ArcSpan,
+         {tr("Arc span in degrees"),
+          tr("The arc drawn, from %1 to %2 degrees; its reading range must be whole degrees")
+              .arg(TArcDesign::MinimumArcDeg)
+              .arg(TArcDesign::MaximumArcDeg)}},
+        {OwnArc, {tr("The instrument's own arc"), tr("The arc of the chosen instrument type")}},
+        {VernierStep,
+         {tr("Vernier step"), tr("What the vernier reads to, from one minute down to 6 seconds")}},
+        {Drum,
+         {tr("Micrometer drum"),
+          tr("Whole degrees on the arc and the minutes on a drum drawn beside it")}},
+        {DrumDiameter,
+         {tr("Drum diameter in millimetres"), tr("The drum's diameter, from %1 to %2 mm")
+                                                  .arg(TDrumSettings::MinimumDiameterMm)
+                                                  .arg(TDrumSettings::MaximumDiameterMm)}},
+        {DrumVernier,
+         {tr("Drum vernier"), tr("A fixed vernier beside the drum's index, to a fifth or a "
+                                 "tenth of a minute")}},
+        {CheckRuler,
+         {tr("Check ruler"), tr("Bars of 100 mm ticked every millimetre, to check the printed "
+                                "size with a steel rule")}},
+        {TextMode,
+         {tr("Labels"), tr("The numbers as text in the font, as the outlines of its glyphs, or "
+                           "as single strokes for engraving")}},
+        {Tile,
+         {tr("Tiling"), tr("A scale larger than the paper is printed over several pages, with "
+                           "register marks to glue them together")}},
+        {Paper, {tr("Paper"), tr("The paper the scale is printed on")}},
+        {Orientation,
+         {tr("Orientation"), tr("The paper upright (portrait) or across "
+                                "(landscape)")}},
+    };
+    for (const auto& [field, text] : fields)
+        DescribeControl(field, text.first, text.second);
+    Refusal->setAccessibleName(tr("Why the settings are refused"));
 }
 
 void TMadeToMeasureDialog::ShowScale(const TScaleDescription& scale) {

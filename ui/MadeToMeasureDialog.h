@@ -56,6 +56,7 @@ private:
     TScaleDescription Given_;
 
     void CreateFields();
+    void DescribeFields();
     void ShowScale(const TScaleDescription& scale);
     void FollowChoices();
 };
