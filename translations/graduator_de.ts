@@ -48,6 +48,13 @@
     </message>
 </context>
 <context>
+    <name>EditMenu</name>
+    <message>
+        <source>&amp;Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ExactScale</name>
     <message>
         <source>The scale at radius %1 mm needs %2 x %3 mm, but the printable area of the paper is %4 x %5 mm (%6 mm is kept free on every side): choose a larger paper, landscape or %7</source>
@@ -115,6 +122,22 @@
     <message>
         <source>Labels:</source>
         <translation>Beschriftung:</translation>
+    </message>
+    <message>
+        <source>Labels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How the scale&apos;s numbers are written: as text in the font, as the outlines of its glyphs, or as single strokes for engraving (vector files made to measure, and DXF)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hairline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every line 0.001 mm wide, which many laser cutters take as a cut (vector files made to measure, and DXF)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -200,10 +223,6 @@
         <translation>Nach Maß: eine Skala, die größer als der druckbare Bereich ist, verteilt sich auf mehrere Seiten, die sich um 10 mm mit Passermarken überlappen (das pdf enthält alle Seiten; svg, png, dxf und trace den zusammengesetzten Bogen), on oder off (Vorgabe on; off scheitert als zu groß). Beispiel: --format pdf --radius-mm 400 --instrument sextant -o big.pdf (6 Seiten A4).</translation>
     </message>
     <message>
-        <source>Made to measure: the printer&apos;s correction across, the true length of the calibration page&apos;s horizontal bar over the printed one, 0.9-1.1 (default 1); the page is multiplied by it about its top-left corner.</source>
-        <translation>Nach Maß: die waagerechte Korrektur des Druckers, die wahre Länge des waagerechten Balkens der Kalibrierseite durch die gedruckte, 0.9-1.1 (Vorgabe 1); die Seite wird damit um ihre linke obere Ecke multipliziert.</translation>
-    </message>
-    <message>
         <source>Made to measure: the same correction down the page, from the vertical bar, 0.9-1.1 (default 1).</source>
         <translation>Nach Maß: dieselbe Korrektur senkrecht, aus dem senkrechten Balken, 0.9-1.1 (Vorgabe 1).</translation>
     </message>
@@ -270,6 +289,10 @@
     <message>
         <source>Made to measure (on implies --exact): white ink on a page black up to the edge of the printable area, the check ruler too, for a photo-etching mask, on or off (default off; not for dxf).</source>
         <translation>Nach Maß (on bedeutet --exact): weiße Farbe auf einer bis zum Rand des druckbaren Bereichs schwarzen Seite, auch das Prüflineal, für eine Fotoätzmaske, on oder off (Vorgabe off; nicht für dxf).</translation>
+    </message>
+    <message>
+        <source>Made to measure: the printer&apos;s correction across, the true length of the calibration page&apos;s horizontal bar over the printed one, 0.9-1.1 (default 1); the drawing is multiplied by it about the centre of the printable area, and every file keeps the paper&apos;s size.</source>
+        <translation>Nach Maß: die waagerechte Korrektur des Druckers, die wahre Länge des waagerechten Balkens der Kalibrierseite durch die gedruckte, 0.9-1.1 (Vorgabe 1); die Zeichnung wird damit um die Mitte des bedruckbaren Bereichs multipliziert, und jede Datei behält die Größe des Papiers.</translation>
     </message>
 </context>
 <context>
@@ -557,16 +580,8 @@
         <translation>drucken Sie mit %1 dpi oder mehr</translation>
     </message>
     <message>
-        <source>draw it with lines finer than %1 µm</source>
-        <translation>zeichnen Sie mit Linien feiner als %1 µm</translation>
-    </message>
-    <message>
         <source> The CD&apos;s disc has a fixed size: %1.</source>
         <translation> Die Scheibe der CD hat eine feste Größe: %1.</translation>
-    </message>
-    <message>
-        <source> and </source>
-        <translation> und </translation>
     </message>
     <message>
         <source> It spans two dots on a drum of %1 mm across.</source>
@@ -577,12 +592,52 @@
         <translation> Diese Länge umfasst zwei Druckpunkte ab einem Radius von %1 mm.</translation>
     </message>
     <message>
-        <source>, shorter than the %1 µm line width</source>
-        <translation>, kürzer als die Linienbreite von %1 µm</translation>
-    </message>
-    <message>
         <source>: the printer&apos;s dot grid can move a reading by more than a quarter of the step.</source>
         <translation>: das Punktraster des Druckers kann eine Ablesung um mehr als ein Viertel des Schritts verschieben.</translation>
+    </message>
+    <message>
+        <source>the main scale</source>
+        <translation>der Hauptskala</translation>
+    </message>
+    <message>
+        <source>the vernier</source>
+        <translation>dem Nonius</translation>
+    </message>
+    <message>
+        <source>the drum</source>
+        <translation>der Trommel</translation>
+    </message>
+    <message>
+        <source>the drum&apos;s vernier</source>
+        <translation>dem Nonius der Trommel</translation>
+    </message>
+    <message>
+        <source>, or a larger drum</source>
+        <translation>, oder eine größere Trommel</translation>
+    </message>
+    <message>
+        <source>, or a larger radius</source>
+        <translation>, oder einen größeren Radius</translation>
+    </message>
+    <message>
+        <source>The %1 µm lines run together on %2: its nearest ticks leave %3 µm of paper between them, less than three line widths. Draw lines of %4 µm or less%5.</source>
+        <translation>Die Linien von %1 µm laufen auf %2 ineinander: die nächsten Striche lassen %3 µm Papier zwischen sich, weniger als drei Linienbreiten. Zeichnen Sie Linien von %4 µm oder weniger%5.</translation>
+    </message>
+    <message>
+        <source>only its A is labelled</source>
+        <translation>nur sein A ist beschriftet</translation>
+    </message>
+    <message>
+        <source>it is labelled every %1′ instead of every %2′, in %3 points</source>
+        <translation>er ist alle %1′ statt alle %2′ beschriftet, in %3 Punkt</translation>
+    </message>
+    <message>
+        <source>its labels are %1 points instead of %2</source>
+        <translation>seine Beschriftung hat %1 statt %2 Punkt</translation>
+    </message>
+    <message>
+        <source>The vernier&apos;s divisions are short for its labels: %1.</source>
+        <translation>Die Teilungen des Nonius sind zu kurz für seine Beschriftung: %1.</translation>
     </message>
 </context>
 <context>
@@ -647,8 +702,8 @@
         <translation>R %1 mm — %2</translation>
     </message>
     <message>
-        <source> — page 1 of %1 (%2 × %3)</source>
-        <translation> — Seite 1 von %1 (%2 × %3)</translation>
+        <source>page %1 of %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1109,6 +1164,26 @@ Klicken Sie auf &quot;choose Printer..&quot; und wählen Sie einen Drucker oder 
         <source>Vertical bar (%1 mm):</source>
         <translation>Senkrechter Balken (%1 mm):</translation>
     </message>
+    <message>
+        <source>Measured horizontal bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The length of the horizontal bar as your steel rule measures it, from 0 to the last tick; printed true it is %1 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measured vertical bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The length of the vertical bar as your steel rule measures it, from 0 to the last tick; printed true it is %1 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Why the lengths are refused</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TFontDialog</name>
@@ -1155,6 +1230,62 @@ Klicken Sie auf &quot;choose Printer..&quot; und wählen Sie einen Drucker oder 
     <message>
         <source>Si&amp;ze:</source>
         <translation>&amp;Größe:</translation>
+    </message>
+    <message>
+        <source>&amp;Face:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Face</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The TrueType faces installed; the scale&apos;s numbers are drawn in the one chosen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Regular, italic, bold or bold italic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size in points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The size of the scale&apos;s numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Underline the scale&apos;s numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strikeout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strike the scale&apos;s numbers through</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the colour of the scale&apos;s numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample of the font</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1248,10 +1379,6 @@ Klicken Sie auf &quot;choose Printer..&quot; und wählen Sie einen Drucker oder 
         <translation>Die Skala &quot;%1&quot; hat ungespeicherte Änderungen.</translation>
     </message>
     <message>
-        <source>graduator: warning: %1</source>
-        <translation>graduator: Warnung: %1</translation>
-    </message>
-    <message>
         <source>No recent scales</source>
         <translation>Keine zuletzt geöffneten Skalen</translation>
     </message>
@@ -1290,6 +1417,142 @@ Klicken Sie auf &quot;choose Printer..&quot; und wählen Sie einen Drucker oder 
     <message>
         <source>PDF page (*.pdf)</source>
         <translation>PDF-Seite (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Made-to-measure settings</source>
+        <translation type="unfinished">Einstellungen nach Maß</translation>
+    </message>
+    <message>
+        <source>Mirror sextant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instrument type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The arc of the instrument: sextant 60°, quadrant 90° or octant 45°</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CD sextant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lay the scale out for a sextant built on a compact disc, at its real size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation type="unfinished">Schrift</translation>
+    </message>
+    <message>
+        <source>Choose the TrueType face, size and style of the scale&apos;s numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paint vernier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add the vernier that reads the scale to one minute of arc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Divisions per degree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How many divisions each degree of the main scale has, from 1 to 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print orientation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The paper upright or across, for the printed page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation type="unfinished">Hochformat</translation>
+    </message>
+    <message>
+        <source>Print on the paper upright (portrait)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation type="unfinished">Querformat</translation>
+    </message>
+    <message>
+        <source>Print on the paper across (landscape)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print the scale on the chosen printer (Ctrl+P)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printer setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set up the paper and the page of the current printer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose printer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the printer, or Print to File for a PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Graduator&apos;s web page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open %1 in the web browser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview of the scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The scale as it prints; made to measure, the wheel zooms, dragging pans and the arrow keys pan once it has the focus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrote %1, %2, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrote %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printed %1 on %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page set-up</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1446,6 +1709,157 @@ Klicken Sie auf &quot;choose Printer..&quot; und wählen Sie einen Drucker oder 
         <source>Page:</source>
         <translation>Seite:</translation>
     </message>
+    <message>
+        <source>The largest radius at which the whole scale fits the printable area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radius of your own</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw the arc at the radius beside</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radius in millimetres</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The arc&apos;s radius, from %1 to %2 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line width in millimetres</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The width of every line, from %1 to %2 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hairline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every line 0.001 mm wide, which many laser cutters take as a cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arc span in degrees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The arc drawn, from %1 to %2 degrees; its reading range must be whole degrees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The instrument&apos;s own arc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The arc of the chosen instrument type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vernier step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What the vernier reads to, from one minute down to 6 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Micrometer drum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whole degrees on the arc and the minutes on a drum drawn beside it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drum diameter in millimetres</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The drum&apos;s diameter, from %1 to %2 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drum vernier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A fixed vernier beside the drum&apos;s index, to a fifth or a tenth of a minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check ruler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bars of 100 mm ticked every millimetre, to check the printed size with a steel rule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Labels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The numbers as text in the font, as the outlines of its glyphs, or as single strokes for engraving</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A scale larger than the paper is printed over several pages, with register marks to glue them together</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The paper the scale is printed on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The paper upright (portrait) or across (landscape)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Why the settings are refused</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TPageControls</name>
+    <message>
+        <source>Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The zoom of the page, as a share of its actual size on this screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page of the tiled scale that the preview shows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TRadiusDialog</name>
@@ -1460,6 +1874,157 @@ Klicken Sie auf &quot;choose Printer..&quot; und wählen Sie einen Drucker oder 
     <message>
         <source>Radius:</source>
         <translation>Radius:</translation>
+    </message>
+    <message>
+        <source>The largest radius at which the whole scale fits the printable area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radius of your own</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw the arc at the radius in the field beside, in millimetres</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radius in millimetres</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The arc&apos;s radius, from %1 to %2 mm; a scale larger than the paper is printed over several pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TScaleDocument</name>
+    <message>
+        <source>%1 on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Made to measure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Classic drawing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sextant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quadrant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Octant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instrument %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mirror sextant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CD sextant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vernier</source>
+        <translation type="unfinished">Nonius</translation>
+    </message>
+    <message>
+        <source>1 division per degree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 divisions per degree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font %1 %2 pt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check ruler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radius %1 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radius to fit the page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hairline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line width %1 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arc span %1°</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arc span of the instrument</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vernier step %1″</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Micrometer drum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drum %1 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Labels as glyph outlines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Labels in single strokes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Labels as text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paper %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation type="unfinished">Querformat</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation type="unfinished">Hochformat</translation>
+    </message>
+    <message>
+        <source>Change of the scale</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1494,6 +2059,22 @@ Klicken Sie auf &quot;choose Printer..&quot; und wählen Sie einen Drucker oder 
     <message>
         <source>&amp;Actual size</source>
         <translation>&amp;Originalgröße</translation>
+    </message>
+    <message>
+        <source>&amp;Previous page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Next page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whole page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Actual size</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -181,7 +181,15 @@ QPolygonF CutOutline(const TPolarExtent& extent, const QPointF& centre) {
 
 void TurnTicks(std::vector<TPlannedTick>& ticks, const QPointF& centre, double degrees,
                const TPlacement& placement) {
+    double sin = 0, cos = 0;
+    SinCosDeg(degrees, sin, cos);
+    const auto turned = [&](const QPointF& point) {
+        const QPointF d = point - centre;
+        return centre + QPointF(d.x() * cos + d.y() * sin, d.y() * cos - d.x() * sin);
+    };
     for (TPlannedTick& tick : ticks) {
+        for (QLineF& piece : tick.RadialPieces)
+            piece = QLineF(turned(piece.p1()), turned(piece.p2()));
         const double angle = tick.DrawingAngle + degrees;
         tick.DrawingAngle = angle;
         tick.Inner = PolarPoint(centre, angle, tick.InnerRadius);
@@ -221,7 +229,8 @@ TScalePieces TScalePieces::Make(TScalePlan& plan, const TChoices& choices,
         const QString way = QCoreApplication::translate("ScalePieces", "centre this way");
         const double width = std::max(metrics.TextWidth(radius), metrics.TextWidth(way));
         const double height = metrics.TextHeight(way);
-        const double from = band.RMin - StubGapMm;
+        // Inward of where the band is cut, so that the cut runs clear of the stubs' texts.
+        const double from = band.RMin - choices.CutMarginMm - StubGapMm;
         const double to = std::max(0.0, from - 2 * TextGapMm - width - BarbMm);
         for (const TPlannedTick& tick : plan.MainTicks) {
             if (!tick.Radial)
