@@ -108,24 +108,19 @@ void TDrawingExtent::AddText(double angleDegrees, const QPointF& origin, double 
 
 void TDrawingExtent::AddText(double angleDegrees, const QPointF& origin, double width,
                              double height, const QRectF& glyphBox, double sizeMm,
-                             const QString& text, bool mirrored) {
-    AddText(angleDegrees, origin, width, height, mirrored);
+                             const QString& text) {
+    AddText(angleDegrees, origin, width, height);
     if (glyphBox.isEmpty())
         return;
     const QPointF corner = InMm(origin);
     QTransform turn;
     turn.translate(corner.x(), corner.y());
-    if (mirrored)
-        turn.scale(-1, 1);
     turn.rotate(-angleDegrees);
     const QRectF box(glyphBox.topLeft() * UnitsToMm_, glyphBox.size() * UnitsToMm_);
     TInk ink;
     for (const QPointF& point :
          {box.topLeft(), box.topRight(), box.bottomRight(), box.bottomLeft()})
         ink.Points.push_back(turn.map(point));
-    // A mirror turns the box's corners the other way round; they keep their order about it.
-    if (mirrored)
-        std::reverse(ink.Points.begin(), ink.Points.end());
     ink.TextGap = TextGapPerSize * sizeMm;
     ink.What = QStringLiteral("\"%1\"").arg(text);
     AddInk(std::move(ink), true);

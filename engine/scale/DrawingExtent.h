@@ -54,7 +54,7 @@ public:
     // The same with its ink: the box of its glyphs in the cell's own frame (x along the text
     // from the cell's corner, y down), for a text of sizeMm.
     void AddText(double angleDegrees, const QPointF& origin, double width, double height,
-                 const QRectF& glyphBox, double sizeMm, const QString& text, bool mirrored = false);
+                 const QRectF& glyphBox, double sizeMm, const QString& text);
 
     // Takes in the other extent's ink, in its parts.
     void Merge(const TDrawingExtent& other);

@@ -43,7 +43,7 @@ struct TDirection {
 };
 
 void AddGraduationTo(const TScalePlan& plan, TDrawingExtent& extent, TCanvas& metrics,
-                     const TPlacement& placement, bool bandAlone = false);
+                     const TPlacement& placement);
 
 // Builds one plan: the steps of the classic drawing, kept as values instead of drawn.
 class TPlanner {
@@ -461,15 +461,15 @@ void AddCircle(TDrawingExtent& extent, const TPlannedCircle& circle) {
     extent.AddEllipse({circle.X1, circle.Y1}, {circle.X2, circle.Y2});
 }
 
-// Everything of the plan but its caption; the graduated band alone without the centre mark,
-// the radials and the disc.
+// Everything of the plan but its caption.
 void AddGraduationTo(const TScalePlan& plan, TDrawingExtent& extent, TCanvas& metrics,
-                     const TPlacement& placement, bool bandAlone) {
+                     const TPlacement& placement) {
     metrics.FontAssign(plan.Font);
     const double textHeight = metrics.TextHeight(QStringLiteral("0"));
     const TPlannedCircle& mark = plan.CentreMark;
     const QPointF& centre = plan.Centre;
-    if (!bandAlone) {
+    const bool wholePage = !plan.BandOnly;
+    if (wholePage) {
         AddCircle(extent, mark);
         extent.AddLine({mark.X1, centre.y()}, {mark.X2, centre.y()});
         extent.AddLine({centre.x(), mark.Y1}, {centre.x(), mark.Y2});
@@ -477,7 +477,7 @@ void AddGraduationTo(const TScalePlan& plan, TDrawingExtent& extent, TCanvas& me
     const TPlannedTick* previous = nullptr;
     for (const auto* ticks : {&plan.MainTicks, &plan.VernierTicks})
         for (const TPlannedTick& tick : *ticks) {
-            if (!bandAlone)
+            if (wholePage)
                 for (const QLineF& piece : tick.RadialPieces)
                     extent.AddLine(piece.p1(), piece.p2());
             extent.AddLine(tick.Inner, tick.Outer);
@@ -487,7 +487,7 @@ void AddGraduationTo(const TScalePlan& plan, TDrawingExtent& extent, TCanvas& me
             if (tick.Label)
                 tick.Label->AddTo(extent, metrics, textHeight, placement);
         }
-    if (plan.Disc && !bandAlone)
+    if (wholePage && plan.Disc)
         AddCircle(extent, *plan.Disc);
 }
 
@@ -584,7 +584,7 @@ void TScalePlan::Draw(TCanvas& canvas, const TPlacement& placement) const {
     const int savedSize = canvas.FontSize();
     const TPlannedTick* previous = nullptr;
     for (const TPlannedTick& tick : MainTicks) {
-        if (!tick.RadialPieces.empty() && !BandOnly) {
+        if (!BandOnly && !tick.RadialPieces.empty()) {
             canvas.SetLayer(TLayer::Radials);
             for (const QLineF& piece : tick.RadialPieces)
                 Line(canvas, piece.p1(), piece.p2());
@@ -632,11 +632,9 @@ void TScalePlan::Draw(TCanvas& canvas, const TPlacement& placement) const {
 // What the extent holds does not depend on the order it is added in.
 void TScalePlan::AddTo(TDrawingExtent& extent, TCanvas& metrics,
                        const TPlacement& placement) const {
-    AddGraduationTo(*this, extent, metrics, placement, BandOnly);
-    if (BandOnly) {
-        metrics.SetFontSize(Font.Size);
+    AddGraduationTo(*this, extent, metrics, placement);
+    if (BandOnly)
         return;
-    }
     metrics.SetFontSize(Caption.FontSize);
     const double captionWidth = metrics.TextWidth(Caption.Text);
     extent.AddText(0, {Caption.Left(captionWidth, placement), Caption.Y}, captionWidth,
@@ -646,8 +644,9 @@ void TScalePlan::AddTo(TDrawingExtent& extent, TCanvas& metrics,
 
 void TScalePlan::AddBandTo(TDrawingExtent& extent, TCanvas& metrics,
                            const TPlacement& placement) const {
-    AddGraduationTo(*this, extent, metrics, placement, true);
-    metrics.SetFontSize(Font.Size);
+    TScalePlan band = *this;
+    band.BandOnly = true;
+    AddGraduationTo(band, extent, metrics, placement);
 }
 
 double InstrumentHalfArc(TInstrumentType type) {

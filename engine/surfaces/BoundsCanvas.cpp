@@ -42,10 +42,15 @@ void TBoundsCanvas::DrawEllipse(const QPointF& corner1, const QPointF& corner2) 
     Extent_.AddEllipse(corner1, corner2);
 }
 
+// Every text, in any mode, once where it is placed. A mirrored text (a reversed page's) is
+// known by its cell; the clearance of labels is laid out on the page before it is reversed.
 void TBoundsCanvas::PlaceText(double angleDegrees, const QPointF& origin, const QString& text,
                               bool mirrored) {
-    Extent_.AddText(angleDegrees, origin, TextWidth(text), TextHeight(text), TextInkBox(text),
-                    FontSize() * MillimetresPerPoint, text, mirrored);
+    if (mirrored)
+        Extent_.AddText(angleDegrees, origin, TextWidth(text), TextHeight(text), true);
+    else
+        Extent_.AddText(angleDegrees, origin, TextWidth(text), TextHeight(text), TextInkBox(text),
+                        FontSize() * MillimetresPerPoint, text);
 }
 
 void TBoundsCanvas::DrawPolygon(const QPolygonF& points) {

@@ -20,9 +20,9 @@ protected:
     void DrawLine(const QPointF& from, const QPointF& to) override;
     void DrawRectangle(const QPointF& corner1, const QPointF& corner2) override;
     void DrawEllipse(const QPointF& corner1, const QPointF& corner2) override;
+    void DrawPolygon(const QPolygonF& points) override;
     void PlaceText(double angleDegrees, const QPointF& origin, const QString& text,
                    bool mirrored) override;
-    void DrawPolygon(const QPolygonF& points) override;
 
 private:
     TDrawingExtent Extent_;

@@ -37,14 +37,14 @@ const char* LayerId(TLayer layer) {
         return "drum-labels";
     case TLayer::DrumVernier:
         return "drum-vernier";
-    case TLayer::RegisterMarks:
-        return "register-marks";
-    case TLayer::PageLabel:
-        return "page-label";
     case TLayer::Cut:
         return "cut";
     case TLayer::VernierPiece:
         return "vernier-piece";
+    case TLayer::RegisterMarks:
+        return "register-marks";
+    case TLayer::PageLabel:
+        return "page-label";
     }
     return "drawing";
 }

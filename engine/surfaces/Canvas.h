@@ -38,11 +38,11 @@ enum class TLayer {
     DrumTicks,
     DrumLabels,
     DrumVernier,
+    Cut,
+    VernierPiece,
     // What only a page of several prints: the marks to lay it on its neighbour, its name.
     RegisterMarks,
     PageLabel,
-    Cut,
-    VernierPiece,
 };
 
 // The id a layered file gives the part ("ticks-5", "vernier-labels").
