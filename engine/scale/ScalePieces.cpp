@@ -181,7 +181,15 @@ QPolygonF CutOutline(const TPolarExtent& extent, const QPointF& centre) {
 
 void TurnTicks(std::vector<TPlannedTick>& ticks, const QPointF& centre, double degrees,
                const TPlacement& placement) {
+    double sin = 0, cos = 0;
+    SinCosDeg(degrees, sin, cos);
+    const auto turned = [&](const QPointF& point) {
+        const QPointF d = point - centre;
+        return centre + QPointF(d.x() * cos + d.y() * sin, d.y() * cos - d.x() * sin);
+    };
     for (TPlannedTick& tick : ticks) {
+        for (QLineF& piece : tick.RadialPieces)
+            piece = QLineF(turned(piece.p1()), turned(piece.p2()));
         const double angle = tick.DrawingAngle + degrees;
         tick.DrawingAngle = angle;
         tick.Inner = PolarPoint(centre, angle, tick.InnerRadius);
@@ -203,6 +211,9 @@ TScalePieces TScalePieces::Make(TScalePlan& plan, const TChoices& choices,
         TurnTicks(plan.VernierTicks, centre, choices.Turn, placement);
     }
     plan.BandOnly = choices.Layout == TScaleLayout::Band;
+    // The whole page as it always was: nothing to add.
+    if (!plan.BandOnly && !choices.CutLines && choices.VernierPiece == TVernierPiece::Off)
+        return pieces;
     const std::vector<TPlannedTick> vernier = plan.VernierTicks;
     if (choices.VernierPiece == TVernierPiece::Only)
         plan.VernierTicks.clear();

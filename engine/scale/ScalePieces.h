@@ -85,7 +85,8 @@ public:
     };
     // Stubs and texts are this large.
     static constexpr int TextPoints = 6;
-    // What stays free between the band and its stubs, and between two cut outlines.
+    // What stays free between the band's cut line and its stubs, between the vernier piece's
+    // index mark and its label, and between two cut outlines.
     static constexpr double StubGapMm = 1;
     static constexpr double PieceGapMm = 2;
 
