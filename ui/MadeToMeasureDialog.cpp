@@ -83,6 +83,19 @@ void TMadeToMeasureDialog::CreateFields() {
     TextMode->addItem(tr("Glyph outlines"), static_cast<int>(TTextMode::Outline));
     TextMode->addItem(tr("Single strokes (engraving)"), static_cast<int>(TTextMode::Stroke));
     Tile = new QCheckBox(tr("Larger than the paper: over several pages"), this);
+    Layout = new QComboBox(this);
+    Layout->addItem(tr("The whole page about the centre"),
+                    static_cast<int>(TScaleLayout::WholePage));
+    Layout->addItem(tr("The graduated band alone, as large as the paper allows"),
+                    static_cast<int>(TScaleLayout::Band));
+    VernierPiece = new QComboBox(this);
+    VernierPiece->addItem(tr("None"), static_cast<int>(TVernierPiece::Off));
+    VernierPiece->addItem(tr("Beside the arc's (to glue on the index arm)"),
+                          static_cast<int>(TVernierPiece::On));
+    VernierPiece->addItem(tr("Instead of the arc's"), static_cast<int>(TVernierPiece::Only));
+    CutLines = new QCheckBox(tr("Outline the band to cut it out"), this);
+    Reversed = new QCheckBox(tr("Mirror-reversed (toner transfer, film)"), this);
+    Negative = new QCheckBox(tr("Negative: white on black (etching mask)"), this);
     Paper = new QComboBox(this);
     for (const QPageSize::PageSizeId id : Papers)
         Paper->addItem(QPageSize::name(id), static_cast<int>(id));
@@ -114,6 +127,10 @@ void TMadeToMeasureDialog::CreateFields() {
     layout->addRow(tr("Check ruler:"), CheckRuler);
     layout->addRow(tr("Labels:"), TextMode);
     layout->addRow(tr("Tiling:"), Tile);
+    layout->addRow(tr("Layout:"), Layout);
+    layout->addRow(tr("Vernier piece:"), VernierPiece);
+    layout->addRow(tr("Cut lines:"), CutLines);
+    layout->addRow(tr("Page:"), Row(this, {Reversed, Negative}));
     layout->addRow(tr("Paper:"), Row(this, {Paper, Orientation}));
     layout->addRow(Refusal);
     layout->addRow(buttons);
@@ -197,6 +214,11 @@ void TMadeToMeasureDialog::ShowScale(const TScaleDescription& scale) {
     CheckRuler->setChecked(exact.CheckRuler);
     TextMode->setCurrentIndex(IndexOfData(TextMode, static_cast<int>(exact.TextMode)));
     Tile->setChecked(exact.Tile);
+    Layout->setCurrentIndex(IndexOfData(Layout, static_cast<int>(exact.Layout)));
+    VernierPiece->setCurrentIndex(IndexOfData(VernierPiece, static_cast<int>(exact.VernierPiece)));
+    CutLines->setChecked(exact.CutLines);
+    Reversed->setChecked(exact.Reversed);
+    Negative->setChecked(exact.Negative);
     if (Paper->findData(static_cast<int>(scale.Paper)) < 0)
         Paper->addItem(QPageSize::name(scale.Paper), static_cast<int>(scale.Paper));
     Paper->setCurrentIndex(IndexOfData(Paper, static_cast<int>(scale.Paper)));
@@ -230,6 +252,11 @@ TScaleDescription TMadeToMeasureDialog::Scale() const {
     exact.CheckRuler = CheckRuler->isChecked();
     exact.TextMode = static_cast<TTextMode>(TextMode->currentData().toInt());
     exact.Tile = Tile->isChecked();
+    exact.Layout = static_cast<TScaleLayout>(Layout->currentData().toInt());
+    exact.VernierPiece = static_cast<TVernierPiece>(VernierPiece->currentData().toInt());
+    exact.CutLines = CutLines->isChecked();
+    exact.Reversed = Reversed->isChecked();
+    exact.Negative = Negative->isChecked();
     scale.Paper = static_cast<QPageSize::PageSizeId>(Paper->currentData().toInt());
     scale.Orientation = static_cast<QPageLayout::Orientation>(Orientation->currentData().toInt());
     return scale;
