@@ -148,13 +148,19 @@ if [ "${1:-}" = "--inside" ]; then
     }
     # A box titled with the program's name is a failure report: only the missing printer's
     # may appear. Looked at a few times, in case it is still being painted.
+    # A double click whose second click lands on the box's text selects a word there; Tab takes
+    # the focus off the text, which lets the selection go, so the text is compared as it reads.
     check_box() {
-        local w=$1
-        for _ in $(seq 10); do
+        local w=$1 k
+        for k in $(seq 10); do
             box_text_crop "$w" "$work/box.png"
             if same_picture "$work/box.png" "$work/box-no-printer.png"; then
                 note "   -> the box of the missing printer"
                 return 0
+            fi
+            if [ "$k" = 3 ]; then
+                xdotool windowfocus "$w" 2>/dev/null
+                xdotool key Tab 2>/dev/null
             fi
             sleep 0.2
         done
