@@ -2074,6 +2074,38 @@ Klicken Sie auf &quot;choose Printer..&quot; und wählen Sie einen Drucker oder 
         <source>Change of the scale</source>
         <translation>Änderung der Skala</translation>
     </message>
+    <message>
+        <source>The band alone</source>
+        <translation>Nur das Band</translation>
+    </message>
+    <message>
+        <source>The whole page</source>
+        <translation>Die ganze Seite</translation>
+    </message>
+    <message>
+        <source>Vernier piece beside the arc&apos;s</source>
+        <translation>Noniusstück neben dem des Bogens</translation>
+    </message>
+    <message>
+        <source>Vernier piece instead of the arc&apos;s</source>
+        <translation>Noniusstück statt des Bogennonius</translation>
+    </message>
+    <message>
+        <source>No vernier piece</source>
+        <translation>Kein Noniusstück</translation>
+    </message>
+    <message>
+        <source>Cut lines</source>
+        <translation>Schnittlinien</translation>
+    </message>
+    <message>
+        <source>Mirror-reversed</source>
+        <translation>Seitenverkehrt</translation>
+    </message>
+    <message>
+        <source>Negative</source>
+        <translation>Negativ</translation>
+    </message>
 </context>
 <context>
     <name>TileLayout</name>

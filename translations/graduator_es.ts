@@ -2074,6 +2074,38 @@ Pulse &quot;choose Printer..&quot; y elija una impresora, o elija allí &quot;Im
         <source>Change of the scale</source>
         <translation>Cambio de la escala</translation>
     </message>
+    <message>
+        <source>The band alone</source>
+        <translation>Solo la banda</translation>
+    </message>
+    <message>
+        <source>The whole page</source>
+        <translation>La página entera</translation>
+    </message>
+    <message>
+        <source>Vernier piece beside the arc&apos;s</source>
+        <translation>Pieza del nonio junto al del arco</translation>
+    </message>
+    <message>
+        <source>Vernier piece instead of the arc&apos;s</source>
+        <translation>Pieza del nonio en lugar del del arco</translation>
+    </message>
+    <message>
+        <source>No vernier piece</source>
+        <translation>Sin pieza del nonio</translation>
+    </message>
+    <message>
+        <source>Cut lines</source>
+        <translation>Líneas de corte</translation>
+    </message>
+    <message>
+        <source>Mirror-reversed</source>
+        <translation>Invertida en espejo</translation>
+    </message>
+    <message>
+        <source>Negative</source>
+        <translation>Negativo</translation>
+    </message>
 </context>
 <context>
     <name>TileLayout</name>

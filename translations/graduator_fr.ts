@@ -2074,6 +2074,38 @@ Cliquez sur « choose Printer.. » et choisissez une imprimante, ou choisissez-y
         <source>Change of the scale</source>
         <translation>Modification de l&apos;échelle</translation>
     </message>
+    <message>
+        <source>The band alone</source>
+        <translation>La seule bande</translation>
+    </message>
+    <message>
+        <source>The whole page</source>
+        <translation>La page entière</translation>
+    </message>
+    <message>
+        <source>Vernier piece beside the arc&apos;s</source>
+        <translation>Pièce du vernier à côté de celui de l&apos;arc</translation>
+    </message>
+    <message>
+        <source>Vernier piece instead of the arc&apos;s</source>
+        <translation>Pièce du vernier à la place de celui de l&apos;arc</translation>
+    </message>
+    <message>
+        <source>No vernier piece</source>
+        <translation>Pas de pièce du vernier</translation>
+    </message>
+    <message>
+        <source>Cut lines</source>
+        <translation>Lignes de découpe</translation>
+    </message>
+    <message>
+        <source>Mirror-reversed</source>
+        <translation>Inversée en miroir</translation>
+    </message>
+    <message>
+        <source>Negative</source>
+        <translation>Négatif</translation>
+    </message>
 </context>
 <context>
     <name>TileLayout</name>

@@ -2074,6 +2074,38 @@ Clique em &quot;choose Printer..&quot; e escolha uma impressora, ou escolha &quo
         <source>Change of the scale</source>
         <translation>Alteração da escala</translation>
     </message>
+    <message>
+        <source>The band alone</source>
+        <translation>Só a faixa</translation>
+    </message>
+    <message>
+        <source>The whole page</source>
+        <translation>A página inteira</translation>
+    </message>
+    <message>
+        <source>Vernier piece beside the arc&apos;s</source>
+        <translation>Peça do nônio ao lado do do arco</translation>
+    </message>
+    <message>
+        <source>Vernier piece instead of the arc&apos;s</source>
+        <translation>Peça do nônio no lugar do do arco</translation>
+    </message>
+    <message>
+        <source>No vernier piece</source>
+        <translation>Sem peça do nônio</translation>
+    </message>
+    <message>
+        <source>Cut lines</source>
+        <translation>Linhas de corte</translation>
+    </message>
+    <message>
+        <source>Mirror-reversed</source>
+        <translation>Espelhada</translation>
+    </message>
+    <message>
+        <source>Negative</source>
+        <translation>Negativo</translation>
+    </message>
 </context>
 <context>
     <name>TileLayout</name>

@@ -2,21 +2,22 @@
 #include "ui/EditMenu.h"
 
 #include <QAction>
-#include <QApplication>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QUndoStack>
 
 TEditActions AddEditMenu(QMenuBar* menuBar, QUndoStack* stack) {
-    auto* menu = new QMenu(QApplication::translate("EditMenu", "&Edit"), menuBar);
+    auto* menu = new QMenu(QCoreApplication::translate("EditMenu", "&Edit"), menuBar);
     const QList<QAction*> menus = menuBar->actions();
     menuBar->insertMenu(menus.size() > 1 ? menus[1] : nullptr, menu);
     TEditActions actions;
-    actions.Undo = stack->createUndoAction(menu, QApplication::translate("EditMenu", "&Undo"));
+    // With a mnemonic of their own, "&Undo Arc span 70°", which Qt's default texts lack.
+    actions.Undo = stack->createUndoAction(menu, QCoreApplication::translate("EditMenu", "&Undo"));
     actions.Undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     actions.Undo->setObjectName(QStringLiteral("ActionUndo"));
-    actions.Redo = stack->createRedoAction(menu, QApplication::translate("EditMenu", "&Redo"));
+    actions.Redo = stack->createRedoAction(menu, QCoreApplication::translate("EditMenu", "&Redo"));
     // Ctrl+Y too, as many programs take it.
     actions.Redo->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});

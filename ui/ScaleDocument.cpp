@@ -216,6 +216,30 @@ QString TScaleDocument::ChangeName(const TScaleDescription& before, const TScale
                  return tr("Labels as text");
              }
          }},
+        {DiffersIn([](const TScaleDescription& s) { return s.Exact.Layout; }),
+         [](const TScaleDescription& s) {
+             return s.Exact.Layout == TScaleLayout::Band ? tr("The band alone")
+                                                         : tr("The whole page");
+         }},
+        {DiffersIn([](const TScaleDescription& s) { return s.Exact.VernierPiece; }),
+         [](const TScaleDescription& s) {
+             switch (s.Exact.VernierPiece) {
+             case TVernierPiece::On:
+                 return tr("Vernier piece beside the arc's");
+             case TVernierPiece::Only:
+                 return tr("Vernier piece instead of the arc's");
+             default:
+                 return tr("No vernier piece");
+             }
+         }},
+        {DiffersIn([](const TScaleDescription& s) { return s.Exact.CutLines; }),
+         [=](const TScaleDescription& s) { return onOff(s.Exact.CutLines, tr("Cut lines")); }},
+        {DiffersIn([](const TScaleDescription& s) { return s.Exact.Reversed; }),
+         [=](const TScaleDescription& s) {
+             return onOff(s.Exact.Reversed, tr("Mirror-reversed"));
+         }},
+        {DiffersIn([](const TScaleDescription& s) { return s.Exact.Negative; }),
+         [=](const TScaleDescription& s) { return onOff(s.Exact.Negative, tr("Negative")); }},
         {DiffersIn([](const TScaleDescription& s) { return s.Exact.Tile; }),
          [=](const TScaleDescription& s) { return onOff(s.Exact.Tile, tr("Tiling")); }},
         {DiffersIn([](const TScaleDescription& s) { return s.Paper; }),
