@@ -5,6 +5,7 @@
 #include "ExactCanvas.h"
 #include "ScaledCanvas.h"
 #include "SextantScaleMaker.h"
+#include "TileCanvas.h"
 
 #include <algorithm>
 
@@ -74,6 +75,13 @@ void TExactScale::PlaceCheckRuler() {
     const QString note =
         Settings_.CheckRulerNote.isEmpty() ? Settings_.Correction.Note() : Settings_.CheckRulerNote;
     Ruler_ = TCheckRuler::Place(drawing, rulerPage, Maker_.Font, note);
+    if (!Ruler_)
+        return;
+    // What its ink may reach: its extent, and its line's width and a label's height about it.
+    const int points = Ruler_->LabelPoints() > 0 ? Ruler_->LabelPoints() : Maker_.Font.Size;
+    const double reach =
+        points * TExactCanvas::MillimetresPerPoint + Settings_.LineWidthMm + TTileCanvas::MarginMm;
+    RulerReach_ = Ruler_->Extent(Maker_.Font).adjusted(-reach, -reach, reach, reach);
 }
 
 std::optional<QString> TExactScale::CheckRulerWarning() const {
@@ -107,19 +115,31 @@ void TExactScale::DrawUncorrected(TCanvas& canvas) const {
 }
 
 void TExactScale::DrawTile(TCanvas& canvas, int row, int column) const {
-    if (Settings_.Correction.IsIdentity()) {
-        DrawTileUncorrected(canvas, row, column);
+    if (!Tiles_.Tiled()) {
+        Draw(canvas);
         return;
     }
-    TScaledCanvas corrected(canvas, Settings_.Correction.X, Settings_.Correction.Y);
+    // A page of several gets only what meets its tile, which the device clips to.
+    TTileCanvas tile(canvas, Tiles_.Tile(row, column));
+    if (Settings_.Correction.IsIdentity()) {
+        DrawTileUncorrected(tile, row, column);
+        return;
+    }
+    TScaledCanvas corrected(tile, Settings_.Correction.X, Settings_.Correction.Y);
     DrawTileUncorrected(corrected, row, column);
 }
 
 void TExactScale::DrawTileUncorrected(TCanvas& canvas, int row, int column) const {
-    DrawUncorrected(canvas);
-    if (!Tiles_.Tiled())
-        return;
     const QRectF tile = Tiles_.Tile(row, column);
+    DrawScale(canvas);
+    // The ruler stands where the first page alone prints it: the other pages need not walk it.
+    if (Ruler_) {
+        const TPrinterCalibration& c = Settings_.Correction;
+        const QRectF shown(RulerReach_.x() * c.X, RulerReach_.y() * c.Y, RulerReach_.width() * c.X,
+                           RulerReach_.height() * c.Y);
+        if (shown.intersects(tile))
+            Ruler_->Draw(canvas);
+    }
     canvas.SetPenColor(Qt::black);
     canvas.SetPenWidth(Settings_.LineWidthMm);
     canvas.SetBrushStyle(TBrushStyle::Clear);

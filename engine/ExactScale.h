@@ -78,7 +78,7 @@ public:
     void Draw(TCanvas& canvas) const;
     // Draws what page (row, column) prints, in sheet millimetres: the drawing and, when it
     // takes several pages, the register marks and the page's label. The canvas clips to the
-    // page's tile.
+    // page's tile; of a drawing on several pages only what meets the tile reaches it.
     void DrawTile(TCanvas& canvas, int row, int column) const;
     // Where the check ruler stands; none when it was not asked for or found no room.
     const std::optional<TCheckRuler>& CheckRuler() const { return Ruler_; }
@@ -106,6 +106,8 @@ private:
     double CentreY_ = 0;
     QRectF Bounds_;
     std::optional<TCheckRuler> Ruler_;
+    // The box its ink stays in, before the printer's correction.
+    QRectF RulerReach_;
     std::optional<TDrum> Drum_;
     bool DrumOnItsOwnPage_ = false;
     TScalePlan Plan_;

@@ -1,13 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TileLayout.h"
+#include "ExactCanvas.h"
 #include "ExactScale.h"
 #include "FixedMetricsCanvas.h"
 #include "ScaleSetup.h"
 #include "SextantScaleMaker.h"
+#include "TileCanvas.h"
+
+#include <QImage>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -174,3 +180,92 @@ TEST(TiledScale, MorePagesThanArePrintedFail) {
 }
 
 } // namespace
+
+namespace {
+
+// A page of a tiled scale at 100 dpi.
+constexpr double PixelsPerMm = 100 / 25.4;
+
+QImage BlankTile(const QRectF& tile) {
+    QImage image(qRound(tile.width() * PixelsPerMm), qRound(tile.height() * PixelsPerMm),
+                 QImage::Format_Grayscale8);
+    image.fill(Qt::white);
+    return image;
+}
+
+// Draws on the image of a tile, clipped to it as the printer does.
+void PaintTile(QImage& image, const QRectF& tile, const std::function<void(TCanvas&)>& draw) {
+    QPainter painter(&image);
+    painter.scale(PixelsPerMm, PixelsPerMm);
+    painter.translate(-tile.topLeft());
+    painter.setClipRect(tile);
+    TExactCanvas canvas(&painter);
+    draw(canvas);
+}
+
+// How many lines a page draws.
+class TLineCounter : public FixedMetricsCanvas {
+public:
+    long Lines = 0;
+    void LineTo(double, double) override { ++Lines; }
+};
+
+struct TTiledCase {
+    const char* What;
+    int Instrument;
+    double RadiusMm;
+    bool Drum;
+    double LineWidthMm;
+    TTextMode TextMode;
+    TPrinterCalibration Correction;
+};
+
+} // namespace
+
+// What meets a tile is all that shows on it: the whole drawing through the tile's canvas is the
+// whole drawing clipped to the tile, pixel for pixel, in every text mode and corrected for a
+// printer; and a page draws only that, so the pages together draw about the drawing once, not
+// once each.
+TEST(TiledScale, APageDrawsWhatMeetsItsTileAndLosesNothingOfIt) {
+    const TTiledCase cases[] = {
+        {"a 400 mm sextant", 0, 400, false, 0.1, TTextMode::Text, {}},
+        {"a quadrant with its drum, labels in strokes", 1, 300, true, 2, TTextMode::Stroke, {}},
+        {"a corrected octant in outlines", 2, 600, false, 0.5, TTextMode::Outline, {1.004, 0.996}},
+    };
+    for (const TTiledCase& c : cases) {
+        TSextantScaleMaker maker;
+        TScaleOptions options;
+        options.InstrumentType = c.Instrument;
+        options.MirrorSextant = true;
+        ApplyScaleOptions(maker, options);
+        TExactSettings settings;
+        settings.RadiusMm = c.RadiusMm;
+        settings.LineWidthMm = c.LineWidthMm;
+        settings.TextMode = c.TextMode;
+        settings.Correction = c.Correction;
+        if (c.Drum)
+            settings.Drum = TDrumSettings{};
+        const TExactScale scale(maker, settings, A4);
+        const TTileLayout& tiles = scale.Tiles();
+        ASSERT_TRUE(tiles.Tiled()) << c.What;
+        TLineCounter whole;
+        scale.Draw(whole);
+        long pageLines = 0;
+        for (int row = 0; row < tiles.Rows(); ++row)
+            for (int column = 0; column < tiles.Columns(); ++column) {
+                const QRectF tile = tiles.Tile(row, column);
+                QImage clipped = BlankTile(tile);
+                PaintTile(clipped, tile, [&](TCanvas& sheet) { scale.Draw(sheet); });
+                QImage met = BlankTile(tile);
+                PaintTile(met, tile, [&](TCanvas& sheet) {
+                    TTileCanvas page(sheet, tile);
+                    scale.Draw(page);
+                });
+                EXPECT_TRUE(met == clipped) << c.What << ", page " << row << ", " << column;
+                TLineCounter counter;
+                scale.DrawTile(counter, row, column);
+                pageLines += counter.Lines;
+            }
+        EXPECT_LT(pageLines, 2 * whole.Lines) << c.What << " on " << tiles.Pages() << " pages";
+    }
+}
