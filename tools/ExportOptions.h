@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <optional>
+
 #include "ScaleDescription.h"
 
 #include <QString>
@@ -46,3 +48,8 @@ struct TCommandLine {
 
 // Reads the arguments (program name first, as QCoreApplication::arguments gives them).
 TCommandLine ParseExportCommandLine(const QStringList& arguments);
+
+// The help or the version where the arguments ask for one, read as ParseExportCommandLine
+// reads them; a core application will do, since nothing of the drawing is read. None for any
+// other command line.
+std::optional<TCommandLine> InformationAsked(const QStringList& arguments);
