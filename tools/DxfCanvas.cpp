@@ -117,7 +117,7 @@ public:
         : Writer_(device), PaperHeight_(paperHeight) {}
 
     DL_Dxf& Dxf() { return Dxf_; }
-    DL_WriterA& Out() { return Writer_; }
+    TDxfDeviceWriter& Out() { return Writer_; }
     double Y(double pageY) const { return PaperHeight_ - pageY; }
 
 private:
@@ -444,4 +444,5 @@ void TDxfCanvas::Write(QIODevice& device, const QSizeF& paper) const {
     out.sectionEnd();
     WriteObjects(out);
     out.dxfEOF();
+    writer.Out().Flush();
 }
