@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "OutputFile.h"
+#include "print/OutputFile.h"
 
-#include "FileNameBytes.h"
+#include "print/FileNameBytes.h"
 
 #include <QFile>
 

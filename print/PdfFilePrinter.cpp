@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PdfFilePrinter.h"
+#include "print/PdfFilePrinter.h"
 
-#include "OutputFile.h"
-#include "PdfViewerPreferences.h"
+#include "print/OutputFile.h"
+#include "print/PdfViewerPreferences.h"
 
 #include <QPageLayout>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Printer.h"
+#include "print/Printer.h"
 
 #include <QPageLayout>
 #include <QPagedPaintDevice>

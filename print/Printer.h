@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ExactCanvas.h"
-#include "ExactScale.h"
-#include "OutputFile.h"
-#include "PainterCanvas.h"
+#include "engine/page/ExactScale.h"
+#include "engine/surfaces/ExactCanvas.h"
+#include "engine/surfaces/PainterCanvas.h"
+#include "print/OutputFile.h"
 
 #include <QPageLayout>
 #include <QPainter>

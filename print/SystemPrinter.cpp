@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The system's printers, through Qt's print support and CUPS: apart from the printer layer,
 // so that a program printing only to files (the exporter) loads neither.
-#include "Printer.h"
+#include "print/Printer.h"
 
-#include "CupsQueue.h"
-#include "PdfFilePrinter.h"
+#include "print/CupsQueue.h"
+#include "print/PdfFilePrinter.h"
 
 #include <QPageLayout>
 

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ExportOptions.h"
-#include "FileNameBytes.h"
-#include "RuntimeFolder.h"
-#include "ScaleExport.h"
-#include "ScaleFileOutput.h"
-#include "Settings.h"
-#include "TemporaryFile.h"
+#include "engine/Settings.h"
+#include "export/ScaleExport.h"
+#include "print/FileNameBytes.h"
+#include "print/ScaleFileOutput.h"
+#include "print/TemporaryFile.h"
+#include "session/MemoryArenas.h"
+#include "session/RuntimeFolder.h"
+#include "tools/ExportCommandLine.h"
 
 #include <QGuiApplication>
 #include <QTextStream>
@@ -51,6 +52,7 @@ bool MayAskForInformation(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
+    KeepMemoryArenasFew();
     // Qt sees only the program's name; every argument is the exporter's.
     int qtArgumentCount = 1;
     // The help and the version need neither a display plugin nor the fonts.

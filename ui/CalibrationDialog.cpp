@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "CalibrationDialog.h"
+#include "ui/CalibrationDialog.h"
 
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ExportDialog.h"
+#include "ui/ExportDialog.h"
 
-#include "ExportOptionTable.h"
+#include "export/ExportOptionTable.h"
 
 #include <QCheckBox>
 #include <QComboBox>

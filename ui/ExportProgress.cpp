@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ExportProgress.h"
+#include "ui/ExportProgress.h"
 
-#include "ScaleExport.h"
+#include "export/ScaleExport.h"
 
 #include <QFileInfo>
 #include <QProgressDialog>

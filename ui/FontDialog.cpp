@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "FontDialog.h"
+#include "ui/FontDialog.h"
 
 #include <QCheckBox>
 #include <QColorDialog>

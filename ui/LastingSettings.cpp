@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "LastingSettings.h"
+#include "ui/LastingSettings.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "MadeToMeasureDialog.h"
+#include "ui/MadeToMeasureDialog.h"
 
-#include "ScaleChecks.h"
+#include "engine/scale/ScaleChecks.h"
 
 #include <QCheckBox>
 #include <QComboBox>

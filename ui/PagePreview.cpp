@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PagePreview.h"
+#include "ui/PagePreview.h"
 
-#include "ExactCanvas.h"
-#include "PageView.h"
-#include "SextantScaleMaker.h"
+#include "engine/scale/SextantScaleMaker.h"
+#include "engine/surfaces/ExactCanvas.h"
+#include "ui/PageView.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "RadiusDialog.h"
+#include "ui/RadiusDialog.h"
 
-#include "ExactScale.h"
+#include "engine/page/ExactScale.h"
 
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>

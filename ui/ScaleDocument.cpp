@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ScaleDocument.h"
+#include "ui/ScaleDocument.h"
 
-#include "ScaleChecks.h"
-#include "ScaleFile.h"
-#include "ScaleFileOutput.h"
-#include "ScaleWords.h"
+#include "engine/scale/ScaleChecks.h"
+#include "engine/scale/ScaleFile.h"
+#include "engine/scale/ScaleWords.h"
+#include "print/ScaleFileOutput.h"
 
 #include <QFileInfo>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "WindowCommandLine.h"
+#include "ui/WindowCommandLine.h"
 
-#include "Settings.h"
+#include "engine/Settings.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TileLayout.h"
-#include "ExactCanvas.h"
-#include "ExactScale.h"
+#include "engine/page/TileLayout.h"
 #include "FixedMetricsCanvas.h"
-#include "ScaleSetup.h"
-#include "SextantScaleMaker.h"
-#include "TileCanvas.h"
+#include "engine/page/ExactScale.h"
+#include "engine/scale/ScaleSetup.h"
+#include "engine/scale/SextantScaleMaker.h"
+#include "engine/surfaces/ExactCanvas.h"
+#include "engine/surfaces/TileCanvas.h"
 
 #include <QImage>
 #include <QPainter>
