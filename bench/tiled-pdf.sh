@@ -16,7 +16,8 @@ one=(--format pdf --exact --paper A3 -o "$out/one.pdf")
 tiled=(--format pdf --radius-mm 2000 --paper A3 -o "$out/tiled.pdf")
 
 cpu_seconds() {
-    /usr/bin/time -f '%U %S' -o "$out/time" "$@" >/dev/null 2>&1
+    local TIMEFORMAT='%3U %3S'
+    { time "$@" >/dev/null 2>&1; } 2>"$out/time"
     awk '{ printf "%.4f\n", $1 + $2 }' "$out/time"
 }
 
