@@ -4,6 +4,7 @@
 #include "engine/scale/ScaleSetup.h"
 #include "export/ExportDrawing.h"
 
+#include <QCoreApplication>
 #include <QTextStream>
 
 TExactExportScale::TExactExportScale(const TExportOptions& options) {
@@ -11,5 +12,8 @@ TExactExportScale::TExactExportScale(const TExportOptions& options) {
     ApplyScaleOptions(Maker_, options.Description.Scale);
     Scale_.emplace(Maker_, options.Description.Exact, ExportPageFrame(options));
     if (const auto warning = Scale_->CheckRulerWarning())
-        QTextStream(stderr) << QStringLiteral("graduator-export: warning: %1\n").arg(*warning);
+        QTextStream(stderr) << QCoreApplication::translate("Exporter",
+                                                           "graduator-export: warning: %1")
+                                   .arg(*warning)
+                            << '\n';
 }

@@ -3,6 +3,8 @@
 
 #include "export/ExportOptionTable.h"
 
+#include <QCoreApplication>
+
 #include <limits>
 
 QString Quoted(const QString& text) {
@@ -38,8 +40,9 @@ TInstrumentType InstrumentArgument(const QString& text) {
     const int number = text.trimmed().toInt(&ok);
     if (!ok || number < 0 || number > std::numeric_limits<TInstrumentType>::max())
         throw EBadArgument(
-            QStringLiteral("--instrument accepts %1, not %2")
-                .arg(Alternatives(InstrumentWords(), QStringLiteral("a number from 0 to 255")),
+            QCoreApplication::translate("Exporter", "--instrument accepts %1, not %2")
+                .arg(Alternatives(InstrumentWords(), QCoreApplication::translate(
+                                                         "ScaleFile", "a number from 0 to 255")),
                      Quoted(text)));
     return static_cast<TInstrumentType>(number);
 }
@@ -47,7 +50,9 @@ TInstrumentType InstrumentArgument(const QString& text) {
 QPageSize::PageSizeId PaperArgument(const QString& text) {
     if (const std::optional<QPageSize::PageSizeId> paper = PaperOfName(text))
         return *paper;
-    throw EBadArgument(QStringLiteral("--paper accepts a page size name such as A4, Letter, A3, "
-                                      "A5, Legal or Tabloid, not %1")
-                           .arg(Quoted(text)));
+    throw EBadArgument(
+        QCoreApplication::translate(
+            "Exporter",
+            "--paper accepts a page size name such as A4, Letter, A3, A5, Legal or Tabloid, not %1")
+            .arg(Quoted(text)));
 }

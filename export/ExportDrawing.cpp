@@ -11,6 +11,7 @@
 #include "export/ExportError.h"
 #include "print/Printer.h"
 
+#include <QCoreApplication>
 #include <QPageLayout>
 #include <QTextStream>
 
@@ -24,9 +25,11 @@ void WarnOfStandInFace(const TFont& font) {
     const QString drawn = RenderedFamily(font);
     if (drawn.compare(font.Name, Qt::CaseInsensitive) == 0)
         return;
-    QTextStream(stderr) << QStringLiteral("graduator-export: warning: the face \"%1\" is not "
-                                          "installed; the labels are drawn in \"%2\"\n")
-                               .arg(font.Name, drawn);
+    const QString warning = QCoreApplication::translate(
+        "Exporter", "the face \"%1\" is not installed; the labels are drawn in \"%2\"");
+    QTextStream(stderr) << QCoreApplication::translate("Exporter", "graduator-export: warning: %1")
+                               .arg(warning.arg(font.Name, drawn))
+                        << '\n';
 }
 
 } // namespace
@@ -40,14 +43,14 @@ void RequireInstalledFonts(const TFont& font) {
 QString FaceNameRefusal(const QString& face, const TExportOptions& options) {
     const auto control = [](QChar c) { return c.category() == QChar::Other_Control; };
     if (std::any_of(face.begin(), face.end(), control))
-        return QStringLiteral("a face name cannot hold a control character (a line break, a "
-                              "tab)");
+        return QCoreApplication::translate(
+            "Exporter", "a face name cannot hold a control character (a line break, a tab)");
     const bool classicSvg = options.Format == TExportFormat::Svg && !options.Exact();
     const auto unescaped = [](QChar c) { return c == '"' || c == '&' || c == '<'; };
     if (classicSvg && std::any_of(face.begin(), face.end(), unescaped))
-        return QStringLiteral("the classic SVG names the face as Qt's SVG writer gives it, "
-                              "unescaped, so the name cannot hold \", & or <: choose another "
-                              "face, or --exact");
+        return QCoreApplication::translate(
+            "Exporter", "the classic SVG names the face as Qt's SVG writer gives it, unescaped, so "
+                        "the name cannot hold \", & or <: choose another face, or --exact");
     return {};
 }
 
@@ -57,8 +60,8 @@ void SetExportFont(TSextantScaleMaker& maker, const TExportOptions& options) {
     RequireInstalledFonts(font);
     const QString refusal = FaceNameRefusal(font.Name, options);
     if (!refusal.isEmpty())
-        throw EExportError(
-            QStringLiteral("Cannot use the face \"%1\": %2").arg(font.Name, refusal));
+        throw EExportError(QCoreApplication::translate("Exporter", "Cannot use the face \"%1\": %2")
+                               .arg(font.Name, refusal));
     if (font == maker.Font)
         return;
     maker.SetFont(font);
@@ -89,7 +92,10 @@ void DrawPreparedExportScale(TSextantScaleMaker& maker, const TExportOptions& op
     if (!options.Description.Scale.CheckRuler)
         return;
     if (const auto warning = DrawClassicCheckRuler(maker, options.Dpi() / 25.4, QString()))
-        QTextStream(stderr) << QStringLiteral("graduator-export: warning: %1\n").arg(*warning);
+        QTextStream(stderr) << QCoreApplication::translate("Exporter",
+                                                           "graduator-export: warning: %1")
+                                   .arg(*warning)
+                            << '\n';
 }
 
 TPageFrame DrawExactExportScale(const TExportOptions& options, TCanvas& canvas) {
@@ -102,17 +108,21 @@ TPageFrame DrawExactExportScale(const TExportOptions& options, TCanvas& canvas) 
 void NoteTiling(const TExportOptions& options, const TTileLayout& tiles) {
     if (!tiles.Tiled())
         return;
-    const QString page =
-        QStringLiteral("%1 %2").arg(QPageSize(options.Description.Paper).name(),
-                                    WordOf(OrientationWords(), options.Description.Orientation));
-    QString note = QStringLiteral("graduator-export: the scale takes %1 pages (%2 \u00d7 %3) on %4")
-                       .arg(tiles.Pages())
-                       .arg(tiles.Rows())
-                       .arg(tiles.Columns())
-                       .arg(page);
+    const QString page = (options.Description.Orientation == QPageLayout::Landscape
+                              ? QCoreApplication::translate("Exporter", "%1 landscape")
+                              : QCoreApplication::translate("Exporter", "%1 portrait"))
+                             .arg(QPageSize(options.Description.Paper).name());
+    QString note =
+        QStringLiteral("graduator-export: ") +
+        QCoreApplication::translate("Exporter", "the scale takes %1 pages (%2 × %3) on %4")
+            .arg(tiles.Pages())
+            .arg(tiles.Rows())
+            .arg(tiles.Columns())
+            .arg(page);
     if (options.Format != TExportFormat::Pdf) {
         const QSizeF sheet = tiles.Sheet().Paper;
-        note += QStringLiteral("; the file holds the pages' assembled sheet of %1 \u00d7 %2 mm")
+        note += QCoreApplication::translate(
+                    "Exporter", "; the file holds the pages' assembled sheet of %1 × %2 mm")
                     .arg(sheet.width(), 0, 'f', 1)
                     .arg(sheet.height(), 0, 'f', 1);
     }
@@ -123,11 +133,12 @@ QImage ExportImage(const TExportOptions& options, QSize size, QImage::Format for
     // A failed allocation gives a null image, not an exception.
     QImage image(size, format);
     if (image.isNull())
-        throw EExportError(
-            QStringLiteral("The image of %1 x %2 pixels is too large to allocate: choose a "
-                           "smaller --width or --height, or the svg or pdf format")
-                .arg(size.width())
-                .arg(size.height()));
+        throw EExportError(QCoreApplication::translate(
+                               "Exporter",
+                               "The image of %1 x %2 pixels is too large to allocate: choose a "
+                               "smaller --width or --height, or the svg or pdf format")
+                               .arg(size.width())
+                               .arg(size.height()));
     image.setDotsPerMeterX(ExportDotsPerMeter(options));
     image.setDotsPerMeterY(ExportDotsPerMeter(options));
     image.fill(Qt::white);

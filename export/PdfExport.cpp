@@ -11,6 +11,7 @@
 #include "print/PrintScale.h"
 #include "print/Printer.h"
 
+#include <QCoreApplication>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -43,7 +44,7 @@ void SetUpPdfPrinter(TPdfFilePrinter& printer, const TExportOptions& options) {
 EExportError PdfPrinterFailure(const TExportOptions& options, const EPrinterError& error) {
     // The printer's own message speaks of the window's buttons.
     return EExportError(
-        QStringLiteral("Cannot write %1: the PDF printer failed (%2)")
+        QCoreApplication::translate("Exporter", "Cannot write %1: the PDF printer failed (%2)")
             .arg(options.Output, QString::fromUtf8(error.what()).replace("\r\n", " ")));
 }
 
@@ -57,13 +58,19 @@ void WarnOfLegibility(const TExactScale* printed, const TExportOptions& options,
         warning = TLegibility::ExactWarning(*printed, options.Description.Scale.MirrorSextant, dpi,
                                             options.Description.Exact.LineWidthMm);
         if (const auto ruler = printed->CheckRulerWarning())
-            QTextStream(stderr) << QStringLiteral("graduator-export: warning: %1\n").arg(*ruler);
+            QTextStream(stderr) << QCoreApplication::translate("Exporter",
+                                                               "graduator-export: warning: %1")
+                                       .arg(*ruler)
+                                << '\n';
     } else {
         warning = TLegibility::ClassicWarning(options.Description.Scale, printer.PageWidth(),
                                               printer.PageHeight(), printer.VerticalResolution());
     }
     if (warning)
-        QTextStream(stderr) << QStringLiteral("graduator-export: warning: %1\n").arg(*warning);
+        QTextStream(stderr) << QCoreApplication::translate("Exporter",
+                                                           "graduator-export: warning: %1")
+                                   .arg(*warning)
+                            << '\n';
 }
 
 } // namespace
@@ -83,9 +90,12 @@ void ExportPdf(const TExportOptions& options) {
             NoteTiling(options, printed->Tiles);
             if (printed->DrumOnItsOwnPage)
                 QTextStream(stderr)
-                    << QStringLiteral("graduator-export: the drum has no room beside "
-                                      "the arc and takes a page of its own, page %1\n")
-                           .arg(printed->Tiles.Pages() + 1);
+                    << QStringLiteral("graduator-export: ")
+                    << QCoreApplication::translate("Exporter",
+                                                   "the drum has no room beside the arc and "
+                                                   "takes a page of its own, page %1")
+                           .arg(printed->Tiles.Pages() + 1)
+                    << '\n';
         } else
             PrintScale(maker, options.Description.Scale, OrientationChoice(options), printer,
                        nullptr);

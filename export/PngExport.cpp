@@ -10,6 +10,7 @@
 #include "export/ExportError.h"
 #include "print/OutputFile.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include <cmath>
@@ -30,7 +31,7 @@ void WritePicture(const TExportOptions& options, TPngPicture picture, const TPng
     TOutputFile file(options.Output);
     QString error;
     if (!WritePng(picture, file, progress, &error))
-        throw EExportError(QStringLiteral("Cannot write %1: %2")
+        throw EExportError(QCoreApplication::translate("Exporter", "Cannot write %1: %2")
                                .arg(options.Output, file.Failed() ? file.errorString() : error));
     file.Commit();
 }
@@ -77,8 +78,9 @@ QSize ExactImageSize(const QSizeF& paperMm, int dpi) {
     const double height = std::floor(paperMm.height() * pixelsPerMm + 0.5);
     if (!(width <= TPngPicture::LargestSide && height <= TPngPicture::LargestSide))
         throw EExportError(
-            QStringLiteral("The image of %1 x %2 pixels is larger than a PNG can hold (%3 pixels "
-                           "a side): choose a smaller --dpi, --paper or --radius-mm")
+            QCoreApplication::translate(
+                "Exporter", "The image of %1 x %2 pixels is larger than a PNG can hold (%3 pixels "
+                            "a side): choose a smaller --dpi, --paper or --radius-mm")
                 .arg(width, 0, 'f', 0)
                 .arg(height, 0, 'f', 0)
                 .arg(TPngPicture::LargestSide));

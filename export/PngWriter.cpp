@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "export/PngWriter.h"
 
+#include <QCoreApplication>
 #include <QIODevice>
 #include <QPainter>
 
@@ -153,7 +154,9 @@ public:
     TPngEncoder& operator=(const TPngEncoder&) = delete;
 
     QString Error() const {
-        return Job_.Error.isEmpty() ? QStringLiteral("the PNG encoder failed") : Job_.Error;
+        return Job_.Error.isEmpty()
+                   ? QCoreApplication::translate("Exporter", "the PNG encoder failed")
+                   : Job_.Error;
     }
 
     // The resolution is written when both of its values are known.
@@ -302,9 +305,10 @@ bool WritePng(const TPngPicture& picture, QIODevice& device, const TPngProgress&
     TBands bands(picture);
     if (!bands.Allocated()) {
         if (error != nullptr)
-            *error = QStringLiteral("no memory for a band of %1 x %2 pixels")
-                         .arg(bands.Width())
-                         .arg(bands.Rows());
+            *error =
+                QCoreApplication::translate("Exporter", "no memory for a band of %1 x %2 pixels")
+                    .arg(bands.Width())
+                    .arg(bands.Rows());
         return false;
     }
     const TPngKind kind = LearnKind(bands, progress);

@@ -8,6 +8,7 @@
 #include "export/SvgCanvas.h"
 #include "print/OutputFile.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QSvgGenerator>
 #include <QXmlStreamWriter>
@@ -22,8 +23,8 @@ void ExportExactSvg(const TExportOptions& options) {
     QXmlStreamWriter xml(&file);
     canvas.Write(xml, sheet.Paper);
     if (xml.hasError())
-        throw EExportError(
-            QStringLiteral("Cannot write %1: %2").arg(options.Output, file.errorString()));
+        throw EExportError(QCoreApplication::translate("Exporter", "Cannot write %1: %2")
+                               .arg(options.Output, file.errorString()));
     file.Commit();
 }
 

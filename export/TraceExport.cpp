@@ -8,6 +8,7 @@
 #include "export/ExportError.h"
 #include "print/OutputFile.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QTextStream>
 
@@ -46,8 +47,9 @@ void TraceToStandardOutput(const TExportOptions& options) {
     out.flush();
     // A full disk or a closed pipe shows only when the last buffer goes out.
     if (std::fflush(stdout) != 0 || std::ferror(stdout))
-        throw EExportError(QStringLiteral("Cannot write the trace to standard output: %1")
-                               .arg(QString::fromLocal8Bit(std::strerror(errno))));
+        throw EExportError(
+            QCoreApplication::translate("Exporter", "Cannot write the trace to standard output: %1")
+                .arg(QString::fromLocal8Bit(std::strerror(errno))));
 }
 
 // Like the other formats, the file appears only when the whole drawing succeeded.

@@ -4,6 +4,7 @@
 #include "print/OutputFile.h"
 #include "print/PdfViewerPreferences.h"
 
+#include <QCoreApplication>
 #include <QPageLayout>
 
 namespace {
@@ -23,9 +24,11 @@ bool IsCompletePdf(const QString& path) {
 void DeliverPdf(const QString& written, TOutputFile& output, const QString& name,
                 const std::function<void(const QString&)>& finisher) {
     if (!IsCompletePdf(written))
-        throw EOutputError(QStringLiteral("Cannot write %1: the PDF printer could not write the "
-                                          "whole page (is the disk of the temporary folder full?)")
-                               .arg(name));
+        throw EOutputError(
+            QCoreApplication::translate("PdfFilePrinter",
+                                        "Cannot write %1: the PDF printer could not write the "
+                                        "whole page (is the disk of the temporary folder full?)")
+                .arg(name));
     if (finisher)
         finisher(written);
     output.Commit();
@@ -60,7 +63,9 @@ void TPdfFilePrinter::PrepareJob() {
 }
 
 std::string TPdfFilePrinter::StartFailedMessage() const {
-    return ("Printing could not start on the file \"" + FName + "\"").toStdString();
+    return QCoreApplication::translate("Printer", "Printing could not start on the file \"%1\"")
+        .arg(FName)
+        .toStdString();
 }
 
 TPageFrame TPdfFilePrinter::PageFrame() const {

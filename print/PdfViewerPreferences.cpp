@@ -3,6 +3,7 @@
 
 #include "print/Printer.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
 
@@ -17,7 +18,9 @@ namespace {
 
 [[noreturn]] void Fail(const QString& path, const QString& reason) {
     throw EPrinterError(
-        QStringLiteral("Cannot finish the PDF file %1: %2").arg(path, reason).toStdString());
+        QCoreApplication::translate("PdfViewerPreferences", "Cannot finish the PDF file %1: %2")
+            .arg(path, reason)
+            .toStdString());
 }
 
 // One entry of a cross-reference table: always 20 bytes.
@@ -55,7 +58,8 @@ void AskForActualSizePrinting(const QString& pdfPath) {
         Fail(pdfPath, file.errorString());
     const std::optional<qint64> previous = LastCrossReferenceOffset(file);
     if (!previous)
-        Fail(pdfPath, QStringLiteral("it does not end as a PDF file ends"));
+        Fail(pdfPath, QCoreApplication::translate("PdfViewerPreferences",
+                                                  "it does not end as a PDF file ends"));
     std::string update;
     try {
         file.seek(0);

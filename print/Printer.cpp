@@ -1,9 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "print/Printer.h"
 
+#include <QCoreApplication>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPaintDevice>
+
+namespace {
+
+std::string Translated(const char* message) {
+    return QCoreApplication::translate("Printer", message).toStdString();
+}
+
+} // namespace
 
 TPrinter::~TPrinter() = default;
 
@@ -34,9 +43,10 @@ void TPrinter::BeginDoc() {
 
 void TPrinter::NewPage() {
     if (!FPrinting)
-        throw EPrinterError("No job to add a page to");
+        throw EPrinterError(Translated(QT_TRANSLATE_NOOP("Printer", "No job to add a page to")));
     if (!NewDevicePage())
-        throw EPrinterError("The printer cannot print more than one page");
+        throw EPrinterError(Translated(
+            QT_TRANSLATE_NOOP("Printer", "The printer cannot print more than one page")));
 }
 
 bool TPrinter::NewDevicePage() {
@@ -122,5 +132,5 @@ TCanvas& TPrinter::ExactCanvas(const QPointF& sheetToPage, const QRectF& clip) {
 }
 
 std::string TPrinter::StartFailedMessage() const {
-    return "The printer could not start the job";
+    return Translated(QT_TRANSLATE_NOOP("Printer", "The printer could not start the job"));
 }

@@ -6,6 +6,7 @@
 #include "print/CupsQueue.h"
 #include "print/PdfFilePrinter.h"
 
+#include <QCoreApplication>
 #include <QPageLayout>
 
 TSystemPrinter::TSystemPrinter(QPrinter::PrinterMode mode)
@@ -38,7 +39,7 @@ bool TSystemPrinter::CanPrint() const {
 
 void TSystemPrinter::PrepareJob() {
     if (!CanPrint())
-        throw EPrinterError(NoPrinterMessage);
+        throw EPrinterError(QCoreApplication::translate("Printer", NoPrinterMessage).toStdString());
     // The job carries no document name.
     FPrinter->setDocName(QString());
     if (FPrinter->outputFormat() == QPrinter::PdfFormat) {
@@ -78,12 +79,17 @@ TPageFrame TSystemPrinter::PageFrame() const {
 }
 
 std::string TSystemPrinter::StartFailedMessage() const {
-    const QString target = FPrinter->outputFormat() == QPrinter::PdfFormat
-                               ? "the file \"" + FPrinter->outputFileName() + "\""
-                               : "the printer \"" + FPrinter->printerName() + "\"";
-    return ("Printing could not start on " + target +
-            "\r\nClick \"choose Printer..\" and choose another printer or file")
-        .toStdString();
+    const QString message =
+        FPrinter->outputFormat() == QPrinter::PdfFormat
+            ? QCoreApplication::translate("Printer",
+                                          "Printing could not start on the file \"%1\"\r\nClick "
+                                          "\"choose Printer..\" and choose another printer or file")
+                  .arg(FPrinter->outputFileName())
+            : QCoreApplication::translate("Printer",
+                                          "Printing could not start on the printer \"%1\"\r\nClick "
+                                          "\"choose Printer..\" and choose another printer or file")
+                  .arg(FPrinter->printerName());
+    return message.toStdString();
 }
 
 bool TSystemPrinter::PrintsToSpooler() const {
@@ -91,7 +97,9 @@ bool TSystemPrinter::PrintsToSpooler() const {
 }
 
 std::string TSystemPrinter::MessageForQueue(const char* message) const {
-    return QString::fromUtf8(message).arg(FPrinter->printerName()).toStdString();
+    return QCoreApplication::translate("Printer", message)
+        .arg(FPrinter->printerName())
+        .toStdString();
 }
 
 void TSystemPrinter::CheckJobOutcome(bool deviceEnded) {

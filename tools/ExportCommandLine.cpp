@@ -16,18 +16,18 @@ QString Name(const TOptionRow& row) {
 }
 
 void DeclareOptions(QCommandLineParser& parser) {
-    parser.setApplicationDescription(
-        QStringLiteral("Draws one instrument scale without a window, with the settings the "
-                       "preview would use, as a drawing trace, a PNG image, an SVG drawing, "
-                       "a PDF page printed as the window prints it, or a DXF drawing for a laser "
-                       "or an engraver (always made to measure)."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "Exporter",
+        "Draws one instrument scale without a window, with the settings the preview would use, as "
+        "a drawing trace, a PNG image, an SVG drawing, a PDF page printed as the window prints it, "
+        "or a DXF drawing for a laser or an engraver (always made to measure)."));
     parser.addHelpOption();
     parser.addVersionOption();
     for (const TOptionRow& row : ExportOptionRows()) {
         QStringList names{Name(row)};
         if (names.first() == QLatin1String("output"))
             names.prepend(QStringLiteral("o"));
-        const QString help = QString::fromUtf8(row.Help);
+        const QString help = QCoreApplication::translate("ExportOptions", row.Help);
         parser.addOption(row.ValueName
                              ? QCommandLineOption(names, help, QLatin1String(row.ValueName))
                              : QCommandLineOption(names, help));
@@ -60,19 +60,21 @@ void RefuseWhatDoesNotApply(const QCommandLineParser& parser, const TExportOptio
 // Options that contradict one another, or that mean nothing beside another one given.
 void RefuseClashes(const QCommandLineParser& parser, const TExportOptions& options) {
     if (parser.isSet(QStringLiteral("hairline")) && parser.isSet(QStringLiteral("line-width-mm")))
-        throw EBadArgument(
-            QStringLiteral("--hairline and --line-width-mm both set the line width"));
+        throw EBadArgument(QCoreApplication::translate(
+            "Exporter", "--hairline and --line-width-mm both set the line width"));
     if (options.Description.Exact.Drum && !options.Description.Scale.CDSextant &&
         parser.isSet(QStringLiteral("div")))
-        throw EBadArgument(QStringLiteral("--div does not apply with --drum on: the arc reads "
-                                          "whole degrees, the drum the minutes"));
+        throw EBadArgument(
+            QCoreApplication::translate("Exporter", "--div does not apply with --drum on: the arc "
+                                                    "reads whole degrees, the drum the minutes"));
 }
 
 // The calibration page is a page of the paper and nothing of the scale.
 TExportOptions ReadCalibrationPageOptions(const QCommandLineParser& parser,
                                           TExportOptions options) {
     if (parser.isSet(QStringLiteral("format")) && options.Format != TExportFormat::Pdf)
-        throw EBadArgument(QStringLiteral("--calibration-page is written as pdf only"));
+        throw EBadArgument(
+            QCoreApplication::translate("Exporter", "--calibration-page is written as pdf only"));
     const QStringList pageOptions = {QStringLiteral("calibration-page"),
                                      QStringLiteral("format"),
                                      QStringLiteral("output"),
@@ -81,15 +83,16 @@ TExportOptions ReadCalibrationPageOptions(const QCommandLineParser& parser,
                                      QStringLiteral("orientation")};
     for (const QString& name : parser.optionNames())
         if (!pageOptions.contains(name))
-            throw EBadArgument(QStringLiteral("--%1 does not apply to --calibration-page, which "
-                                              "takes only -o, --paper and --orientation")
+            throw EBadArgument(QCoreApplication::translate(
+                                   "Exporter", "--%1 does not apply to --calibration-page, which "
+                                               "takes only -o, --paper and --orientation")
                                    .arg(name));
     options.Format = TExportFormat::Pdf;
     options.CalibrationPage = true;
     options.Output = parser.value(QStringLiteral("output"));
     if (options.Output.isEmpty())
-        throw EBadArgument(QStringLiteral("--calibration-page needs -o/--output: give the pdf "
-                                          "to write"));
+        throw EBadArgument(QCoreApplication::translate(
+            "Exporter", "--calibration-page needs -o/--output: give the pdf to write"));
     for (const TOptionRow& row : ExportOptionRows())
         if (row.Use == TOptionUse::Page && parser.isSet(Name(row)))
             row.Read(parser.value(Name(row)), options);
@@ -102,7 +105,7 @@ void ReadScaleFileOption(const QCommandLineParser& parser, TCommandLine& result)
     if (!parser.isSet(scale))
         return;
     if (parser.value(scale).isEmpty())
-        throw EBadArgument(QStringLiteral("--scale needs a file name"));
+        throw EBadArgument(QCoreApplication::translate("Exporter", "--scale needs a file name"));
     try {
         const TScaleFileContents contents = ReadScaleFile(parser.value(scale));
         result.Options.Description = contents.Description;
@@ -115,22 +118,26 @@ void ReadScaleFileOption(const QCommandLineParser& parser, TCommandLine& result)
 void ReadOutput(const QCommandLineParser& parser, TExportOptions& options) {
     options.Output = parser.value(QStringLiteral("output"));
     if (parser.isSet(QStringLiteral("output")) && options.Output.isEmpty())
-        throw EBadArgument(QStringLiteral("-o/--output needs a file name"));
+        throw EBadArgument(
+            QCoreApplication::translate("Exporter", "-o/--output needs a file name"));
     const QString save = QStringLiteral("save-scale");
     if (parser.isSet(save) && parser.value(save).isEmpty())
-        throw EBadArgument(QStringLiteral("--save-scale needs a file name"));
+        throw EBadArgument(
+            QCoreApplication::translate("Exporter", "--save-scale needs a file name"));
     options.SaveScale = parser.value(save);
     // A scale file alone is a complete answer; a format or an output asks for a drawing too.
     options.Draw = options.SaveScale.isEmpty() || parser.isSet(QStringLiteral("output")) ||
                    parser.isSet(QStringLiteral("format"));
     if (options.Draw && options.Format != TExportFormat::Trace && options.Output.isEmpty())
-        throw EBadArgument(QStringLiteral("-o/--output is required for png, svg, pdf and dxf: "
-                                          "give the file to write"));
+        throw EBadArgument(QCoreApplication::translate(
+            "Exporter",
+            "-o/--output is required for png, svg, pdf and dxf: give the file to write"));
 }
 
 void ReadOptions(const QCommandLineParser& parser, TCommandLine& result) {
     if (!parser.positionalArguments().isEmpty())
-        throw EBadArgument(QStringLiteral("unexpected argument %1; every setting is an option")
+        throw EBadArgument(QCoreApplication::translate(
+                               "Exporter", "unexpected argument %1; every setting is an option")
                                .arg(Quoted(parser.positionalArguments().first())));
     TExportOptions& options = result.Options;
     if (parser.isSet(QStringLiteral("format")))

@@ -6,8 +6,10 @@
 #include "print/TemporaryFile.h"
 #include "session/MemoryArenas.h"
 #include "session/RuntimeFolder.h"
+#include "session/Translations.h"
 #include "tools/ExportCommandLine.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QTextStream>
 
@@ -59,6 +61,7 @@ int main(int argc, char** argv) {
     if (MayAskForInformation(argc, argv)) {
         QCoreApplication core(qtArgumentCount, argv);
         NameTheProgram();
+        const TTranslations translations(EnvironmentLanguages());
         if (const std::optional<TCommandLine> information =
                 InformationAsked(ArgumentsOf(argc, argv))) {
             Print(stdout, information->Text);
@@ -73,6 +76,7 @@ int main(int argc, char** argv) {
     ProvideRuntimeFolder();
     QGuiApplication app(qtArgumentCount, argv);
     NameTheProgram();
+    const TTranslations translations(EnvironmentLanguages());
 
     const TCommandLine command = ParseExportCommandLine(ArgumentsOf(argc, argv));
     switch (command.Action) {
@@ -83,13 +87,18 @@ int main(int argc, char** argv) {
     case TCommandLine::TAction::BadArgument:
         for (const QString& reason : command.Text.split(QLatin1Char('\n')))
             Print(stderr, QStringLiteral("graduator-export: %1\n").arg(reason));
-        Print(stderr, QStringLiteral("Try 'graduator-export --help' for the options.\n"));
+        Print(stderr, QCoreApplication::translate(
+                          "Exporter", "Try 'graduator-export --help' for the options.") +
+                          QLatin1Char('\n'));
         return BadArgument;
     case TCommandLine::TAction::Run:
         break;
     }
     for (const QString& warning : command.Warnings)
-        Print(stderr, QStringLiteral("graduator-export: warning: %1\n").arg(warning));
+        Print(
+            stderr,
+            QCoreApplication::translate("Exporter", "graduator-export: warning: %1").arg(warning) +
+                QLatin1Char('\n'));
     try {
         // The settings are kept even when the drawing then fails.
         if (!command.Options.SaveScale.isEmpty())
@@ -98,8 +107,10 @@ int main(int argc, char** argv) {
             ExportScale(command.Options);
     } catch (const std::bad_alloc&) {
         std::fflush(stdout);
-        Print(stderr, QStringLiteral("Out of memory while drawing: choose a smaller size or "
-                                     "resolution\n"));
+        Print(stderr,
+              QCoreApplication::translate(
+                  "Exporter", "Out of memory while drawing: choose a smaller size or resolution") +
+                  QLatin1Char('\n'));
         return DrawingFailed;
     } catch (const std::exception& e) {
         std::fflush(stdout);

@@ -128,35 +128,34 @@ void TFormGraduator::CreateMenuBar() {
     // Inside the window on every desktop, so that the panel and the preview keep their places.
     MenuBar->setNativeMenuBar(false);
 
-    QMenu* file = MenuBar->addMenu(QStringLiteral("&File"));
+    QMenu* file = MenuBar->addMenu(tr("&File"));
     CreateFileMenu(file);
     ActionPrint = file->addAction(QStringLiteral("&Print scale"));
     ActionPrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    ActionPrintPreview = file->addAction(QStringLiteral("Print pre&view\u2026"));
+    ActionPrintPreview = file->addAction(tr("Print pre&view…"));
     ActionPrintPreview->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
-    ActionExport = file->addAction(QStringLiteral("&Export\u2026"));
+    ActionExport = file->addAction(tr("&Export…"));
     ActionExport->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     ActionCalibrate = file->addAction(QStringLiteral("&Calibrate printer\u2026"));
     file->addSeparator();
-    ActionQuit = file->addAction(QStringLiteral("&Quit"));
+    ActionQuit = file->addAction(tr("&Quit"));
     ActionQuit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-    QMenu* scale = MenuBar->addMenu(QStringLiteral("&Scale"));
+    QMenu* scale = MenuBar->addMenu(tr("&Scale"));
     auto* geometry = new QActionGroup(this);
-    ActionClassic = AddCheckableAction(scale, geometry, QStringLiteral("&Classic (pixel grid)"));
-    ActionMadeToMeasure = AddCheckableAction(scale, geometry, QStringLiteral("&Made to measure"));
+    ActionClassic = AddCheckableAction(scale, geometry, tr("&Classic (pixel grid)"));
+    ActionMadeToMeasure = AddCheckableAction(scale, geometry, tr("&Made to measure"));
     ActionClassic->setChecked(true);
     scale->addSeparator();
-    ActionRadius = scale->addAction(QStringLiteral("&Radius\u2026"));
-    ActionLineWidth = scale->addAction(QStringLiteral("&Line width\u2026"));
-    ActionArcSpan = scale->addAction(QStringLiteral("&Arc span\u2026"));
-    ActionCheckRuler = scale->addAction(QStringLiteral("Chec&k ruler"));
+    ActionRadius = scale->addAction(tr("&Radius…"));
+    ActionLineWidth = scale->addAction(tr("&Line width…"));
+    ActionArcSpan = scale->addAction(tr("&Arc span…"));
+    ActionCheckRuler = scale->addAction(tr("Chec&k ruler"));
     ActionCheckRuler->setCheckable(true);
-    ActionMadeToMeasureSettings =
-        scale->addAction(QStringLiteral("Made-to-measure &settings\u2026"));
+    ActionMadeToMeasureSettings = scale->addAction(tr("Made-to-measure &settings…"));
     scale->addSeparator();
     // The Font.. button takes no focus, so the keyboard reaches the font here.
-    ActionFont = scale->addAction(QStringLiteral("&Font\u2026"));
+    ActionFont = scale->addAction(tr("&Font…"));
 }
 
 void TFormGraduator::FormCreate() {

@@ -13,14 +13,14 @@
 #include <utility>
 
 void TFormGraduator::CreateFileMenu(QMenu* file) {
-    ActionNew = file->addAction(QStringLiteral("&New"));
+    ActionNew = file->addAction(tr("&New"));
     ActionNew->setShortcut(QKeySequence::New);
-    ActionOpen = file->addAction(QStringLiteral("&Open\u2026"));
+    ActionOpen = file->addAction(tr("&Open…"));
     ActionOpen->setShortcut(QKeySequence::Open);
-    MenuOpenRecent = file->addMenu(QStringLiteral("Open &Recent"));
-    ActionSave = file->addAction(QStringLiteral("&Save"));
+    MenuOpenRecent = file->addMenu(tr("Open &Recent"));
+    ActionSave = file->addAction(tr("&Save"));
     ActionSave->setShortcut(QKeySequence::Save);
-    ActionSaveAs = file->addAction(QStringLiteral("Save &As\u2026"));
+    ActionSaveAs = file->addAction(tr("Save &As…"));
     ActionSaveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     file->addSeparator();
 }
@@ -49,20 +49,19 @@ QString TFormGraduator::AskForFile(bool save, const QString& start) {
     const TFileChooser& chooser = save ? SaveFileChooser_ : OpenFileChooser_;
     if (chooser)
         return chooser(start);
-    const QString filter = QStringLiteral("Graduator scale (*.%1)").arg(ScaleFile::Suffix);
+    const QString filter = tr("Graduator scale (*.%1)").arg(ScaleFile::Suffix);
     // Qt's save dialog asks before it replaces a file.
-    return save
-               ? QFileDialog::getSaveFileName(this, QStringLiteral("Save the scale"), start, filter)
-               : QFileDialog::getOpenFileName(this, QStringLiteral("Open a scale"), start, filter);
+    return save ? QFileDialog::getSaveFileName(this, tr("Save the scale"), start, filter)
+                : QFileDialog::getOpenFileName(this, tr("Open a scale"), start, filter);
 }
 
 QMessageBox::StandardButton TFormGraduator::AskAboutChanges(const QString& name) {
     if (ChangesChooser_)
         return ChangesChooser_(name);
-    return QMessageBox::warning(
-        this, QStringLiteral("Graduator"),
-        QStringLiteral("The scale \"%1\" has changes that are not saved.").arg(name),
-        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    return QMessageBox::warning(this, QStringLiteral("Graduator"),
+                                tr("The scale \"%1\" has changes that are not saved.").arg(name),
+                                QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                                QMessageBox::Save);
 }
 
 bool TFormGraduator::MayLoseChanges() {
@@ -118,8 +117,7 @@ void TFormGraduator::OpenFile(const QString& path) {
     PageView_.Fit();
     RepaintPreview();
     for (const QString& warning : warnings)
-        QTextStream(stderr) << QStringLiteral("graduator: warning: ") << warning
-                            << QLatin1Char('\n');
+        QTextStream(stderr) << tr("graduator: warning: %1").arg(warning) << QLatin1Char('\n');
     ShowNotice(warnings.join(QLatin1Char('\n')));
     Lasting_->AddRecentFile(QFileInfo(path).absoluteFilePath());
     Lasting_->SetLastFolder(QFileInfo(path).absolutePath());
@@ -159,7 +157,7 @@ void TFormGraduator::ShowRecentFiles() {
         connect(MenuOpenRecent->addAction(path), &QAction::triggered, this,
                 [this, path] { OpenRecentFile(path); });
     if (MenuOpenRecent->isEmpty())
-        MenuOpenRecent->addAction(QStringLiteral("No recent scales"))->setEnabled(false);
+        MenuOpenRecent->addAction(tr("No recent scales"))->setEnabled(false);
 }
 
 // A file that has gone leaves the list as it is refused.

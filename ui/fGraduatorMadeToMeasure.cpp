@@ -53,9 +53,9 @@ void TFormGraduator::RadiusClick() {
 void TFormGraduator::LineWidthClick() {
     bool accepted = false;
     const double width = QInputDialog::getDouble(
-        this, QStringLiteral("Line width"), QStringLiteral("Line width of the scale:"),
-        Scale().Exact.LineWidthMm, TExactSettings::MinimumLineWidthMm,
-        TExactSettings::MaximumLineWidthMm, 2, &accepted, Qt::WindowFlags(), 0.01);
+        this, tr("Line width"), tr("Line width of the scale:"), Scale().Exact.LineWidthMm,
+        TExactSettings::MinimumLineWidthMm, TExactSettings::MaximumLineWidthMm, 2, &accepted,
+        Qt::WindowFlags(), 0.01);
     if (!accepted)
         return;
     TExactSettings settings = Scale().Exact;
@@ -72,9 +72,8 @@ void TFormGraduator::ArcSpanClick() {
     bool accepted = false;
     // Wider than the drawing takes, so that a refused arc is told, not clipped as it is typed.
     const double arc = QInputDialog::getDouble(
-        this, QStringLiteral("Arc span"),
-        QStringLiteral("Arc drawn, in degrees (made to measure; %1 is the instrument's own):")
-            .arg(own),
+        this, tr("Arc span"),
+        tr("Arc drawn, in degrees (made to measure; %1 is the instrument's own):").arg(own),
         current, 1, 360, 1, &accepted, Qt::WindowFlags(), 0.5);
     if (!accepted)
         return;

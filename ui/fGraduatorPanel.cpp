@@ -138,9 +138,8 @@ void TFormGraduator::CreateCredits() {
     URLLabel1->setGeometry(13, 129, 184, 13);
 
     LTermsOfUse = new QLabel(
-        QStringLiteral("Free to use, copy and share. The scale is drawn with care but comes "
-                       "without any warranty: check it against a known instrument before you "
-                       "trust it for navigation."),
+        tr("Free to use, copy and share. The scale is drawn with care but comes without any "
+           "warranty: check it against a known instrument before you trust it for navigation."),
         PanelMenu);
     LTermsOfUse->setWordWrap(true);
     LTermsOfUse->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -62,11 +62,10 @@ void TFormGraduator::PaintPage(QPainter& painter) {
 
 TPagePreview::TSubject TFormGraduator::PreviewSubject() const {
     const QPageLayout layout = PrintedPageLayout();
-    const QString turn = layout.orientation() == QPageLayout::Landscape
-                             ? QStringLiteral("landscape")
-                             : QStringLiteral("portrait");
+    const QString page =
+        layout.orientation() == QPageLayout::Landscape ? tr("%1 landscape") : tr("%1 portrait");
     return {Options(), PrintedExactSettings(), PageFrameOf(layout),
-            layout.pageSize().name() + QLatin1Char(' ') + turn};
+            page.arg(layout.pageSize().name())};
 }
 
 void TFormGraduator::RepaintPreview() {

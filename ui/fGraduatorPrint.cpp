@@ -50,8 +50,8 @@ std::optional<TPrinterCalibration> TFormGraduator::AskForCalibration(const TCali
 
 QString TFormGraduator::AskForCalibrationFile(const QString& suggested) {
     // Qt's save dialog asks before it replaces a file.
-    return QFileDialog::getSaveFileName(this, QStringLiteral("Write the calibration page to"),
-                                        suggested, QStringLiteral("PDF page (*.pdf)"));
+    return QFileDialog::getSaveFileName(this, tr("Write the calibration page to"), suggested,
+                                        tr("PDF page (*.pdf)"));
 }
 
 // A PDF printer's page goes to a file of its own, so that the scale written last is kept.

@@ -2,6 +2,7 @@
 #include "print/TemporaryFile.h"
 #include "session/MemoryArenas.h"
 #include "session/RuntimeFolder.h"
+#include "session/Translations.h"
 #include "ui/GraduatorApplication.h"
 #include "ui/WindowCommandLine.h"
 #include "ui/fGraduator.h"
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
     TTemporaryFile::RemoveAllOnSignals();
     ProvideRuntimeFolder();
     TGraduatorApplication app(argc, argv);
+    const TTranslations translations(EnvironmentLanguages());
     TFormGraduator form;
     form.show();
     // Opened from the event loop, so that a file refused is told in the failure box.

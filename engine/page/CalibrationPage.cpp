@@ -3,6 +3,8 @@
 
 #include "engine/surfaces/Canvas.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -79,18 +81,30 @@ QStringList TCalibrationPage::Instructions() const {
     const QString across = QString::number(HorizontalLength());
     const QString down = QString::number(VerticalLength());
     return {
-        QStringLiteral("Graduator printer calibration"),
+        QCoreApplication::translate("CalibrationPage", "Graduator printer calibration"),
         QString(),
-        QStringLiteral("1. Print this page at 100 % (actual size), never \"fit to page\" or"),
-        QStringLiteral("    \"shrink to fit\", in the program and in any PDF viewer."),
-        QStringLiteral("2. Measure each bar with a steel rule, from its 0 to its last tick:"),
-        QStringLiteral("    the horizontal bar is %1 mm, the vertical bar %2 mm.")
+        QCoreApplication::translate(
+            "CalibrationPage",
+            "1. Print this page at 100 % (actual size), never \"fit to page\" or"),
+        QCoreApplication::translate("CalibrationPage",
+                                    "    \"shrink to fit\", in the program and in any PDF viewer."),
+        QCoreApplication::translate(
+            "CalibrationPage",
+            "2. Measure each bar with a steel rule, from its 0 to its last tick:"),
+        QCoreApplication::translate("CalibrationPage",
+                                    "    the horizontal bar is %1 mm, the vertical bar %2 mm.")
             .arg(across, down),
-        QStringLiteral("3. Enter the two lengths you measured in Graduator's calibration"),
-        QStringLiteral("    dialog (File, Calibrate printer\u2026). For graduator-export give"),
-        QStringLiteral("    --scale-x %1/measured and --scale-y %2/measured.").arg(across, down),
+        QCoreApplication::translate(
+            "CalibrationPage", "3. Enter the two lengths you measured in Graduator's calibration"),
+        QCoreApplication::translate(
+            "CalibrationPage", "    dialog (File, Calibrate printer…). For graduator-export give"),
+        QCoreApplication::translate("CalibrationPage",
+                                    "    --scale-x %1/measured and --scale-y %2/measured.")
+            .arg(across, down),
         QString(),
-        QStringLiteral("A correction beyond 90 % to 110 % means the page was scaled to fit."),
+        QCoreApplication::translate(
+            "CalibrationPage",
+            "A correction beyond 90 % to 110 % means the page was scaled to fit."),
     };
 }
 

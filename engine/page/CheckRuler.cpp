@@ -6,6 +6,8 @@
 #include "engine/surfaces/BoundsCanvas.h"
 #include "engine/surfaces/Canvas.h"
 
+#include <QCoreApplication>
+
 #include <utility>
 #include <vector>
 
@@ -189,8 +191,9 @@ std::optional<TCheckRuler> TCheckRuler::Place(const TDrawingExtent& drawing, con
 }
 
 QString TCheckRuler::NoRoomWarning() {
-    return QStringLiteral("The check ruler has no room beside the scale, even at 50 mm with "
-                          "%1-point labels: it is left out. Choose a larger paper, landscape or a "
-                          "smaller radius to have it.")
+    return QCoreApplication::translate(
+               "CheckRuler",
+               "The check ruler has no room beside the scale, even at 50 mm with %1-point labels: "
+               "it is left out. Choose a larger paper, landscape or a smaller radius to have it.")
         .arg(MinimumLabelPoints);
 }

@@ -7,6 +7,8 @@
 #include "engine/surfaces/ScaledCanvas.h"
 #include "engine/surfaces/TileCanvas.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace {
@@ -301,23 +303,25 @@ void TExactScale::FailToFit(double radius, const QRectF& bounds) const {
     const bool smallerRadiusFits =
         Settings_.RadiusMm && radius > TExactSettings::MinimumRadiusMm && !Maker_.CDSextant;
     throw EScaleError(
-        QStringLiteral("The scale at radius %1 mm needs %2 x %3 mm, but the printable area of "
-                       "the paper is %4 x %5 mm (%6 mm is kept free on every side): choose a "
-                       "larger paper, landscape or %7")
+        QCoreApplication::translate(
+            "ExactScale",
+            "The scale at radius %1 mm needs %2 x %3 mm, but the printable area of the paper is %4 "
+            "x %5 mm (%6 mm is kept free on every side): choose a larger paper, landscape or %7")
             .arg(Millimetres(radius), Millimetres(bounds.width() + spare),
                  Millimetres(bounds.height() + spare), Millimetres(Page_.Printable.width()),
                  Millimetres(Page_.Printable.height()), Millimetres(TExactSettings::SpareMm),
-                 smallerRadiusFits ? QStringLiteral("a smaller radius")
-                                   : QStringLiteral("smaller labels"))
+                 smallerRadiusFits ? QCoreApplication::translate("ExactScale", "a smaller radius")
+                                   : QCoreApplication::translate("ExactScale", "smaller labels"))
             .toStdString());
 }
 
 void TExactScale::FailToTile(const QRectF& bounds) const {
     const double spare = 2 * TExactSettings::SpareMm;
     throw EScaleError(
-        QStringLiteral("The scale at radius %1 mm needs %2 x %3 mm, which would take %4 pages "
-                       "(%5 x %6) of printable area %7 x %8 mm; at most %9 pages are printed: "
-                       "choose a larger paper or a smaller radius")
+        QCoreApplication::translate("ExactScale",
+                                    "The scale at radius %1 mm needs %2 x %3 mm, which would take "
+                                    "%4 pages (%5 x %6) of printable area %7 x %8 mm; at most %9 "
+                                    "pages are printed: choose a larger paper or a smaller radius")
             .arg(Millimetres(Radius_), Millimetres(bounds.width() + spare),
                  Millimetres(bounds.height() + spare))
             .arg(Tiles_.Pages())

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/page/PrinterCalibration.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 bool Acceptable(double factor) {
@@ -17,14 +19,17 @@ QString Percent(double factor) {
 QString TPrinterCalibration::Note() const {
     if (IsIdentity())
         return {};
-    return QStringLiteral("corrected for this printer: x %1, y %2").arg(Percent(X), Percent(Y));
+    return QCoreApplication::translate("PrinterCalibration",
+                                       "corrected for this printer: x %1, y %2")
+        .arg(Percent(X), Percent(Y));
 }
 
 QString TPrinterCalibration::Refusal() const {
     if (Acceptable(X) && Acceptable(Y))
         return {};
-    return QStringLiteral("A correction of x %1, y %2 is outside %3 to %4: the page was probably "
-                          "scaled to fit: print at 100 %")
+    return QCoreApplication::translate("PrinterCalibration",
+                                       "A correction of x %1, y %2 is outside %3 to %4: the page "
+                                       "was probably scaled to fit: print at 100 %")
         .arg(Percent(X), Percent(Y), Percent(MinimumFactor), Percent(MaximumFactor));
 }
 

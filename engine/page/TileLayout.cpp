@@ -3,6 +3,8 @@
 
 #include "engine/scale/SextantScaleMaker.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace {
@@ -21,10 +23,11 @@ int TilesFor(double needed, double tileLength, const TPageFrame& page) {
         return 1;
     if (tileLength <= TTileLayout::OverlapMm)
         throw EScaleError(
-            QStringLiteral("The printable area of the page is %1 x %2 mm, too small to print "
-                           "the scale on several pages: pages laid on one another share %3 mm, "
-                           "so each side must be longer than that; choose a larger paper or "
-                           "smaller margins")
+            QCoreApplication::translate(
+                "TileLayout",
+                "The printable area of the page is %1 x %2 mm, too small to print the scale on "
+                "several pages: pages laid on one another share %3 mm, so each side must be longer "
+                "than that; choose a larger paper or smaller margins")
                 .arg(Millimetres(page.Printable.width()), Millimetres(page.Printable.height()),
                      Millimetres(TTileLayout::OverlapMm))
                 .toStdString());
@@ -93,7 +96,7 @@ QPointF TTileLayout::LabelCorner(int row, int column) const {
 }
 
 QString TTileLayout::Label(int row, int column, double radiusMm) const {
-    return QStringLiteral("row %1, column %2 of %3 \u00d7 %4 \u2014 radius %5 mm")
+    return QCoreApplication::translate("TileLayout", "row %1, column %2 of %3 × %4 — radius %5 mm")
         .arg(row + 1)
         .arg(column + 1)
         .arg(Rows_)

@@ -7,6 +7,7 @@
 #include "engine/scale/SextantScaleMaker.h"
 #include "engine/surfaces/NullCanvas.h"
 
+#include <QCoreApplication>
 #include <QLineF>
 #include <QStringList>
 
@@ -44,13 +45,16 @@ double StepRadians(const TExactScale& scale) {
 QString StepName(const TExactScale& scale) {
     if (const auto& drum = scale.Drum()) {
         const int n = drum->Settings().VernierDivisions;
-        return n == 0 ? QStringLiteral("one minute on the drum")
-                      : QStringLiteral("one %1\u2032 step of the drum's vernier")
-                            .arg(Figure(1.0 / n, 1));
+        return n == 0
+                   ? QCoreApplication::translate("Legibility", "one minute on the drum")
+                   : QCoreApplication::translate("Legibility", "one %1′ step of the drum's vernier")
+                         .arg(Figure(1.0 / n, 1));
     }
     const int seconds = scale.Design().VernierStepSeconds;
-    return seconds == 60 ? QStringLiteral("one minute of reading on the arc")
-                         : QStringLiteral("one %1\u2033 step of reading on the arc").arg(seconds);
+    return seconds == 60
+               ? QCoreApplication::translate("Legibility", "one minute of reading on the arc")
+               : QCoreApplication::translate("Legibility", "one %1″ step of reading on the arc")
+                     .arg(seconds);
 }
 
 } // namespace
@@ -98,8 +102,9 @@ std::optional<QString> TLegibility::ClassicWarning(const TScaleOptions& options,
     const double error = ClassicReadingError(options, width, height, dpi);
     if (error <= ClassicLimitMinutes)
         return std::nullopt;
-    return QStringLiteral("At %1 dpi the pixel grid moves vernier readings by up to %2\u2032. Use "
-                          "Made to measure for an exact scale.")
+    return QCoreApplication::translate("Legibility",
+                                       "At %1 dpi the pixel grid moves vernier readings by up to "
+                                       "%2′. Use Made to measure for an exact scale.")
         .arg(dpi)
         .arg(Figure(error, 1));
 }
@@ -120,33 +125,39 @@ std::optional<QString> TLegibility::ExactWarning(const TExactScale& scale, bool 
     if (!belowDots && !belowLine)
         return std::nullopt;
     const QString step = StepName(scale);
-    QString text = QStringLiteral("At %1 dpi %2 is %3 \u00b5m on paper, %4 dot")
-                       .arg(dpi)
-                       .arg(step)
-                       .arg(Figure(length * 1000, 1))
-                       .arg(Figure(length / dot, 2));
+    QString text =
+        QCoreApplication::translate("Legibility", "At %1 dpi %2 is %3 µm on paper, %4 dot")
+            .arg(dpi)
+            .arg(step)
+            .arg(Figure(length * 1000, 1))
+            .arg(Figure(length / dot, 2));
     if (belowLine)
-        text += QStringLiteral(", shorter than the %1 \u00b5m line width")
+        text += QCoreApplication::translate("Legibility", ", shorter than the %1 µm line width")
                     .arg(Figure(lineWidthMm * 1000, 0));
-    text += QStringLiteral(": the printer's dot grid can move a reading by more than a quarter "
-                           "of the step.");
+    text += QCoreApplication::translate(
+        "Legibility",
+        ": the printer's dot grid can move a reading by more than a quarter of the step.");
     // The length grows with the radius (or the drum's diameter); the CD's disc has one size,
     // so only a finer printer helps there.
     const double factor = DotsPerStep * dot / length;
     if (scale.Plan().CDLayout) {
         QStringList advice;
         if (belowDots)
-            advice << QStringLiteral("print it at %1 dpi or more").arg(std::ceil(dpi * factor));
+            advice << QCoreApplication::translate("Legibility", "print it at %1 dpi or more")
+                          .arg(std::ceil(dpi * factor));
         if (belowLine)
-            advice << QStringLiteral("draw it with lines finer than %1 \u00b5m")
+            advice << QCoreApplication::translate("Legibility",
+                                                  "draw it with lines finer than %1 µm")
                           .arg(Figure(length * 1000, 0));
-        text += QStringLiteral(" The CD's disc has a fixed size: %1.")
-                    .arg(advice.join(QStringLiteral(" and ")));
+        text += QCoreApplication::translate("Legibility", " The CD's disc has a fixed size: %1.")
+                    .arg(advice.join(QCoreApplication::translate("Legibility", " and ")));
     } else if (scale.Drum())
-        text += QStringLiteral(" It spans two dots on a drum of %1 mm across.")
+        text += QCoreApplication::translate("Legibility",
+                                            " It spans two dots on a drum of %1 mm across.")
                     .arg(Figure(2 * scale.Drum()->Radius() * factor, 1));
     else
-        text += QStringLiteral(" It spans two dots from a radius of %1 mm.")
-                    .arg(Figure(scale.Radius() * factor, 1));
+        text +=
+            QCoreApplication::translate("Legibility", " It spans two dots from a radius of %1 mm.")
+                .arg(Figure(scale.Radius() * factor, 1));
     return text;
 }

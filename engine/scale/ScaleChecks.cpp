@@ -3,6 +3,8 @@
 
 #include "engine/page/Drum.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -64,7 +66,8 @@ public:
         CheckRanges();
         if (D.Font.Name.trimmed().isEmpty())
             Refuse(TSetting::FontFace,
-                   QStringLiteral("%1 needs a face name").arg(Name(TSetting::FontFace)));
+                   QCoreApplication::translate("ScaleChecks", "%1 needs a face name")
+                       .arg(Name(TSetting::FontFace)));
         if (D.MadeToMeasure())
             CheckMadeToMeasure();
         else
@@ -134,8 +137,9 @@ private:
         const TArcDesign& design = D.Exact.Design;
         if (D.Exact.Drum && design.VernierStepSeconds != TArcDesign::MinuteSeconds)
             Refuse(TSetting::VernierStep,
-                   QStringLiteral("%1 does not apply with %2 on: the arc reads whole degrees, "
-                                  "the drum the minutes")
+                   QCoreApplication::translate("ScaleChecks",
+                                               "%1 does not apply with %2 on: the arc reads whole "
+                                               "degrees, the drum the minutes")
                        .arg(Name(TSetting::VernierStep), Name(TSetting::Drum)));
         CheckArcSpan();
         if (!VernierSteps().contains(design.VernierStepSeconds)) {
@@ -149,8 +153,10 @@ private:
         const int divisions = D.Scale.DivPerDegree;
         if (step != TArcDesign::MinuteSeconds && (3600 / step) % divisions != 0) {
             Refuse(TSetting::VernierStep,
-                   QStringLiteral("%1 %2 cannot be built with %3 %4: the vernier would need %5 / "
-                                  "%4 divisions, not a whole number (choose a %3 that divides %5)")
+                   QCoreApplication::translate(
+                       "ScaleChecks",
+                       "%1 %2 cannot be built with %3 %4: the vernier would need %5 / "
+                       "%4 divisions, not a whole number (choose a %3 that divides %5)")
                        .arg(Name(TSetting::VernierStep))
                        .arg(step)
                        .arg(Name(TSetting::Divisions))
@@ -164,11 +170,13 @@ private:
     // The CD is drawn at its real size, with its own arc and vernier.
     void CheckCDLayout() {
         if (D.Exact.RadiusMm)
-            Refuse(TSetting::Radius, QStringLiteral("%1 does not apply to the CD layout: it is "
-                                                    "drawn at its real size")
-                                         .arg(Name(TSetting::Radius)));
-        const QString ownArc =
-            QStringLiteral("%1 does not apply to the CD layout: it keeps its own arc and vernier");
+            Refuse(TSetting::Radius,
+                   QCoreApplication::translate(
+                       "ScaleChecks",
+                       "%1 does not apply to the CD layout: it is drawn at its real size")
+                       .arg(Name(TSetting::Radius)));
+        const QString ownArc = QCoreApplication::translate(
+            "ScaleChecks", "%1 does not apply to the CD layout: it keeps its own arc and vernier");
         if (D.Exact.Design.ArcDeg != 0)
             Refuse(TSetting::ArcSpan, ownArc.arg(Name(TSetting::ArcSpan)));
         if (D.Exact.Design.VernierStepSeconds != TArcDesign::MinuteSeconds)
@@ -191,8 +199,9 @@ private:
         const double range = ReadingRange();
         if (std::abs(range - std::rint(range)) > 1e-9)
             Refuse(TSetting::ArcSpan,
-                   QStringLiteral("%1 %2 reads 0 to %3 degrees: the reading range must be whole "
-                                  "degrees (the arc doubles it on a mirror instrument)")
+                   QCoreApplication::translate(
+                       "ScaleChecks", "%1 %2 reads 0 to %3 degrees: the reading range must be "
+                                      "whole degrees (the arc doubles it on a mirror instrument)")
                        .arg(Name(TSetting::ArcSpan), Number(arc), Number(range)));
     }
 
@@ -210,9 +219,10 @@ private:
         if (span <= range)
             return;
         Refuse(TSetting::VernierStep,
-               QStringLiteral("the vernier of %1 %2 with %3 %4 has %5 divisions spanning %6 "
-                              "degrees, longer than the %7 degrees the scale reads (choose a "
-                              "larger %1 or %3)")
+               QCoreApplication::translate(
+                   "ScaleChecks",
+                   "the vernier of %1 %2 with %3 %4 has %5 divisions spanning %6 degrees, longer "
+                   "than the %7 degrees the scale reads (choose a larger %1 or %3)")
                    .arg(Name(TSetting::VernierStep))
                    .arg(step)
                    .arg(Name(TSetting::Divisions))
@@ -226,8 +236,9 @@ private:
     // centimetre: settings like these are refused rather than drawn.
     void CheckRoomToDraw() {
         if (D.Scale.CDSextant && D.Dpi && PixelsPerCmFromDpi(*D.Dpi) < 1)
-            Refuse(TSetting::Dpi, QStringLiteral("%1 %2 leaves no room to draw a CD sextant: it "
-                                                 "needs at least 2 pixels per inch")
+            Refuse(TSetting::Dpi, QCoreApplication::translate(
+                                      "ScaleChecks", "%1 %2 leaves no room to draw a CD sextant: "
+                                                     "it needs at least 2 pixels per inch")
                                       .arg(Name(TSetting::Dpi))
                                       .arg(*D.Dpi));
         if (On == TDrawnOn::Page || !Refusals.isEmpty())
@@ -236,13 +247,15 @@ private:
         const int margin = image.MarginInForce();
         const int smaller = std::min(image.Width, image.Height);
         if (2 * std::int64_t{margin} >= smaller) {
-            Refuse(TSetting::Margin, QStringLiteral("%1 %2 leaves no room to draw on %3 x %4 "
-                                                    "pixels: it must be less than %5")
-                                         .arg(Name(TSetting::Margin))
-                                         .arg(margin)
-                                         .arg(image.Width)
-                                         .arg(image.Height)
-                                         .arg((smaller + 1) / 2));
+            Refuse(TSetting::Margin,
+                   QCoreApplication::translate(
+                       "ScaleChecks",
+                       "%1 %2 leaves no room to draw on %3 x %4 pixels: it must be less than %5")
+                       .arg(Name(TSetting::Margin))
+                       .arg(margin)
+                       .arg(image.Width)
+                       .arg(image.Height)
+                       .arg((smaller + 1) / 2));
             return;
         }
         const int innerHeight = image.Height - 2 * margin;
@@ -252,11 +265,13 @@ private:
         const QString named =
             image.CentreRadius
                 ? QStringLiteral("%1 %2").arg(Name(TSetting::CentreRadius)).arg(centreRadius)
-                : QStringLiteral("The default centre radius, %1 (10% of the smaller side),")
+                : QCoreApplication::translate(
+                      "ScaleChecks", "The default centre radius, %1 (10% of the smaller side),")
                       .arg(centreRadius);
         Refuse(TSetting::CentreRadius,
-               QStringLiteral("%1 leaves no room for the arc: it must be less than the %2 pixels "
-                              "of height inside the margins (choose a smaller %3 or %4)")
+               QCoreApplication::translate(
+                   "ScaleChecks", "%1 leaves no room for the arc: it must be less than the %2 "
+                                  "pixels of height inside the margins (choose a smaller %3 or %4)")
                    .arg(named)
                    .arg(innerHeight)
                    .arg(Name(TSetting::CentreRadius), Name(TSetting::Margin)));
@@ -268,59 +283,59 @@ private:
 QString SettingWords(TSetting setting) {
     switch (setting) {
     case TSetting::Instrument:
-        return QStringLiteral("instrument");
+        return QCoreApplication::translate("ScaleChecks", "instrument");
     case TSetting::Mirror:
-        return QStringLiteral("mirror");
+        return QCoreApplication::translate("ScaleChecks", "mirror");
     case TSetting::Vernier:
-        return QStringLiteral("vernier");
+        return QCoreApplication::translate("ScaleChecks", "vernier");
     case TSetting::Divisions:
-        return QStringLiteral("divisions per degree");
+        return QCoreApplication::translate("ScaleChecks", "divisions per degree");
     case TSetting::CDLayout:
-        return QStringLiteral("CD layout");
+        return QCoreApplication::translate("ScaleChecks", "CD layout");
     case TSetting::FontFace:
-        return QStringLiteral("font");
+        return QCoreApplication::translate("ScaleChecks", "font");
     case TSetting::FontSize:
-        return QStringLiteral("font size");
+        return QCoreApplication::translate("ScaleChecks", "font size");
     case TSetting::Geometry:
-        return QStringLiteral("geometry");
+        return QCoreApplication::translate("ScaleChecks", "geometry");
     case TSetting::Radius:
-        return QStringLiteral("radius (mm)");
+        return QCoreApplication::translate("ScaleChecks", "radius (mm)");
     case TSetting::LineWidth:
-        return QStringLiteral("line width (mm)");
+        return QCoreApplication::translate("ScaleChecks", "line width (mm)");
     case TSetting::TextMode:
-        return QStringLiteral("text");
+        return QCoreApplication::translate("ScaleChecks", "text");
     case TSetting::CheckRuler:
-        return QStringLiteral("check ruler");
+        return QCoreApplication::translate("ScaleChecks", "check ruler");
     case TSetting::Tile:
-        return QStringLiteral("tiling");
+        return QCoreApplication::translate("ScaleChecks", "tiling");
     case TSetting::CorrectionX:
-        return QStringLiteral("printer correction across");
+        return QCoreApplication::translate("ScaleChecks", "printer correction across");
     case TSetting::CorrectionY:
-        return QStringLiteral("printer correction down");
+        return QCoreApplication::translate("ScaleChecks", "printer correction down");
     case TSetting::ArcSpan:
-        return QStringLiteral("arc span (degrees)");
+        return QCoreApplication::translate("ScaleChecks", "arc span (degrees)");
     case TSetting::VernierStep:
-        return QStringLiteral("vernier step (seconds)");
+        return QCoreApplication::translate("ScaleChecks", "vernier step (seconds)");
     case TSetting::Drum:
-        return QStringLiteral("drum");
+        return QCoreApplication::translate("ScaleChecks", "drum");
     case TSetting::DrumDiameter:
-        return QStringLiteral("drum diameter (mm)");
+        return QCoreApplication::translate("ScaleChecks", "drum diameter (mm)");
     case TSetting::DrumVernier:
-        return QStringLiteral("drum vernier");
+        return QCoreApplication::translate("ScaleChecks", "drum vernier");
     case TSetting::Paper:
-        return QStringLiteral("paper");
+        return QCoreApplication::translate("ScaleChecks", "paper");
     case TSetting::Orientation:
-        return QStringLiteral("orientation");
+        return QCoreApplication::translate("ScaleChecks", "orientation");
     case TSetting::Width:
-        return QStringLiteral("image width");
+        return QCoreApplication::translate("ScaleChecks", "image width");
     case TSetting::Height:
-        return QStringLiteral("image height");
+        return QCoreApplication::translate("ScaleChecks", "image height");
     case TSetting::Margin:
-        return QStringLiteral("margin");
+        return QCoreApplication::translate("ScaleChecks", "margin");
     case TSetting::CentreRadius:
-        return QStringLiteral("centre radius");
+        return QCoreApplication::translate("ScaleChecks", "centre radius");
     case TSetting::Dpi:
-        return QStringLiteral("resolution (dpi)");
+        return QCoreApplication::translate("ScaleChecks", "resolution (dpi)");
     }
     return {};
 }
@@ -341,8 +356,9 @@ QStringList ScaleWarnings(const TScaleDescription& description, const TSettingNa
         !minuteVernier)
         return {};
     const double minutes = 60.0 / (divisions * (60 / divisions));
-    return {QStringLiteral("%1 %2 does not divide 60: the vernier reads to %3 minutes, not to "
-                           "one minute")
+    return {QCoreApplication::translate(
+                "ScaleChecks",
+                "%1 %2 does not divide 60: the vernier reads to %3 minutes, not to one minute")
                 .arg(name(TSetting::Divisions))
                 .arg(divisions)
                 .arg(minutes, 0, 'f', 2)};
@@ -350,33 +366,36 @@ QStringList ScaleWarnings(const TScaleDescription& description, const TSettingNa
 
 QString AcceptedValues(TSetting setting) {
     if (setting == TSetting::VernierStep)
-        return QStringLiteral("60, 30, 20, 15, 10 or 6 seconds of arc");
+        return QCoreApplication::translate("ScaleChecks", "60, 30, 20, 15, 10 or 6 seconds of arc");
     if (setting == TSetting::DrumVernier)
-        return QStringLiteral("0.2 or 0.1 (minutes)");
+        return QCoreApplication::translate("ScaleChecks", "0.2 or 0.1 (minutes)");
     const std::optional<TRange> range = RangeOf(setting);
     if (!range)
         return {};
-    const QString bounds =
-        QStringLiteral("from %1 to %2").arg(Number(range->Low), Number(range->High));
+    const QString bounds = QCoreApplication::translate("ScaleChecks", "from %1 to %2")
+                               .arg(Number(range->Low), Number(range->High));
     switch (range->Kind) {
     case TKind::WholeNumber:
-        return QStringLiteral("a whole number ") + bounds;
+        return QCoreApplication::translate("ScaleChecks", "a whole number %1").arg(bounds);
     case TKind::Millimetres:
-        return QStringLiteral("a length in millimetres ") + bounds;
+        return QCoreApplication::translate("ScaleChecks", "a length in millimetres %1").arg(bounds);
     case TKind::Degrees:
-        return QStringLiteral("an arc in degrees ") + bounds;
+        return QCoreApplication::translate("ScaleChecks", "an arc in degrees %1").arg(bounds);
     case TKind::Factor:
-        return QStringLiteral("a factor %1 (the true length over the measured one)").arg(bounds);
+        return QCoreApplication::translate("ScaleChecks",
+                                           "a factor %1 (the true length over the measured one)")
+            .arg(bounds);
     }
     return {};
 }
 
 QString ValueRefusal(TSetting setting, const QString& shownValue, const TSettingNamer& name) {
-    QString reason = QStringLiteral("%1 accepts %2, not %3")
+    QString reason = QCoreApplication::translate("ScaleChecks", "%1 accepts %2, not %3")
                          .arg(name(setting), AcceptedValues(setting), shownValue);
     // A factor this far from 1 is the viewer's or the driver's fit to the page, not the feed's.
     if (setting == TSetting::CorrectionX || setting == TSetting::CorrectionY)
-        reason += QStringLiteral(": the page was probably scaled to fit: print at 100 %");
+        reason += QCoreApplication::translate(
+            "ScaleChecks", ": the page was probably scaled to fit: print at 100 %");
     return reason;
 }
 

@@ -3,6 +3,7 @@
 
 #include "engine/scale/ScaleWords.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -29,23 +30,24 @@ QString Shown(const QJsonValue& value) {
         return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
     if (value.isDouble())
         return QString::number(value.toDouble(), 'g', 17);
-    return value.isArray() ? QStringLiteral("a list") : QStringLiteral("an object");
+    return value.isArray() ? QCoreApplication::translate("ScaleFile", "a list")
+                           : QCoreApplication::translate("ScaleFile", "an object");
 }
 
 [[noreturn]] void Refuse(const char* key, const QString& expected, const QJsonValue& value) {
-    throw EBadValue(QStringLiteral("\"%1\" must be %2, not %3")
+    throw EBadValue(QCoreApplication::translate("ScaleFile", "\"%1\" must be %2, not %3")
                         .arg(QLatin1String(key), expected, Shown(value)));
 }
 
 bool Switch(const char* key, const QJsonValue& value) {
     if (!value.isBool())
-        Refuse(key, QStringLiteral("true or false"), value);
+        Refuse(key, QCoreApplication::translate("ScaleFile", "true or false"), value);
     return value.toBool();
 }
 
 double Number(const char* key, const QJsonValue& value) {
     if (!value.isDouble())
-        Refuse(key, QStringLiteral("a number"), value);
+        Refuse(key, QCoreApplication::translate("ScaleFile", "a number"), value);
     return value.toDouble();
 }
 
@@ -53,7 +55,7 @@ int WholeNumber(const char* key, const QJsonValue& value) {
     // Anything but a number is refused as a fraction would be.
     const double number = value.isDouble() ? value.toDouble() : 0.5;
     if (number != std::rint(number) || std::abs(number) > std::numeric_limits<int>::max())
-        Refuse(key, QStringLiteral("a whole number"), value);
+        Refuse(key, QCoreApplication::translate("ScaleFile", "a whole number"), value);
     return static_cast<int>(number);
 }
 
@@ -72,7 +74,10 @@ std::optional<T> NumberOrNone(const char* key, const char* none, const QJsonValu
     if (value.isString() && value.toString() == QLatin1String(none))
         return std::nullopt;
     if (!value.isDouble())
-        Refuse(key, QStringLiteral("a number or \"%1\"").arg(QLatin1String(none)), value);
+        Refuse(
+            key,
+            QCoreApplication::translate("ScaleFile", "a number or \"%1\"").arg(QLatin1String(none)),
+            value);
     return read(key, value);
 }
 
@@ -94,20 +99,27 @@ TInstrumentType Instrument(const char* key, const QJsonValue& value) {
             return static_cast<TInstrumentType>(number);
     } else if (const auto preset = ValueOfWord(InstrumentWords(), value.toString()); preset)
         return *preset;
-    Refuse(key, Alternatives(InstrumentWords(), QStringLiteral("a number from 0 to 255")), value);
+    Refuse(key,
+           Alternatives(InstrumentWords(),
+                        QCoreApplication::translate("ScaleFile", "a number from 0 to 255")),
+           value);
 }
 
 QColor Colour(const char* key, const QJsonValue& value) {
     const QColor colour(value.toString());
     if (!value.isString() || !colour.isValid())
-        Refuse(key, QStringLiteral("a colour such as \"#000000\""), value);
+        Refuse(key, QCoreApplication::translate("ScaleFile", "a colour such as \"#000000\""),
+               value);
     return colour;
 }
 
 QPageSize::PageSizeId Paper(const char* key, const QJsonValue& value) {
     if (const auto paper = PaperOfName(value.toString()); value.isString() && paper)
         return *paper;
-    Refuse(key, QStringLiteral("a page size name such as \"A4\" or \"Letter\""), value);
+    Refuse(
+        key,
+        QCoreApplication::translate("ScaleFile", "a page size name such as \"A4\" or \"Letter\""),
+        value);
 }
 
 TDrumSettings& DrumOf(TScaleDescription& d) {
@@ -142,7 +154,7 @@ const QList<TKey>& Keys() {
         {"font", [](const D& d) { return V(d.Font.Name); },
          [](const char* k, const V& v, D& d) {
              if (!v.isString())
-                 Refuse(k, QStringLiteral("a face name"), v);
+                 Refuse(k, QCoreApplication::translate("ScaleFile", "a face name"), v);
              d.Font.Name = v.toString();
          }},
         {"font size", [](const D& d) { return V(d.Font.Size); },
@@ -252,7 +264,8 @@ const QString FormatKey = QStringLiteral("format");
 const QString VersionKey = QStringLiteral("version");
 
 [[noreturn]] void Damaged(const QString& fileName, const QString& what) {
-    throw EScaleFileError(QStringLiteral("%1 is damaged: %2").arg(fileName, what));
+    throw EScaleFileError(
+        QCoreApplication::translate("ScaleFile", "%1 is damaged: %2").arg(fileName, what));
 }
 
 QJsonObject ObjectOf(QByteArray text, const QString& fileName) {
@@ -262,11 +275,14 @@ QJsonObject ObjectOf(QByteArray text, const QString& fileName) {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(text, &error);
     if (error.error != QJsonParseError::NoError)
-        Damaged(fileName,
-                QStringLiteral("%1 at byte %2").arg(error.errorString()).arg(error.offset));
+        Damaged(fileName, QCoreApplication::translate("ScaleFile", "%1 at byte %2")
+                              .arg(error.errorString())
+                              .arg(error.offset));
     if (!document.isObject())
         throw EScaleFileError(
-            QStringLiteral("%1 is not a Graduator scale file: it holds no settings").arg(fileName));
+            QCoreApplication::translate("ScaleFile",
+                                        "%1 is not a Graduator scale file: it holds no settings")
+                .arg(fileName));
     return document.object();
 }
 
@@ -274,23 +290,28 @@ void CheckFormatAndVersion(const QJsonObject& object, const QString& fileName) {
     const QJsonValue format = object.value(FormatKey);
     if (format.toString() != ScaleFile::Format)
         throw EScaleFileError(
-            QStringLiteral("%1 is not a Graduator scale file: its \"format\" "
-                           "is %2, not \"%3\"")
-                .arg(fileName, format.isUndefined() ? QStringLiteral("missing") : Shown(format),
+            QCoreApplication::translate(
+                "ScaleFile", "%1 is not a Graduator scale file: its \"format\" is %2, not \"%3\"")
+                .arg(fileName,
+                     format.isUndefined() ? QCoreApplication::translate("ScaleFile", "missing")
+                                          : Shown(format),
                      ScaleFile::Format));
     const QJsonValue version = object.value(VersionKey);
     if (!version.isDouble() || version.toDouble() != std::rint(version.toDouble()) ||
         version.toDouble() < 1)
         Damaged(fileName,
-                QStringLiteral("its \"version\" is %1, not a whole number from 1")
-                    .arg(version.isUndefined() ? QStringLiteral("missing") : Shown(version)));
+                QCoreApplication::translate("ScaleFile",
+                                            "its \"version\" is %1, not a whole number from 1")
+                    .arg(version.isUndefined() ? QCoreApplication::translate("ScaleFile", "missing")
+                                               : Shown(version)));
     if (version.toDouble() > ScaleFile::Version)
-        throw EScaleFileError(QStringLiteral("%1 is a scale file of version %2, newer than this "
-                                             "Graduator reads (version %3): open it with a newer "
-                                             "Graduator")
-                                  .arg(fileName)
-                                  .arg(version.toDouble())
-                                  .arg(ScaleFile::Version));
+        throw EScaleFileError(
+            QCoreApplication::translate(
+                "ScaleFile", "%1 is a scale file of version %2, newer than this Graduator reads "
+                             "(version %3): open it with a newer Graduator")
+                .arg(fileName)
+                .arg(version.toDouble())
+                .arg(ScaleFile::Version));
 }
 
 } // namespace
@@ -333,7 +354,8 @@ TScaleFileContents ReadScaleFileText(const QByteArray& text, const QString& file
                                return name == QLatin1String(key.Name);
                            });
         if (!known)
-            contents.Warnings << QStringLiteral("%1: the setting \"%2\" is unknown and ignored")
+            contents.Warnings << QCoreApplication::translate(
+                                     "ScaleFile", "%1: the setting \"%2\" is unknown and ignored")
                                      .arg(fileName, name);
     }
     return contents;
@@ -342,14 +364,17 @@ TScaleFileContents ReadScaleFileText(const QByteArray& text, const QString& file
 TScaleFileContents ReadScaleFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw EScaleFileError(QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));
+        throw EScaleFileError(QCoreApplication::translate("ScaleFile", "Cannot read %1: %2")
+                                  .arg(path, file.errorString()));
     const QByteArray text = file.read(ScaleFile::MaximumBytes + 1);
     if (file.error() != QFileDevice::NoError)
-        throw EScaleFileError(QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));
+        throw EScaleFileError(QCoreApplication::translate("ScaleFile", "Cannot read %1: %2")
+                                  .arg(path, file.errorString()));
     if (text.size() > ScaleFile::MaximumBytes)
-        throw EScaleFileError(QStringLiteral("%1 is not a Graduator scale file: it is larger "
-                                             "than %2 bytes")
-                                  .arg(path)
-                                  .arg(ScaleFile::MaximumBytes));
+        throw EScaleFileError(
+            QCoreApplication::translate(
+                "ScaleFile", "%1 is not a Graduator scale file: it is larger than %2 bytes")
+                .arg(path)
+                .arg(ScaleFile::MaximumBytes));
     return ReadScaleFileText(text, path);
 }

@@ -4,6 +4,7 @@
 #include "engine/scale/SextantScaleMaker.h"
 #include "engine/surfaces/Canvas.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QPageLayout>
 #include <QPageSize>
@@ -34,8 +35,10 @@ QString Alternatives(const QList<TWord<T>>& words, const QString& another = QStr
     if (!another.isEmpty())
         choices << another;
     const QString last = choices.takeLast();
-    return choices.isEmpty() ? last
-                             : choices.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+    if (choices.isEmpty())
+        return last;
+    return QCoreApplication::translate("ScaleWords", "%1 or %2")
+        .arg(choices.join(QStringLiteral(", ")), last);
 }
 
 template <typename T>

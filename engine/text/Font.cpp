@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/text/Font.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QRawFont>
@@ -56,6 +57,7 @@ QStringList TrueTypeFamilies() {
 QString MissingFontsMessage(const TFont& font) {
     if (IsTrueTypeFamily(font.Name) || !TrueTypeFamilies().isEmpty())
         return {};
-    return QStringLiteral("No TrueType font is installed, so no label of the scale can be drawn: "
-                          "install one, such as the Debian package fonts-liberation2");
+    return QCoreApplication::translate(
+        "Font", "No TrueType font is installed, so no label of the scale can be drawn: install "
+                "one, such as the Debian package fonts-liberation2");
 }

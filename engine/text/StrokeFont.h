@@ -22,7 +22,8 @@ public:
     // Loaded on first use. Throws EScaleError when the font is not installed.
     static const TStrokeFont& Instance();
 
-    // A character the font lacks is drawn as a question mark.
+    // A character the font lacks is drawn as its letter when it is an accented one (é as e),
+    // else as a question mark.
     const TGlyph& Glyph(QChar character) const;
 
 private:
