@@ -26,6 +26,8 @@ constexpr int ByLayer = 256;
 constexpr double Pi = 3.14159265358979323846;
 // A text's alignment point is the middle of its box, across and up.
 constexpr int MiddleAlignment = 4;
+// The text generation flag of a text mirrored along its baseline.
+constexpr int BackwardsText = 2;
 
 // Bezier curves flattened on a grid this much finer than a millimetre: Qt flattens to about
 // half a unit, which makes a deviation of a few micrometres.
@@ -84,12 +86,29 @@ void TDxfCanvas::DrawEllipse(const QPointF& corner1, const QPointF& corner2) {
 // Centred on the box of the glyphs' ink at the height of a capital, as CAD sizes its texts, so
 // that the label sits where the outline and stroke modes put it.
 void TDxfCanvas::DrawText(double angleDegrees, const QPointF& origin, const QString& text) {
+    AddText(angleDegrees, origin, text, false);
+}
+
+// DXF's backward text mirrors the glyphs along their own baseline: turned the other way, that
+// is the page's mirror image left to right.
+void TDxfCanvas::DrawMirroredText(double angleDegrees, const QPointF& origin, const QString& text) {
+    AddText(angleDegrees, origin, text, true);
+}
+
+void TDxfCanvas::AddText(double angleDegrees, const QPointF& origin, const QString& text,
+                         bool mirrored) {
     QRectF box = TextOutline(text).boundingRect();
     if (box.isEmpty())
         box = QRectF(0, 0, TextWidth(text), TextHeight(text));
-    const QPointF centre = TextToPage(angleDegrees, origin).map(box.center());
-    Layers_[Layer_].push_back(
-        {TKind::Text, QPolygonF{centre}, LineWeight(), text, RawFont().capHeight(), angleDegrees});
+    const QPointF centre = TextToPage(angleDegrees, origin, mirrored).map(box.center());
+    Layers_[Layer_].push_back({TKind::Text, QPolygonF{centre}, LineWeight(), text,
+                               RawFont().capHeight(), mirrored ? -angleDegrees : angleDegrees,
+                               mirrored});
+}
+
+void TDxfCanvas::DrawPolygon(const QPolygonF& points) {
+    if (points.size() > 2)
+        Add(TKind::ClosedPolyline, points);
 }
 
 void TDxfCanvas::DrawPath(const QPainterPath& outline) {
@@ -433,8 +452,9 @@ void TDxfCanvas::Write(QIODevice& device, const QSizeF& paper) const {
             case TKind::Text:
                 dxf.writeText(out,
                               DL_TextData(p[0].x(), writer.Y(p[0].y()), 0, p[0].x(),
-                                          writer.Y(p[0].y()), 0, entity.Height, 1.0, 0,
-                                          MiddleAlignment, 0, DxfText(entity.Text), "Standard",
+                                          writer.Y(p[0].y()), 0, entity.Height, 1.0,
+                                          entity.Backwards ? BackwardsText : 0, MiddleAlignment, 0,
+                                          DxfText(entity.Text), "Standard",
                                           entity.AngleDegrees * Pi / 180),
                               attributes);
                 break;

@@ -29,6 +29,8 @@ protected:
     void DrawRectangle(const QPointF& corner1, const QPointF& corner2) override;
     void DrawEllipse(const QPointF& corner1, const QPointF& corner2) override;
     void DrawText(double angleDegrees, const QPointF& origin, const QString& text) override;
+    void DrawMirroredText(double angleDegrees, const QPointF& origin, const QString& text) override;
+    void DrawPolygon(const QPolygonF& points) override;
     void DrawPath(const QPainterPath& outline) override;
     void DrawPolyline(const QPolygonF& stroke) override;
 
@@ -43,12 +45,15 @@ private:
         QString Text;
         double Height = 0;
         double AngleDegrees = 0;
+        // A text written backwards, as DXF mirrors one left to right.
+        bool Backwards = false;
     };
 
     TLayer Layer_ = TLayer::Background;
     std::map<TLayer, std::vector<TEntity>> Layers_;
 
     void Add(TKind kind, const QPolygonF& points);
+    void AddText(double angleDegrees, const QPointF& origin, const QString& text, bool mirrored);
     // The pen's width in DXF's hundredths of a millimetre, as one of the weights CAD offers.
     int LineWeight() const;
 };

@@ -13,7 +13,6 @@
 
 #include <QCoreApplication>
 #include <QPageLayout>
-#include <QTextStream>
 
 #include <algorithm>
 
@@ -21,15 +20,15 @@ namespace {
 
 // Names the face that really draws the labels when the one asked for is not installed; the
 // drawing still records the face as set.
-void WarnOfStandInFace(const TFont& font) {
+void WarnOfStandInFace(const TExportOptions& options) {
+    const TFont& font = options.Description.Font;
     const QString drawn = RenderedFamily(font);
     if (drawn.compare(font.Name, Qt::CaseInsensitive) == 0)
         return;
-    const QString warning = QCoreApplication::translate(
-        "Exporter", "the face \"%1\" is not installed; the labels are drawn in \"%2\"");
-    QTextStream(stderr) << QCoreApplication::translate("Exporter", "graduator-export: warning: %1")
-                               .arg(warning.arg(font.Name, drawn))
-                        << '\n';
+    ExportWarning(
+        options, QCoreApplication::translate(
+                     "Exporter", "the face \"%1\" is not installed; the labels are drawn in \"%2\"")
+                     .arg(font.Name, drawn));
 }
 
 } // namespace
@@ -67,7 +66,7 @@ void SetExportFont(TSextantScaleMaker& maker, const TExportOptions& options) {
     maker.SetFont(font);
     // Only a face chosen is worth a word; the default one may stand in for itself.
     if (font.Name != TFont().Name)
-        WarnOfStandInFace(font);
+        WarnOfStandInFace(options);
 }
 
 void DrawExportScale(const TExportOptions& options, TCanvas& canvas) {
@@ -92,10 +91,7 @@ void DrawPreparedExportScale(TSextantScaleMaker& maker, const TExportOptions& op
     if (!options.Description.Scale.CheckRuler)
         return;
     if (const auto warning = DrawClassicCheckRuler(maker, options.Dpi() / 25.4, QString()))
-        QTextStream(stderr) << QCoreApplication::translate("Exporter",
-                                                           "graduator-export: warning: %1")
-                                   .arg(*warning)
-                            << '\n';
+        ExportWarning(options, *warning);
 }
 
 TPageFrame DrawExactExportScale(const TExportOptions& options, TCanvas& canvas) {
@@ -113,7 +109,6 @@ void NoteTiling(const TExportOptions& options, const TTileLayout& tiles) {
                               : QCoreApplication::translate("Exporter", "%1 portrait"))
                              .arg(QPageSize(options.Description.Paper).name());
     QString note =
-        QStringLiteral("graduator-export: ") +
         QCoreApplication::translate("Exporter", "the scale takes %1 pages (%2 × %3) on %4")
             .arg(tiles.Pages())
             .arg(tiles.Rows())
@@ -126,7 +121,7 @@ void NoteTiling(const TExportOptions& options, const TTileLayout& tiles) {
                     .arg(sheet.width(), 0, 'f', 1)
                     .arg(sheet.height(), 0, 'f', 1);
     }
-    QTextStream(stderr) << note << '\n';
+    ExportNote(options, note);
 }
 
 QImage ExportImage(const TExportOptions& options, QSize size, QImage::Format format) {

@@ -260,7 +260,7 @@ const QList<TOptionRow>& ExportOptionRows() {
              else
                  o.Description.Exact.Drum.reset();
          },
-         U::MadeToMeasure, AllFormats, nullptr, S::Drum},
+         U::MadeToMeasure, AllFormats, nullptr, S::Drum, true},
         {"drum-diameter-mm", "D",
          QT_TRANSLATE_NOOP(
              "ExportOptions",
@@ -276,6 +276,61 @@ const QList<TOptionRow>& ExportOptionRows() {
              Drum(o, S::DrumVernier).VernierDivisions = *divisions;
          },
          U::MadeToMeasure, AllFormats, nullptr, S::DrumVernier},
+        {"layout", "page|band",
+         QT_TRANSLATE_NOOP(
+             "ExportOptions",
+             "Made to measure (band implies --exact): the whole page about the arc's centre, or "
+             "the graduated band alone (arc, ticks, labels, vernier and a stub of each end "
+             "radial with the radius and the way to the centre), turned to the angle that gives "
+             "the largest radius, or tiled at the radius given (default page). Try: --format pdf "
+             "--layout band --instrument sextant --orientation landscape -o band.pdf."),
+         [](const QString& v, O& o) {
+             o.Description.Exact.Layout = WordArgument(QStringLiteral("layout"), v, LayoutWords());
+         },
+         U::MadeToMeasure, AllFormats, nullptr, S::Layout, true},
+        {"vernier-piece", "off|on|only",
+         QT_TRANSLATE_NOOP(
+             "ExportOptions",
+             "Made to measure (on and only imply --exact): the vernier drawn a second time on "
+             "the same radius beyond the arc's end, with its index mark, a label and an outline "
+             "to cut it out along (layer cut), to glue on the index arm; only leaves the arc's "
+             "own out (default off)."),
+         [](const QString& v, O& o) {
+             o.Description.Exact.VernierPiece =
+                 WordArgument(QStringLiteral("vernier-piece"), v, VernierPieceWords());
+         },
+         U::MadeToMeasure, AllFormats, nullptr, S::VernierPiece, true},
+        {"cut-lines", "on|off",
+         QT_TRANSLATE_NOOP("ExportOptions",
+                           "Made to measure (on implies --exact): the outline of the band, two "
+                           "arcs and two radial ends 2 mm around its ink, to cut it out along: "
+                           "dashed on paper, a hairline with --hairline, layer cut (default "
+                           "off)."),
+         [](const QString& v, O& o) {
+             o.Description.Exact.CutLines = SwitchArgument(QStringLiteral("cut-lines"), v);
+         },
+         U::MadeToMeasure, AllFormats, nullptr, S::CutLines, true},
+        {"reversed", "on|off",
+         QT_TRANSLATE_NOOP("ExportOptions",
+                           "Made to measure (on implies --exact): the whole page mirror-reversed "
+                           "left to right, labels and check ruler included, for a toner "
+                           "transfer or a film printed on its back, on or off (default off)."),
+         [](const QString& v, O& o) {
+             o.Description.Exact.Reversed = SwitchArgument(QStringLiteral("reversed"), v);
+         },
+         U::MadeToMeasure, AllFormats, nullptr, S::Reversed, true},
+        {"negative", "on|off",
+         QT_TRANSLATE_NOOP("ExportOptions",
+                           "Made to measure (on implies --exact): white ink on a page black up "
+                           "to the edge of the printable area, the check ruler too, for a "
+                           "photo-etching mask, on or off (default off; not for dxf)."),
+         [](const QString& v, O& o) {
+             o.Description.Exact.Negative = SwitchArgument(QStringLiteral("negative"), v);
+         },
+         U::MadeToMeasure, NotDxf,
+         QT_TRANSLATE_NOOP("Exporter",
+                           "a dxf is geometry for a cutter, with no ink or page to invert"),
+         S::Negative, true},
         {"font", "FACE",
          QT_TRANSLATE_NOOP("ExportOptions", "TrueType face of the labels (default Arial)."),
          [](const QString& v, O& o) { o.Description.Font.Name = v; }, U::Any, AllFormats, nullptr,
@@ -347,11 +402,15 @@ QString WhyOptionDoesNotApply(const TOptionRow& row, TExportFormat format, bool 
         .arg(name, FormatsNamed(row.Formats));
 }
 
-bool OptionApplies(const QString& name, TExportFormat format, bool madeToMeasure) {
+QString WhyOptionDoesNotApply(const QString& name, TExportFormat format, bool madeToMeasure) {
     for (const TOptionRow& row : ExportOptionRows())
         if (name == QLatin1String(row.Name))
-            return WhyOptionDoesNotApply(row, format, madeToMeasure).isEmpty();
-    return false;
+            return WhyOptionDoesNotApply(row, format, madeToMeasure);
+    return QStringLiteral("--%1 is no option").arg(name);
+}
+
+bool OptionApplies(const QString& name, TExportFormat format, bool madeToMeasure) {
+    return WhyOptionDoesNotApply(name, format, madeToMeasure).isEmpty();
 }
 
 QString OptionOfSetting(TSetting setting) {

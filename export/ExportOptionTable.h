@@ -37,7 +37,7 @@ struct TOptionRow {
     // Why the formats it leaves out have no use for it; none: it names those it applies to.
     const char* FormatReason;
     std::optional<TSetting> Setting;
-    // Giving it makes the drawing made to measure.
+    // Giving it makes the drawing made to measure; a switch, only when it is given on.
     bool ImpliesMadeToMeasure;
 
     TOptionRow(const char* name, const char* valueName, const char* help, TReader read = nullptr,
@@ -58,6 +58,9 @@ const QList<TWord<TExportFormat>>& ExportFormatWords();
 // page or to the exact geometry, the page's options to a classic image, the made-to-measure
 // settings to the classic drawing, which prints as it is. Empty: it applies.
 QString WhyOptionDoesNotApply(const TOptionRow& row, TExportFormat format, bool madeToMeasure);
+
+// The same for the option of this name, for a setting that came from a scale file.
+QString WhyOptionDoesNotApply(const QString& name, TExportFormat format, bool madeToMeasure);
 
 // Whether the option of this name applies, so that a dialog offers what the command line takes.
 bool OptionApplies(const QString& name, TExportFormat format, bool madeToMeasure);

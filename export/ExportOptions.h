@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/scale/ScaleDescription.h"
+#include "export/ExportReport.h"
 
 #include <QString>
 
@@ -25,6 +26,8 @@ struct TExportOptions {
     QString SaveScale;
     // Whether a drawing is written (a scale file may be all that was asked for).
     bool Draw = true;
+    // Told the warnings and notes of the export and the pages it wrote; none: nobody hears.
+    TExportReport* Report = nullptr;
 
     bool Exact() const { return Description.MadeToMeasure(); }
     // The resolution in force: the description's, or the format's own.

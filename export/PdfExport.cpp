@@ -15,7 +15,6 @@
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
-#include <QTextStream>
 
 namespace {
 
@@ -58,19 +57,13 @@ void WarnOfLegibility(const TExactScale* printed, const TExportOptions& options,
         warning = TLegibility::ExactWarning(*printed, options.Description.Scale.MirrorSextant, dpi,
                                             options.Description.Exact.LineWidthMm);
         if (const auto ruler = printed->CheckRulerWarning())
-            QTextStream(stderr) << QCoreApplication::translate("Exporter",
-                                                               "graduator-export: warning: %1")
-                                       .arg(*ruler)
-                                << '\n';
+            ExportWarning(options, *ruler);
     } else {
         warning = TLegibility::ClassicWarning(options.Description.Scale, printer.PageWidth(),
                                               printer.PageHeight(), printer.VerticalResolution());
     }
     if (warning)
-        QTextStream(stderr) << QCoreApplication::translate("Exporter",
-                                                           "graduator-export: warning: %1")
-                                   .arg(*warning)
-                            << '\n';
+        ExportWarning(options, *warning);
 }
 
 } // namespace
@@ -89,13 +82,13 @@ void ExportPdf(const TExportOptions& options) {
                                             printer, nullptr));
             NoteTiling(options, printed->Tiles);
             if (printed->DrumOnItsOwnPage)
-                QTextStream(stderr)
-                    << QStringLiteral("graduator-export: ")
-                    << QCoreApplication::translate("Exporter",
-                                                   "the drum has no room beside the arc and "
-                                                   "takes a page of its own, page %1")
-                           .arg(printed->Tiles.Pages() + 1)
-                    << '\n';
+                ExportNote(options, QCoreApplication::translate(
+                                        "Exporter", "the drum has no room beside the arc and "
+                                                    "takes a page of its own, page %1")
+                                        .arg(printed->Tiles.Pages() + 1));
+            if (options.Report)
+                options.Report->Pages =
+                    printed->Tiles.Pages() + (printed->DrumOnItsOwnPage ? 1 : 0);
         } else
             PrintScale(maker, options.Description.Scale, OrientationChoice(options), printer,
                        nullptr);

@@ -60,19 +60,46 @@ void TSvgCanvas::Add(TElement element) {
     group.Elements.push_back(std::move(element));
 }
 
+QStringList TSvgCanvas::StrokeStyle() const {
+    switch (PenStyle()) {
+    case TPenStyle::Solid:
+        return {};
+    case TPenStyle::Dashed:
+        return {QStringLiteral("stroke-dasharray"),
+                Number(DashMm) + QLatin1Char(' ') + Number(DashGapMm)};
+    case TPenStyle::None:
+        return {QStringLiteral("stroke"), QStringLiteral("none")};
+    }
+    return {};
+}
+
 void TSvgCanvas::DrawLine(const QPointF& from, const QPointF& to) {
     Add({QStringLiteral("line"),
-         {QStringLiteral("x1"), Number(from.x()), QStringLiteral("y1"), Number(from.y()),
-          QStringLiteral("x2"), Number(to.x()), QStringLiteral("y2"), Number(to.y())},
+         QStringList{QStringLiteral("x1"), Number(from.x()), QStringLiteral("y1"), Number(from.y()),
+                     QStringLiteral("x2"), Number(to.x()), QStringLiteral("y2"), Number(to.y())} +
+             StrokeStyle(),
          {}});
 }
 
 void TSvgCanvas::DrawRectangle(const QPointF& corner1, const QPointF& corner2) {
     const QRectF box = QRectF(corner1, corner2).normalized();
-    Add({QStringLiteral("rect"),
-         {QStringLiteral("x"), Number(box.x()), QStringLiteral("y"), Number(box.y()),
-          QStringLiteral("width"), Number(box.width()), QStringLiteral("height"),
-          Number(box.height())},
+    QStringList attributes = {QStringLiteral("x"),      Number(box.x()),
+                              QStringLiteral("y"),      Number(box.y()),
+                              QStringLiteral("width"),  Number(box.width()),
+                              QStringLiteral("height"), Number(box.height())};
+    if (BrushSolid())
+        attributes << QStringLiteral("fill") << ColourText(BrushColor());
+    Add({QStringLiteral("rect"), attributes + StrokeStyle(), {}});
+}
+
+// One closed path, as a cutter follows it.
+void TSvgCanvas::DrawPolygon(const QPolygonF& points) {
+    QStringList parts;
+    for (int k = 0; k < points.size(); ++k)
+        parts << (k == 0 ? QStringLiteral("M") : QStringLiteral("L")) + PointText(points[k]);
+    parts << QStringLiteral("Z");
+    Add({QStringLiteral("path"),
+         QStringList{QStringLiteral("d"), parts.join(QLatin1Char(' '))} + StrokeStyle(),
          {}});
 }
 
@@ -93,23 +120,27 @@ void TSvgCanvas::DrawEllipse(const QPointF& corner1, const QPointF& corner2) {
 // The text's baseline at its cell's ascent below the cell's top-left corner, turned about that
 // corner.
 void TSvgCanvas::DrawText(double angleDegrees, const QPointF& origin, const QString& text) {
+    AddText(QStringLiteral("translate(%1 %2) rotate(%3)")
+                .arg(Number(origin.x()), Number(origin.y()), Number(-angleDegrees)),
+            text);
+}
+
+void TSvgCanvas::DrawMirroredText(double angleDegrees, const QPointF& origin, const QString& text) {
+    AddText(QStringLiteral("translate(%1 %2) scale(-1 1) rotate(%3)")
+                .arg(Number(origin.x()), Number(origin.y()), Number(-angleDegrees)),
+            text);
+}
+
+void TSvgCanvas::AddText(const QString& transform, const QString& text) {
     const QRawFont& raw = RawFont();
     QStringList attributes = {
-        QStringLiteral("x"),
-        QStringLiteral("0"),
-        QStringLiteral("y"),
-        Number(TextAscent()),
-        QStringLiteral("transform"),
-        QStringLiteral("translate(%1 %2) rotate(%3)")
-            .arg(Number(origin.x()), Number(origin.y()), Number(-angleDegrees)),
-        QStringLiteral("font-family"),
-        raw.isValid() ? raw.familyName() : Font().Name,
-        QStringLiteral("font-size"),
-        Number(Font().Size * MillimetresPerPoint),
-        QStringLiteral("fill"),
-        ColourText(Font().Color),
-        QStringLiteral("stroke"),
-        QStringLiteral("none"),
+        QStringLiteral("x"),           QStringLiteral("0"),
+        QStringLiteral("y"),           Number(TextAscent()),
+        QStringLiteral("transform"),   transform,
+        QStringLiteral("font-family"), raw.isValid() ? raw.familyName() : Font().Name,
+        QStringLiteral("font-size"),   Number(Font().Size * MillimetresPerPoint),
+        QStringLiteral("fill"),        ColourText(Font().Color),
+        QStringLiteral("stroke"),      QStringLiteral("none"),
     };
     if (Font().Bold)
         attributes << QStringLiteral("font-weight") << QStringLiteral("bold");

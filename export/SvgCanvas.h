@@ -15,7 +15,7 @@ class QXmlStreamWriter;
 // The exact drawing as an SVG document in millimetres (one user unit is one millimetre): every
 // element in page coordinates, filed under its part of the scale as a named group that Inkscape
 // also takes as a layer. Only texts carry a transform; no shape is filled but the glyph
-// outlines of the outline text mode.
+// outlines of the outline text mode and a box drawn with a solid brush (a negative's page).
 class TSvgCanvas : public TExactCanvas {
 public:
     void SetLayer(TLayer layer) override { Layer_ = layer; }
@@ -28,6 +28,8 @@ protected:
     void DrawRectangle(const QPointF& corner1, const QPointF& corner2) override;
     void DrawEllipse(const QPointF& corner1, const QPointF& corner2) override;
     void DrawText(double angleDegrees, const QPointF& origin, const QString& text) override;
+    void DrawMirroredText(double angleDegrees, const QPointF& origin, const QString& text) override;
+    void DrawPolygon(const QPolygonF& points) override;
     void DrawPath(const QPainterPath& outline) override;
     void DrawPolyline(const QPolygonF& stroke) override;
 
@@ -48,4 +50,7 @@ private:
     std::map<TLayer, TGroup> Groups_;
 
     void Add(TElement element);
+    // The attributes a stroke takes beyond its group's: its dashes.
+    QStringList StrokeStyle() const;
+    void AddText(const QString& transform, const QString& text);
 };

@@ -39,11 +39,16 @@ void DeclareOptions(QCommandLineParser& parser) {
 bool MadeToMeasureAsked(const QCommandLineParser& parser, const TExportOptions& options) {
     if (options.Exact() || options.Format == TExportFormat::Dxf)
         return true;
+    // A switch given off, or the whole page, leaves the drawing as it is.
+    const auto leavesAsItIs = [](const QString& value) {
+        return value == QLatin1String("off") ||
+               value == WordOf(LayoutWords(), TScaleLayout::WholePage);
+    };
     for (const TOptionRow& row : ExportOptionRows())
-        if (row.ImpliesMadeToMeasure && parser.isSet(Name(row)))
+        if (row.ImpliesMadeToMeasure && parser.isSet(Name(row)) &&
+            !(row.ValueName && leavesAsItIs(parser.value(Name(row)))))
             return true;
-    return parser.isSet(QStringLiteral("drum")) &&
-           parser.value(QStringLiteral("drum")) == QLatin1String("on");
+    return false;
 }
 
 // The options given that mean nothing to the drawing asked for.
@@ -165,6 +170,13 @@ QString RefusalsOf(const TExportOptions& options) {
     for (const TRefusal& refusal : ScaleRefusals(
              options.Description, image ? TDrawnOn::Image : TDrawnOn::Page, OptionOfSetting))
         reasons << refusal.Reason;
+    // A scale file may hold what the format cannot draw.
+    if (options.Exact() && options.Description.Exact.Negative) {
+        const QString negative =
+            WhyOptionDoesNotApply(QStringLiteral("negative"), options.Format, true);
+        if (!negative.isEmpty())
+            reasons << negative;
+    }
     // A face read from a file goes through the same check as one given with --font.
     const QString face = FaceNameRefusal(options.Description.Font.Name, options);
     if (!face.isEmpty())

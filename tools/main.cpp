@@ -103,8 +103,16 @@ int main(int argc, char** argv) {
         // The settings are kept even when the drawing then fails.
         if (!command.Options.SaveScale.isEmpty())
             WriteScaleFile(command.Options.Description, command.Options.SaveScale);
-        if (command.Options.Draw)
-            ExportScale(command.Options);
+        if (command.Options.Draw) {
+            TExportOptions options = command.Options;
+            TExportReport report([](const TExportNote& note) {
+                Print(stderr, (note.Warning ? QStringLiteral("graduator-export: warning: %1\n")
+                                            : QStringLiteral("graduator-export: %1\n"))
+                                  .arg(note.Text));
+            });
+            options.Report = &report;
+            ExportScale(options);
+        }
     } catch (const std::bad_alloc&) {
         std::fflush(stdout);
         Print(stderr,

@@ -65,6 +65,14 @@
         <source>The scale at radius %1 mm needs %2 x %3 mm, which would take %4 pages (%5 x %6) of printable area %7 x %8 mm; at most %9 pages are printed: choose a larger paper or a smaller radius</source>
         <translation>Die Skala mit %1 mm Radius braucht %2 x %3 mm und damit %4 Seiten (%5 x %6) mit einem druckbaren Bereich von %7 x %8 mm; höchstens %9 Seiten werden gedruckt: wählen Sie ein größeres Papier oder einen kleineren Radius</translation>
     </message>
+    <message>
+        <source>reversed</source>
+        <translation>seitenverkehrt</translation>
+    </message>
+    <message>
+        <source>%1, reversed</source>
+        <translation>%1, seitenverkehrt</translation>
+    </message>
 </context>
 <context>
     <name>ExportDialog</name>
@@ -242,6 +250,26 @@
     <message>
         <source>Label size in points (default 6).</source>
         <translation>Größe der Beschriftung in Punkt (Vorgabe 6).</translation>
+    </message>
+    <message>
+        <source>Made to measure (band implies --exact): the whole page about the arc&apos;s centre, or the graduated band alone (arc, ticks, labels, vernier and a stub of each end radial with the radius and the way to the centre), turned to the angle that gives the largest radius, or tiled at the radius given (default page). Try: --format pdf --layout band --instrument sextant --orientation landscape -o band.pdf.</source>
+        <translation>Nach Maß (band bedeutet --exact): die ganze Seite um den Mittelpunkt des Bogens oder nur das Skalenband (Bogen, Striche, Beschriftung, Nonius und ein Stück jedes Endradius mit dem Radius und der Richtung zum Mittelpunkt), so gedreht, dass der Radius am größten wird, oder beim angegebenen Radius auf Seiten aufgeteilt (Vorgabe page). Beispiel: --format pdf --layout band --instrument sextant --orientation landscape -o band.pdf.</translation>
+    </message>
+    <message>
+        <source>Made to measure (on and only imply --exact): the vernier drawn a second time on the same radius beyond the arc&apos;s end, with its index mark, a label and an outline to cut it out along (layer cut), to glue on the index arm; only leaves the arc&apos;s own out (default off).</source>
+        <translation>Nach Maß (on und only bedeuten --exact): der Nonius ein zweites Mal auf demselben Radius hinter dem Ende des Bogens, mit Indexstrich, Beschriftung und Umriss zum Ausschneiden (Ebene cut), zum Aufkleben auf die Alhidade; only lässt den Nonius des Bogens weg (Vorgabe off).</translation>
+    </message>
+    <message>
+        <source>Made to measure (on implies --exact): the outline of the band, two arcs and two radial ends 2 mm around its ink, to cut it out along: dashed on paper, a hairline with --hairline, layer cut (default off).</source>
+        <translation>Nach Maß (on bedeutet --exact): der Umriss des Bandes, zwei Bögen und zwei radiale Enden 2 mm um seine Druckfarbe, zum Ausschneiden: gestrichelt auf Papier, eine Haarlinie mit --hairline, Ebene cut (Vorgabe off).</translation>
+    </message>
+    <message>
+        <source>Made to measure (on implies --exact): the whole page mirror-reversed left to right, labels and check ruler included, for a toner transfer or a film printed on its back, on or off (default off).</source>
+        <translation>Nach Maß (on bedeutet --exact): die ganze Seite von links nach rechts gespiegelt, Beschriftung und Prüflineal eingeschlossen, für einen Tonertransfer oder eine auf der Rückseite bedruckte Folie, on oder off (Vorgabe off).</translation>
+    </message>
+    <message>
+        <source>Made to measure (on implies --exact): white ink on a page black up to the edge of the printable area, the check ruler too, for a photo-etching mask, on or off (default off; not for dxf).</source>
+        <translation>Nach Maß (on bedeutet --exact): weiße Farbe auf einer bis zum Rand des druckbaren Bereichs schwarzen Seite, auch das Prüflineal, für eine Fotoätzmaske, on oder off (Vorgabe off; nicht für dxf).</translation>
     </message>
 </context>
 <context>
@@ -432,6 +460,10 @@
     <message>
         <source>Out of memory while drawing: choose a smaller size or resolution</source>
         <translation>Kein Speicher mehr beim Zeichnen: wählen Sie eine kleinere Größe oder Auflösung</translation>
+    </message>
+    <message>
+        <source>a dxf is geometry for a cutter, with no ink or page to invert</source>
+        <translation>ein dxf ist Geometrie für eine Schneidemaschine, ohne Farbe oder Seite zum Umkehren</translation>
     </message>
 </context>
 <context>
@@ -895,6 +927,38 @@ Klicken Sie auf &quot;choose Printer..&quot; und wählen Sie einen Drucker oder 
         <source>: the page was probably scaled to fit: print at 100 %</source>
         <translation>: die Seite wurde wahrscheinlich angepasst: drucken Sie mit 100 %</translation>
     </message>
+    <message>
+        <source>%1 does not apply to the CD layout, which is drawn as its disc at its real size</source>
+        <translation>%1 gilt nicht für die CD-Anordnung, die als ihre Scheibe in wahrer Größe gezeichnet wird</translation>
+    </message>
+    <message>
+        <source>%1 does not apply with %2 on: the arc reads whole degrees and has no vernier</source>
+        <translation>%1 gilt nicht mit %2 on: der Bogen zeigt ganze Grad und hat keinen Nonius</translation>
+    </message>
+    <message>
+        <source>%1 needs the vernier: turn %2 on</source>
+        <translation>%1 braucht den Nonius: schalten Sie %2 ein</translation>
+    </message>
+    <message>
+        <source>layout</source>
+        <translation>Anordnung</translation>
+    </message>
+    <message>
+        <source>vernier piece</source>
+        <translation>Noniusstück</translation>
+    </message>
+    <message>
+        <source>cut lines</source>
+        <translation>Schnittlinien</translation>
+    </message>
+    <message>
+        <source>reversed page</source>
+        <translation>seitenverkehrte Seite</translation>
+    </message>
+    <message>
+        <source>negative page</source>
+        <translation>negative Seite</translation>
+    </message>
 </context>
 <context>
     <name>ScaleDocument</name>
@@ -996,6 +1060,21 @@ Klicken Sie auf &quot;choose Printer..&quot; und wählen Sie einen Drucker oder 
     <message>
         <source>%1 is not a Graduator scale file: it is larger than %2 bytes</source>
         <translation>%1 ist keine Graduator-Skalendatei: sie ist größer als %2 Byte</translation>
+    </message>
+</context>
+<context>
+    <name>ScalePieces</name>
+    <message>
+        <source>R %1 mm</source>
+        <translation>R %1 mm</translation>
+    </message>
+    <message>
+        <source>Vernier</source>
+        <translation>Nonius</translation>
+    </message>
+    <message>
+        <source>centre this way</source>
+        <translation>Mittelpunkt in dieser Richtung</translation>
     </message>
 </context>
 <context>
@@ -1322,6 +1401,50 @@ Klicken Sie auf &quot;choose Printer..&quot; und wählen Sie einen Drucker oder 
     <message>
         <source>Paper:</source>
         <translation>Papier:</translation>
+    </message>
+    <message>
+        <source>The whole page about the centre</source>
+        <translation>Die ganze Seite um den Mittelpunkt</translation>
+    </message>
+    <message>
+        <source>The graduated band alone, as large as the paper allows</source>
+        <translation>Nur das Skalenband, so groß wie das Papier erlaubt</translation>
+    </message>
+    <message>
+        <source>Beside the arc&apos;s (to glue on the index arm)</source>
+        <translation>Neben dem des Bogens (zum Aufkleben auf die Alhidade)</translation>
+    </message>
+    <message>
+        <source>Instead of the arc&apos;s</source>
+        <translation>Statt des Bogennonius</translation>
+    </message>
+    <message>
+        <source>Outline the band to cut it out</source>
+        <translation>Das Band zum Ausschneiden umranden</translation>
+    </message>
+    <message>
+        <source>Mirror-reversed (toner transfer, film)</source>
+        <translation>Seitenverkehrt (Tonertransfer, Folie)</translation>
+    </message>
+    <message>
+        <source>Negative: white on black (etching mask)</source>
+        <translation>Negativ: weiß auf schwarz (Ätzmaske)</translation>
+    </message>
+    <message>
+        <source>Layout:</source>
+        <translation>Anordnung:</translation>
+    </message>
+    <message>
+        <source>Vernier piece:</source>
+        <translation>Noniusstück:</translation>
+    </message>
+    <message>
+        <source>Cut lines:</source>
+        <translation>Schnittlinien:</translation>
+    </message>
+    <message>
+        <source>Page:</source>
+        <translation>Seite:</translation>
     </message>
 </context>
 <context>

@@ -65,6 +65,14 @@
         <source>The scale at radius %1 mm needs %2 x %3 mm, which would take %4 pages (%5 x %6) of printable area %7 x %8 mm; at most %9 pages are printed: choose a larger paper or a smaller radius</source>
         <translation>La escala de radio %1 mm necesita %2 x %3 mm, lo que ocuparía %4 páginas (%5 x %6) de área imprimible %7 x %8 mm; se imprimen como máximo %9 páginas: elija un papel más grande o un radio menor</translation>
     </message>
+    <message>
+        <source>reversed</source>
+        <translation>invertido</translation>
+    </message>
+    <message>
+        <source>%1, reversed</source>
+        <translation>%1, invertido</translation>
+    </message>
 </context>
 <context>
     <name>ExportDialog</name>
@@ -242,6 +250,26 @@
     <message>
         <source>Label size in points (default 6).</source>
         <translation>Tamaño de los rótulos en puntos (predeterminado 6).</translation>
+    </message>
+    <message>
+        <source>Made to measure (band implies --exact): the whole page about the arc&apos;s centre, or the graduated band alone (arc, ticks, labels, vernier and a stub of each end radial with the radius and the way to the centre), turned to the angle that gives the largest radius, or tiled at the radius given (default page). Try: --format pdf --layout band --instrument sextant --orientation landscape -o band.pdf.</source>
+        <translation>A medida (band implica --exact): la página entera en torno al centro del arco, o solo la banda graduada (arco, trazos, rótulos, nonio y un trozo de cada radio extremo con el radio y el camino al centro), girada al ángulo que da el mayor radio, o dividida en páginas al radio dado (por defecto page). Pruebe: --format pdf --layout band --instrument sextant --orientation landscape -o band.pdf.</translation>
+    </message>
+    <message>
+        <source>Made to measure (on and only imply --exact): the vernier drawn a second time on the same radius beyond the arc&apos;s end, with its index mark, a label and an outline to cut it out along (layer cut), to glue on the index arm; only leaves the arc&apos;s own out (default off).</source>
+        <translation>A medida (on y only implican --exact): el nonio dibujado una segunda vez en el mismo radio más allá del extremo del arco, con su trazo índice, un rótulo y un contorno para recortarlo (capa cut), para pegarlo en la alidada; only omite el del arco (por defecto off).</translation>
+    </message>
+    <message>
+        <source>Made to measure (on implies --exact): the outline of the band, two arcs and two radial ends 2 mm around its ink, to cut it out along: dashed on paper, a hairline with --hairline, layer cut (default off).</source>
+        <translation>A medida (on implica --exact): el contorno de la banda, dos arcos y dos extremos radiales a 2 mm de su tinta, para recortarla: a trazos en el papel, una línea finísima con --hairline, capa cut (por defecto off).</translation>
+    </message>
+    <message>
+        <source>Made to measure (on implies --exact): the whole page mirror-reversed left to right, labels and check ruler included, for a toner transfer or a film printed on its back, on or off (default off).</source>
+        <translation>A medida (on implica --exact): la página entera invertida de izquierda a derecha, rótulos y regla de control incluidos, para una transferencia de tóner o una película impresa por detrás, on u off (por defecto off).</translation>
+    </message>
+    <message>
+        <source>Made to measure (on implies --exact): white ink on a page black up to the edge of the printable area, the check ruler too, for a photo-etching mask, on or off (default off; not for dxf).</source>
+        <translation>A medida (on implica --exact): tinta blanca sobre una página negra hasta el borde del área imprimible, también la regla de control, para una máscara de fotograbado, on u off (por defecto off; no para dxf).</translation>
     </message>
 </context>
 <context>
@@ -432,6 +460,10 @@
     <message>
         <source>Out of memory while drawing: choose a smaller size or resolution</source>
         <translation>Memoria agotada al dibujar: elija un tamaño o una resolución menor</translation>
+    </message>
+    <message>
+        <source>a dxf is geometry for a cutter, with no ink or page to invert</source>
+        <translation>un dxf es geometría para una cortadora, sin tinta ni página que invertir</translation>
     </message>
 </context>
 <context>
@@ -895,6 +927,38 @@ Pulse &quot;choose Printer..&quot; y elija una impresora, o elija allí &quot;Im
         <source>: the page was probably scaled to fit: print at 100 %</source>
         <translation>: probablemente la página se escaló para ajustarla: imprima al 100 %</translation>
     </message>
+    <message>
+        <source>%1 does not apply to the CD layout, which is drawn as its disc at its real size</source>
+        <translation>%1 no se aplica a la disposición CD, que se dibuja como su disco a tamaño real</translation>
+    </message>
+    <message>
+        <source>%1 does not apply with %2 on: the arc reads whole degrees and has no vernier</source>
+        <translation>%1 no se aplica con %2 on: el arco se lee en grados enteros y no tiene nonio</translation>
+    </message>
+    <message>
+        <source>%1 needs the vernier: turn %2 on</source>
+        <translation>%1 necesita el nonio: active %2</translation>
+    </message>
+    <message>
+        <source>layout</source>
+        <translation>disposición</translation>
+    </message>
+    <message>
+        <source>vernier piece</source>
+        <translation>pieza del nonio</translation>
+    </message>
+    <message>
+        <source>cut lines</source>
+        <translation>líneas de corte</translation>
+    </message>
+    <message>
+        <source>reversed page</source>
+        <translation>página invertida</translation>
+    </message>
+    <message>
+        <source>negative page</source>
+        <translation>página en negativo</translation>
+    </message>
 </context>
 <context>
     <name>ScaleDocument</name>
@@ -996,6 +1060,21 @@ Pulse &quot;choose Printer..&quot; y elija una impresora, o elija allí &quot;Im
     <message>
         <source>%1 is not a Graduator scale file: it is larger than %2 bytes</source>
         <translation>%1 no es un archivo de escala de Graduator: ocupa más de %2 bytes</translation>
+    </message>
+</context>
+<context>
+    <name>ScalePieces</name>
+    <message>
+        <source>R %1 mm</source>
+        <translation>R %1 mm</translation>
+    </message>
+    <message>
+        <source>Vernier</source>
+        <translation>Nonio</translation>
+    </message>
+    <message>
+        <source>centre this way</source>
+        <translation>centro hacia aquí</translation>
     </message>
 </context>
 <context>
@@ -1322,6 +1401,50 @@ Pulse &quot;choose Printer..&quot; y elija una impresora, o elija allí &quot;Im
     <message>
         <source>Paper:</source>
         <translation>Papel:</translation>
+    </message>
+    <message>
+        <source>The whole page about the centre</source>
+        <translation>La página entera en torno al centro</translation>
+    </message>
+    <message>
+        <source>The graduated band alone, as large as the paper allows</source>
+        <translation>Solo la banda graduada, tan grande como el papel permita</translation>
+    </message>
+    <message>
+        <source>Beside the arc&apos;s (to glue on the index arm)</source>
+        <translation>Junto al del arco (para pegar en la alidada)</translation>
+    </message>
+    <message>
+        <source>Instead of the arc&apos;s</source>
+        <translation>En lugar del del arco</translation>
+    </message>
+    <message>
+        <source>Outline the band to cut it out</source>
+        <translation>Contornear la banda para recortarla</translation>
+    </message>
+    <message>
+        <source>Mirror-reversed (toner transfer, film)</source>
+        <translation>Invertida en espejo (transferencia de tóner, película)</translation>
+    </message>
+    <message>
+        <source>Negative: white on black (etching mask)</source>
+        <translation>Negativo: blanco sobre negro (máscara de grabado)</translation>
+    </message>
+    <message>
+        <source>Layout:</source>
+        <translation>Disposición:</translation>
+    </message>
+    <message>
+        <source>Vernier piece:</source>
+        <translation>Pieza del nonio:</translation>
+    </message>
+    <message>
+        <source>Cut lines:</source>
+        <translation>Líneas de corte:</translation>
+    </message>
+    <message>
+        <source>Page:</source>
+        <translation>Página:</translation>
     </message>
 </context>
 <context>

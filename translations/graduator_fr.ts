@@ -65,6 +65,14 @@
         <source>The scale at radius %1 mm needs %2 x %3 mm, which would take %4 pages (%5 x %6) of printable area %7 x %8 mm; at most %9 pages are printed: choose a larger paper or a smaller radius</source>
         <translation>L&apos;échelle de rayon %1 mm demande %2 x %3 mm, soit %4 pages (%5 x %6) de zone imprimable %7 x %8 mm ; au plus %9 pages sont imprimées : choisissez un papier plus grand ou un rayon plus petit</translation>
     </message>
+    <message>
+        <source>reversed</source>
+        <translation>inversé</translation>
+    </message>
+    <message>
+        <source>%1, reversed</source>
+        <translation>%1, inversé</translation>
+    </message>
 </context>
 <context>
     <name>ExportDialog</name>
@@ -242,6 +250,26 @@
     <message>
         <source>Label size in points (default 6).</source>
         <translation>Taille des étiquettes en points (par défaut 6).</translation>
+    </message>
+    <message>
+        <source>Made to measure (band implies --exact): the whole page about the arc&apos;s centre, or the graduated band alone (arc, ticks, labels, vernier and a stub of each end radial with the radius and the way to the centre), turned to the angle that gives the largest radius, or tiled at the radius given (default page). Try: --format pdf --layout band --instrument sextant --orientation landscape -o band.pdf.</source>
+        <translation>Sur mesure (band implique --exact) : la page entière autour du centre de l&apos;arc, ou la seule bande graduée (arc, traits, étiquettes, vernier et un bout de chaque rayon d&apos;extrémité avec le rayon et le chemin du centre), tournée à l&apos;angle qui donne le plus grand rayon, ou découpée en pages au rayon donné (par défaut page). Essayez : --format pdf --layout band --instrument sextant --orientation landscape -o band.pdf.</translation>
+    </message>
+    <message>
+        <source>Made to measure (on and only imply --exact): the vernier drawn a second time on the same radius beyond the arc&apos;s end, with its index mark, a label and an outline to cut it out along (layer cut), to glue on the index arm; only leaves the arc&apos;s own out (default off).</source>
+        <translation>Sur mesure (on et only impliquent --exact) : le vernier dessiné une seconde fois sur le même rayon au-delà de la fin de l&apos;arc, avec son trait d&apos;index, une étiquette et un contour pour le découper (calque cut), à coller sur l&apos;alidade ; only omet celui de l&apos;arc (par défaut off).</translation>
+    </message>
+    <message>
+        <source>Made to measure (on implies --exact): the outline of the band, two arcs and two radial ends 2 mm around its ink, to cut it out along: dashed on paper, a hairline with --hairline, layer cut (default off).</source>
+        <translation>Sur mesure (on implique --exact) : le contour de la bande, deux arcs et deux bouts radiaux à 2 mm autour de son encre, pour la découper : en tirets sur le papier, un trait fin avec --hairline, calque cut (par défaut off).</translation>
+    </message>
+    <message>
+        <source>Made to measure (on implies --exact): the whole page mirror-reversed left to right, labels and check ruler included, for a toner transfer or a film printed on its back, on or off (default off).</source>
+        <translation>Sur mesure (on implique --exact) : la page entière inversée de gauche à droite, étiquettes et règle de contrôle comprises, pour un transfert de toner ou un film imprimé sur son envers, on ou off (par défaut off).</translation>
+    </message>
+    <message>
+        <source>Made to measure (on implies --exact): white ink on a page black up to the edge of the printable area, the check ruler too, for a photo-etching mask, on or off (default off; not for dxf).</source>
+        <translation>Sur mesure (on implique --exact) : encre blanche sur une page noire jusqu&apos;au bord de la zone imprimable, la règle de contrôle aussi, pour un masque de photogravure, on ou off (par défaut off ; pas pour dxf).</translation>
     </message>
 </context>
 <context>
@@ -432,6 +460,10 @@
     <message>
         <source>Out of memory while drawing: choose a smaller size or resolution</source>
         <translation>Mémoire épuisée pendant le dessin : choisissez une taille ou une résolution plus petite</translation>
+    </message>
+    <message>
+        <source>a dxf is geometry for a cutter, with no ink or page to invert</source>
+        <translation>un dxf est de la géométrie pour une machine de découpe, sans encre ni page à inverser</translation>
     </message>
 </context>
 <context>
@@ -895,6 +927,38 @@ Cliquez sur « choose Printer.. » et choisissez une imprimante, ou choisissez-y
         <source>: the page was probably scaled to fit: print at 100 %</source>
         <translation>: la page a probablement été mise à l&apos;échelle : imprimez à 100 %</translation>
     </message>
+    <message>
+        <source>%1 does not apply to the CD layout, which is drawn as its disc at its real size</source>
+        <translation>%1 ne s&apos;applique pas à la disposition CD, dessinée comme son disque en vraie grandeur</translation>
+    </message>
+    <message>
+        <source>%1 does not apply with %2 on: the arc reads whole degrees and has no vernier</source>
+        <translation>%1 ne s&apos;applique pas avec %2 on : l&apos;arc se lit en degrés entiers et n&apos;a pas de vernier</translation>
+    </message>
+    <message>
+        <source>%1 needs the vernier: turn %2 on</source>
+        <translation>%1 a besoin du vernier : activez %2</translation>
+    </message>
+    <message>
+        <source>layout</source>
+        <translation>disposition</translation>
+    </message>
+    <message>
+        <source>vernier piece</source>
+        <translation>pièce du vernier</translation>
+    </message>
+    <message>
+        <source>cut lines</source>
+        <translation>lignes de découpe</translation>
+    </message>
+    <message>
+        <source>reversed page</source>
+        <translation>page inversée</translation>
+    </message>
+    <message>
+        <source>negative page</source>
+        <translation>page en négatif</translation>
+    </message>
 </context>
 <context>
     <name>ScaleDocument</name>
@@ -996,6 +1060,21 @@ Cliquez sur « choose Printer.. » et choisissez une imprimante, ou choisissez-y
     <message>
         <source>%1 is not a Graduator scale file: it is larger than %2 bytes</source>
         <translation>%1 n&apos;est pas un fichier d&apos;échelle Graduator : il dépasse %2 octets</translation>
+    </message>
+</context>
+<context>
+    <name>ScalePieces</name>
+    <message>
+        <source>R %1 mm</source>
+        <translation>R %1 mm</translation>
+    </message>
+    <message>
+        <source>Vernier</source>
+        <translation>Vernier</translation>
+    </message>
+    <message>
+        <source>centre this way</source>
+        <translation>centre par ici</translation>
     </message>
 </context>
 <context>
@@ -1322,6 +1401,50 @@ Cliquez sur « choose Printer.. » et choisissez une imprimante, ou choisissez-y
     <message>
         <source>Paper:</source>
         <translation>Papier :</translation>
+    </message>
+    <message>
+        <source>The whole page about the centre</source>
+        <translation>La page entière autour du centre</translation>
+    </message>
+    <message>
+        <source>The graduated band alone, as large as the paper allows</source>
+        <translation>La seule bande graduée, aussi grande que le papier le permet</translation>
+    </message>
+    <message>
+        <source>Beside the arc&apos;s (to glue on the index arm)</source>
+        <translation>À côté de celui de l&apos;arc (à coller sur l&apos;alidade)</translation>
+    </message>
+    <message>
+        <source>Instead of the arc&apos;s</source>
+        <translation>À la place de celui de l&apos;arc</translation>
+    </message>
+    <message>
+        <source>Outline the band to cut it out</source>
+        <translation>Contourner la bande pour la découper</translation>
+    </message>
+    <message>
+        <source>Mirror-reversed (toner transfer, film)</source>
+        <translation>Inversée en miroir (transfert de toner, film)</translation>
+    </message>
+    <message>
+        <source>Negative: white on black (etching mask)</source>
+        <translation>Négatif : blanc sur noir (masque de gravure)</translation>
+    </message>
+    <message>
+        <source>Layout:</source>
+        <translation>Disposition :</translation>
+    </message>
+    <message>
+        <source>Vernier piece:</source>
+        <translation>Pièce du vernier :</translation>
+    </message>
+    <message>
+        <source>Cut lines:</source>
+        <translation>Lignes de découpe :</translation>
+    </message>
+    <message>
+        <source>Page:</source>
+        <translation>Page :</translation>
     </message>
 </context>
 <context>

@@ -65,6 +65,14 @@
         <source>The scale at radius %1 mm needs %2 x %3 mm, which would take %4 pages (%5 x %6) of printable area %7 x %8 mm; at most %9 pages are printed: choose a larger paper or a smaller radius</source>
         <translation>A escala com raio de %1 mm precisa de %2 x %3 mm, o que ocuparia %4 páginas (%5 x %6) com área imprimível de %7 x %8 mm; no máximo %9 páginas são impressas: escolha um papel maior ou um raio menor</translation>
     </message>
+    <message>
+        <source>reversed</source>
+        <translation>invertido</translation>
+    </message>
+    <message>
+        <source>%1, reversed</source>
+        <translation>%1, invertido</translation>
+    </message>
 </context>
 <context>
     <name>ExportDialog</name>
@@ -242,6 +250,26 @@
     <message>
         <source>Label size in points (default 6).</source>
         <translation>Tamanho dos rótulos em pontos (padrão 6).</translation>
+    </message>
+    <message>
+        <source>Made to measure (band implies --exact): the whole page about the arc&apos;s centre, or the graduated band alone (arc, ticks, labels, vernier and a stub of each end radial with the radius and the way to the centre), turned to the angle that gives the largest radius, or tiled at the radius given (default page). Try: --format pdf --layout band --instrument sextant --orientation landscape -o band.pdf.</source>
+        <translation>Sob medida (band implica --exact): a página inteira em torno do centro do arco, ou só a faixa graduada (arco, traços, rótulos, nônio e um trecho de cada raio extremo com o raio e o caminho do centro), girada ao ângulo que dá o maior raio, ou dividida em páginas no raio dado (padrão page). Experimente: --format pdf --layout band --instrument sextant --orientation landscape -o band.pdf.</translation>
+    </message>
+    <message>
+        <source>Made to measure (on and only imply --exact): the vernier drawn a second time on the same radius beyond the arc&apos;s end, with its index mark, a label and an outline to cut it out along (layer cut), to glue on the index arm; only leaves the arc&apos;s own out (default off).</source>
+        <translation>Sob medida (on e only implicam --exact): o nônio desenhado uma segunda vez no mesmo raio além do fim do arco, com seu traço de índice, um rótulo e um contorno para recortá-lo (camada cut), para colar na alidade; only omite o do arco (padrão off).</translation>
+    </message>
+    <message>
+        <source>Made to measure (on implies --exact): the outline of the band, two arcs and two radial ends 2 mm around its ink, to cut it out along: dashed on paper, a hairline with --hairline, layer cut (default off).</source>
+        <translation>Sob medida (on implica --exact): o contorno da faixa, dois arcos e duas pontas radiais a 2 mm da sua tinta, para recortá-la: tracejado no papel, uma linha finíssima com --hairline, camada cut (padrão off).</translation>
+    </message>
+    <message>
+        <source>Made to measure (on implies --exact): the whole page mirror-reversed left to right, labels and check ruler included, for a toner transfer or a film printed on its back, on or off (default off).</source>
+        <translation>Sob medida (on implica --exact): a página inteira espelhada da esquerda para a direita, rótulos e régua de controle incluídos, para uma transferência de toner ou um filme impresso no verso, on ou off (padrão off).</translation>
+    </message>
+    <message>
+        <source>Made to measure (on implies --exact): white ink on a page black up to the edge of the printable area, the check ruler too, for a photo-etching mask, on or off (default off; not for dxf).</source>
+        <translation>Sob medida (on implica --exact): tinta branca numa página preta até a borda da área imprimível, também a régua de controle, para uma máscara de fotogravura, on ou off (padrão off; não para dxf).</translation>
     </message>
 </context>
 <context>
@@ -432,6 +460,10 @@
     <message>
         <source>Out of memory while drawing: choose a smaller size or resolution</source>
         <translation>Memória esgotada ao desenhar: escolha um tamanho ou uma resolução menor</translation>
+    </message>
+    <message>
+        <source>a dxf is geometry for a cutter, with no ink or page to invert</source>
+        <translation>um dxf é geometria para uma cortadora, sem tinta nem página a inverter</translation>
     </message>
 </context>
 <context>
@@ -895,6 +927,38 @@ Clique em &quot;choose Printer..&quot; e escolha uma impressora, ou escolha &quo
         <source>: the page was probably scaled to fit: print at 100 %</source>
         <translation>: a página provavelmente foi redimensionada para caber: imprima a 100 %</translation>
     </message>
+    <message>
+        <source>%1 does not apply to the CD layout, which is drawn as its disc at its real size</source>
+        <translation>%1 não se aplica ao layout CD, desenhado como seu disco em tamanho real</translation>
+    </message>
+    <message>
+        <source>%1 does not apply with %2 on: the arc reads whole degrees and has no vernier</source>
+        <translation>%1 não se aplica com %2 on: o arco se lê em graus inteiros e não tem nônio</translation>
+    </message>
+    <message>
+        <source>%1 needs the vernier: turn %2 on</source>
+        <translation>%1 precisa do nônio: ative %2</translation>
+    </message>
+    <message>
+        <source>layout</source>
+        <translation>disposição</translation>
+    </message>
+    <message>
+        <source>vernier piece</source>
+        <translation>peça do nônio</translation>
+    </message>
+    <message>
+        <source>cut lines</source>
+        <translation>linhas de corte</translation>
+    </message>
+    <message>
+        <source>reversed page</source>
+        <translation>página espelhada</translation>
+    </message>
+    <message>
+        <source>negative page</source>
+        <translation>página em negativo</translation>
+    </message>
 </context>
 <context>
     <name>ScaleDocument</name>
@@ -996,6 +1060,21 @@ Clique em &quot;choose Printer..&quot; e escolha uma impressora, ou escolha &quo
     <message>
         <source>%1 is not a Graduator scale file: it is larger than %2 bytes</source>
         <translation>%1 não é um arquivo de escala do Graduator: é maior que %2 bytes</translation>
+    </message>
+</context>
+<context>
+    <name>ScalePieces</name>
+    <message>
+        <source>R %1 mm</source>
+        <translation>R %1 mm</translation>
+    </message>
+    <message>
+        <source>Vernier</source>
+        <translation>Nônio</translation>
+    </message>
+    <message>
+        <source>centre this way</source>
+        <translation>centro nesta direção</translation>
     </message>
 </context>
 <context>
@@ -1322,6 +1401,50 @@ Clique em &quot;choose Printer..&quot; e escolha uma impressora, ou escolha &quo
     <message>
         <source>Paper:</source>
         <translation>Papel:</translation>
+    </message>
+    <message>
+        <source>The whole page about the centre</source>
+        <translation>A página inteira em torno do centro</translation>
+    </message>
+    <message>
+        <source>The graduated band alone, as large as the paper allows</source>
+        <translation>Só a faixa graduada, tão grande quanto o papel permitir</translation>
+    </message>
+    <message>
+        <source>Beside the arc&apos;s (to glue on the index arm)</source>
+        <translation>Ao lado do do arco (para colar na alidade)</translation>
+    </message>
+    <message>
+        <source>Instead of the arc&apos;s</source>
+        <translation>No lugar do do arco</translation>
+    </message>
+    <message>
+        <source>Outline the band to cut it out</source>
+        <translation>Contornar a faixa para recortá-la</translation>
+    </message>
+    <message>
+        <source>Mirror-reversed (toner transfer, film)</source>
+        <translation>Espelhada (transferência de toner, filme)</translation>
+    </message>
+    <message>
+        <source>Negative: white on black (etching mask)</source>
+        <translation>Negativo: branco sobre preto (máscara de gravação)</translation>
+    </message>
+    <message>
+        <source>Layout:</source>
+        <translation>Disposição:</translation>
+    </message>
+    <message>
+        <source>Vernier piece:</source>
+        <translation>Peça do nônio:</translation>
+    </message>
+    <message>
+        <source>Cut lines:</source>
+        <translation>Linhas de corte:</translation>
+    </message>
+    <message>
+        <source>Page:</source>
+        <translation>Página:</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/CalibrationDialog.h"
 
+#include "ui/ControlDescription.h"
+
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
@@ -49,6 +51,16 @@ TCalibrationDialog::TCalibrationDialog(double horizontalLength, double verticalL
     // Wrapped texts take the height their width needs, whatever they say and in any font.
     layout->setSizeConstraint(QLayout::SetMinimumSize);
     intro->setMinimumWidth(intro->fontMetrics().averageCharWidth() * 50);
+
+    DescribeControl(MeasuredHorizontal, tr("Measured horizontal bar"),
+                    tr("The length of the horizontal bar as your steel rule measures it, from 0 "
+                       "to the last tick; printed true it is %1 mm")
+                        .arg(horizontalLength));
+    DescribeControl(MeasuredVertical, tr("Measured vertical bar"),
+                    tr("The length of the vertical bar as your steel rule measures it, from 0 to "
+                       "the last tick; printed true it is %1 mm")
+                        .arg(verticalLength));
+    Refusal->setAccessibleName(tr("Why the lengths are refused"));
 }
 
 TPrinterCalibration TCalibrationDialog::Calibration() const {

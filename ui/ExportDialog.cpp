@@ -2,6 +2,7 @@
 #include "ui/ExportDialog.h"
 
 #include "export/ExportOptionTable.h"
+#include "ui/ControlDescription.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -56,7 +57,14 @@ TExportFormat ExportFormatOf(const QString& filter, const QString& path) {
     return TExportFormat::Pdf;
 }
 
-std::optional<TExportChoice> ChooseExport(QWidget* parent, TTextMode textMode, bool hairline,
+QString ExportSuffix(TExportFormat format) {
+    for (const TFormatFilter& f : Filters)
+        if (f.Format == format)
+            return QString::fromLatin1(f.Suffix);
+    return QString::fromLatin1(Filters[0].Suffix);
+}
+
+std::optional<TExportChoice> ChooseExport(QWidget* parent, const TExportChoice& start,
                                           bool madeToMeasure) {
     QFileDialog dialog(parent, QCoreApplication::translate("ExportDialog", "Export the scale"));
     // Qt's own dialog, so that the text mode and the hairline can sit beside the file name.
@@ -66,22 +74,49 @@ std::optional<TExportChoice> ChooseExport(QWidget* parent, TTextMode textMode, b
     for (const TFormatFilter& f : Filters)
         filters << FilterText(f);
     dialog.setNameFilters(filters);
-    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    const auto formatIndex = [](TExportFormat format) {
+        for (std::size_t i = 0; i < std::size(Filters); ++i)
+            if (Filters[i].Format == format)
+                return int(i);
+        return 0;
+    };
+    const QString startFilter = filters[formatIndex(start.Format)];
+    dialog.selectNameFilter(startFilter);
+    dialog.setDefaultSuffix(ExportSuffix(start.Format));
+    if (!start.Path.isEmpty()) {
+        const QFileInfo file(start.Path);
+        dialog.setDirectory(file.absolutePath());
+        dialog.selectFile(file.fileName());
+    }
 
     auto* textModes = new QComboBox(&dialog);
+    textModes->setObjectName(QStringLiteral("ExportTextMode"));
     textModes->addItems(
         {QCoreApplication::translate("ExportDialog", "Text"),
          QCoreApplication::translate("ExportDialog", "Glyph outlines"),
          QCoreApplication::translate("ExportDialog", "Single strokes (engraving)")});
-    textModes->setCurrentIndex(static_cast<int>(textMode));
+    textModes->setCurrentIndex(static_cast<int>(start.TextMode));
     auto* hairlineBox = new QCheckBox(
         QCoreApplication::translate("ExportDialog", "Hairline (0.001 mm) for laser cutting"),
         &dialog);
-    hairlineBox->setChecked(hairline);
+    hairlineBox->setObjectName(QStringLiteral("ExportHairline"));
+    hairlineBox->setChecked(start.Hairline);
+    auto* labels = new QLabel(QCoreApplication::translate("ExportDialog", "Labels:"), &dialog);
+    labels->setBuddy(textModes);
+    DescribeControl(
+        textModes, QCoreApplication::translate("ExportDialog", "Labels"),
+        QCoreApplication::translate("ExportDialog",
+                                    "How the scale's numbers are written: as text in the font, as "
+                                    "the outlines of its glyphs, or as single strokes for "
+                                    "engraving (vector files made to measure, and DXF)"));
+    DescribeControl(
+        hairlineBox, QCoreApplication::translate("ExportDialog", "Hairline"),
+        QCoreApplication::translate("ExportDialog",
+                                    "Every line 0.001 mm wide, which many laser cutters take as a "
+                                    "cut (vector files made to measure, and DXF)"));
     if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
         const int row = grid->rowCount();
-        grid->addWidget(new QLabel(QCoreApplication::translate("ExportDialog", "Labels:"), &dialog),
-                        row, 0);
+        grid->addWidget(labels, row, 0);
         grid->addWidget(textModes, row, 1);
         grid->addWidget(hairlineBox, row + 1, 1);
     }
@@ -91,7 +126,7 @@ std::optional<TExportChoice> ChooseExport(QWidget* parent, TTextMode textMode, b
         hairlineBox->setEnabled(TakesHairline(format, madeToMeasure));
     };
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, offerCutterChoices);
-    offerCutterChoices(dialog.selectedNameFilter());
+    offerCutterChoices(startFilter);
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& filter) {
         dialog.setDefaultSuffix(
             QString::fromLatin1(Filters[std::max<int>(0, filters.indexOf(filter))].Suffix));

@@ -20,10 +20,13 @@ struct TExportChoice {
 };
 
 // A save dialog offering PDF, SVG, PNG and DXF, with the text mode and the hairline beside the
-// file name, opened on the scale's own and offered where the exporter takes them; nothing when
-// cancelled.
-std::optional<TExportChoice> ChooseExport(QWidget* parent, TTextMode textMode, bool hairline,
+// file name, offered where the exporter takes them; it opens on the start's file (its folder and
+// name, with the suffix of its format), format, text mode and hairline. Nothing when cancelled.
+std::optional<TExportChoice> ChooseExport(QWidget* parent, const TExportChoice& start,
                                           bool madeToMeasure);
+
+// The file suffix of a format the dialog offers ("pdf").
+QString ExportSuffix(TExportFormat format);
 
 // Whether a format written in the scale's geometry takes the dialog's text mode and hairline,
 // as the exporter's options do.

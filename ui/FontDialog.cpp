@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/FontDialog.h"
 
+#include "ui/ControlDescription.h"
+
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
@@ -76,8 +78,14 @@ TFontDialog::TFontDialog(QWidget* parent) : QDialog(parent) {
     side->addLayout(form);
     side->addWidget(effects);
     side->addStretch(1);
+    // The list's label, so that Alt+F reaches it and a screen reader names it.
+    auto* faces = new QVBoxLayout;
+    auto* facesLabel = new QLabel(tr("&Face:"), this);
+    facesLabel->setBuddy(FamilyList);
+    faces->addWidget(facesLabel);
+    faces->addWidget(FamilyList, 1);
     auto* choices = new QHBoxLayout;
-    choices->addWidget(FamilyList, 1);
+    choices->addLayout(faces, 1);
     choices->addLayout(side);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(choices, 1);
@@ -92,6 +100,16 @@ TFontDialog::TFontDialog(QWidget* parent) : QDialog(parent) {
     connect(SizeBox, &QSpinBox::valueChanged, this, &TFontDialog::ShowSample);
     connect(UnderlineBox, &QCheckBox::toggled, this, &TFontDialog::ShowSample);
     connect(StrikeOutBox, &QCheckBox::toggled, this, &TFontDialog::ShowSample);
+
+    DescribeControl(FamilyList, tr("Face"),
+                    tr("The TrueType faces installed; the scale's numbers are drawn in the one "
+                       "chosen"));
+    DescribeControl(StyleBox, tr("Style"), tr("Regular, italic, bold or bold italic"));
+    DescribeControl(SizeBox, tr("Size in points"), tr("The size of the scale's numbers"));
+    DescribeControl(UnderlineBox, tr("Underline"), tr("Underline the scale's numbers"));
+    DescribeControl(StrikeOutBox, tr("Strikeout"), tr("Strike the scale's numbers through"));
+    DescribeControl(ColorButton, tr("Colour"), tr("Choose the colour of the scale's numbers"));
+    Sample->setAccessibleName(tr("Sample of the font"));
 }
 
 void TFontDialog::SetFont(const TFont& font) {

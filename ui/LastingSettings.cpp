@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/LastingSettings.h"
 
+#include "engine/scale/ScaleWords.h"
+#include "export/ExportOptionTable.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -15,6 +18,15 @@ namespace {
 const QString LastFolderKey = QStringLiteral("LastFolder");
 const QString RecentFilesKey = QStringLiteral("RecentFiles");
 const QString WindowGeometryKey = QStringLiteral("WindowGeometry");
+const QString ExportFolderKey = QStringLiteral("Export/Folder");
+const QString ExportFormatKey = QStringLiteral("Export/Format");
+const QString ExportTextModeKey = QStringLiteral("Export/TextMode");
+const QString ExportHairlineKey = QStringLiteral("Export/Hairline");
+
+const QList<TWord<bool>>& SwitchWords() {
+    static const QList<TWord<bool>> words = {{false, "off"}, {true, "on"}};
+    return words;
+}
 
 // Keys of what this program keeps, and of what earlier versions kept (the scale's own
 // settings, which now belong to its file): anything else is foreign.
@@ -24,6 +36,10 @@ bool KnownKey(const QString& key) {
         LastFolderKey,
         RecentFilesKey,
         WindowGeometryKey,
+        ExportFolderKey,
+        ExportFormatKey,
+        ExportTextModeKey,
+        ExportHairlineKey,
         QStringLiteral("MadeToMeasure/Enabled"),
         QStringLiteral("MadeToMeasure/RadiusMm"),
         QStringLiteral("MadeToMeasure/LineWidthMm"),
@@ -150,6 +166,17 @@ std::optional<QString> TLastingSettings::Text(const QString& key) {
     return std::nullopt;
 }
 
+template <typename T>
+std::optional<T> TLastingSettings::Word(const QString& key, const QList<TWord<T>>& words) {
+    const std::optional<QString> text = Text(key);
+    if (!text)
+        return std::nullopt;
+    const std::optional<T> value = ValueOfWord(words, *text);
+    if (!value)
+        WarnOfDamage(key);
+    return value;
+}
+
 // Only the keys of the change, then at once to the disk: QSettings merges them into the file
 // as another window left it.
 void TLastingSettings::Write(const QString& key, const QVariant& value) {
@@ -264,5 +291,29 @@ void TLastingSettings::SetWindowGeometry(const QByteArray& geometry) {
     if (geometry == WindowGeometry())
         return;
     Write(WindowGeometryKey, geometry);
+    Commit();
+}
+
+std::optional<TExportChoice> TLastingSettings::LastExport() {
+    const std::optional<QString> folder = Text(ExportFolderKey);
+    if (!folder)
+        return std::nullopt;
+    TExportChoice choice;
+    choice.Path = *folder;
+    // The exporter's own words, so that the file reads like its command line.
+    const std::optional<TExportFormat> format = Word(ExportFormatKey, ExportFormatWords());
+    // The dialog offers no trace.
+    if (format && *format != TExportFormat::Trace)
+        choice.Format = *format;
+    choice.TextMode = Word(ExportTextModeKey, TextModeWords()).value_or(choice.TextMode);
+    choice.Hairline = Word(ExportHairlineKey, SwitchWords()).value_or(choice.Hairline);
+    return choice;
+}
+
+void TLastingSettings::SetLastExport(const TExportChoice& choice) {
+    Write(ExportFolderKey, QFileInfo(choice.Path).absolutePath());
+    Write(ExportFormatKey, WordOf(ExportFormatWords(), choice.Format));
+    Write(ExportTextModeKey, WordOf(TextModeWords(), choice.TextMode));
+    Write(ExportHairlineKey, WordOf(SwitchWords(), choice.Hairline));
     Commit();
 }

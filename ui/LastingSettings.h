@@ -2,6 +2,8 @@
 #pragma once
 
 #include "engine/page/PrinterCalibration.h"
+#include "engine/scale/ScaleWords.h"
+#include "ui/ExportDialog.h"
 
 #include <QByteArray>
 #include <QSettings>
@@ -17,11 +19,11 @@ inline constexpr char SettingsOrganisation[] = "Graduator";
 inline constexpr char SettingsApplication[] = "graduator";
 
 // What belongs to this machine and lasts between runs: every printer's calibration, the folder
-// of the last scale file, the recent scale files and the window's place. The scale itself is a
-// document of its own. A value that is missing, of the wrong type or out of range reads as the
-// default; a damaged or foreign file, or one that is no regular file, is named once on standard
-// error and never stops the program. Each change writes only its own keys, so that two windows
-// do not undo each other's; a change that could not be written is told once.
+// of the last scale file, the recent scale files, the window's place and what Export… chose. The
+// scale itself is a document of its own. A value that is missing, of the wrong type or out of range
+// reads as the default; a damaged or foreign file, or one that is no regular file, is named once on
+// standard error and never stops the program. Each change writes only its own keys, so that two
+// windows do not undo each other's; a change that could not be written is told once.
 class TLastingSettings {
 public:
     static constexpr int MaximumRecentFiles = 8;
@@ -46,6 +48,12 @@ public:
     QByteArray WindowGeometry();
     void SetWindowGeometry(const QByteArray& geometry);
 
+    // The folder (as the choice's path), format, text mode and hairline Export… chose last;
+    // nothing before the first export. A value that cannot be read takes its default.
+    std::optional<TExportChoice> LastExport();
+    // Keeps the folder of the choice's file, not the file itself.
+    void SetLastExport(const TExportChoice& choice);
+
     // The settings file.
     QString FileName() const;
     // Told once, with the reason, when a change could not be written.
@@ -62,6 +70,8 @@ private:
     std::optional<QVariant> Read(const QString& key);
     std::optional<double> Number(const QString& key, double low, double high);
     std::optional<QString> Text(const QString& key);
+    // A word of the list, or nothing (a word it does not hold is damage).
+    template <typename T> std::optional<T> Word(const QString& key, const QList<TWord<T>>& words);
     void Write(const QString& key, const QVariant& value);
     void Remove(const QString& key);
     void Commit();

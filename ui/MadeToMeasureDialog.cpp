@@ -2,6 +2,7 @@
 #include "ui/MadeToMeasureDialog.h"
 
 #include "engine/scale/ScaleChecks.h"
+#include "ui/ControlDescription.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -82,6 +83,19 @@ void TMadeToMeasureDialog::CreateFields() {
     TextMode->addItem(tr("Glyph outlines"), static_cast<int>(TTextMode::Outline));
     TextMode->addItem(tr("Single strokes (engraving)"), static_cast<int>(TTextMode::Stroke));
     Tile = new QCheckBox(tr("Larger than the paper: over several pages"), this);
+    Layout = new QComboBox(this);
+    Layout->addItem(tr("The whole page about the centre"),
+                    static_cast<int>(TScaleLayout::WholePage));
+    Layout->addItem(tr("The graduated band alone, as large as the paper allows"),
+                    static_cast<int>(TScaleLayout::Band));
+    VernierPiece = new QComboBox(this);
+    VernierPiece->addItem(tr("None"), static_cast<int>(TVernierPiece::Off));
+    VernierPiece->addItem(tr("Beside the arc's (to glue on the index arm)"),
+                          static_cast<int>(TVernierPiece::On));
+    VernierPiece->addItem(tr("Instead of the arc's"), static_cast<int>(TVernierPiece::Only));
+    CutLines = new QCheckBox(tr("Outline the band to cut it out"), this);
+    Reversed = new QCheckBox(tr("Mirror-reversed (toner transfer, film)"), this);
+    Negative = new QCheckBox(tr("Negative: white on black (etching mask)"), this);
     Paper = new QComboBox(this);
     for (const QPageSize::PageSizeId id : Papers)
         Paper->addItem(QPageSize::name(id), static_cast<int>(id));
@@ -113,9 +127,67 @@ void TMadeToMeasureDialog::CreateFields() {
     layout->addRow(tr("Check ruler:"), CheckRuler);
     layout->addRow(tr("Labels:"), TextMode);
     layout->addRow(tr("Tiling:"), Tile);
+    layout->addRow(tr("Layout:"), Layout);
+    layout->addRow(tr("Vernier piece:"), VernierPiece);
+    layout->addRow(tr("Cut lines:"), CutLines);
+    layout->addRow(tr("Page:"), Row(this, {Reversed, Negative}));
     layout->addRow(tr("Paper:"), Row(this, {Paper, Orientation}));
     layout->addRow(Refusal);
     layout->addRow(buttons);
+    DescribeFields();
+}
+
+void TMadeToMeasureDialog::DescribeFields() {
+    const std::pair<QWidget*, std::pair<QString, QString>> fields[] = {
+        {FitToPage,
+         {tr("Fit to page"),
+          tr("The largest radius at which the whole scale fits the printable area")}},
+        {GivenRadius, {tr("Radius of your own"), tr("Draw the arc at the radius beside")}},
+        {Radius,
+         {tr("Radius in millimetres"), tr("The arc's radius, from %1 to %2 mm")
+                                           .arg(TExactSettings::MinimumRadiusMm)
+                                           .arg(TExactSettings::MaximumRadiusMm)}},
+        {LineWidth,
+         {tr("Line width in millimetres"), tr("The width of every line, from %1 to %2 mm")
+                                               .arg(TExactSettings::MinimumLineWidthMm)
+                                               .arg(TExactSettings::MaximumLineWidthMm)}},
+        {Hairline,
+         {tr("Hairline"), tr("Every line 0.001 mm wide, which many laser cutters take as a cut")}},
+        {ArcSpan,
+         {tr("Arc span in degrees"),
+          tr("The arc drawn, from %1 to %2 degrees; its reading range must be whole degrees")
+              .arg(TArcDesign::MinimumArcDeg)
+              .arg(TArcDesign::MaximumArcDeg)}},
+        {OwnArc, {tr("The instrument's own arc"), tr("The arc of the chosen instrument type")}},
+        {VernierStep,
+         {tr("Vernier step"), tr("What the vernier reads to, from one minute down to 6 seconds")}},
+        {Drum,
+         {tr("Micrometer drum"),
+          tr("Whole degrees on the arc and the minutes on a drum drawn beside it")}},
+        {DrumDiameter,
+         {tr("Drum diameter in millimetres"), tr("The drum's diameter, from %1 to %2 mm")
+                                                  .arg(TDrumSettings::MinimumDiameterMm)
+                                                  .arg(TDrumSettings::MaximumDiameterMm)}},
+        {DrumVernier,
+         {tr("Drum vernier"), tr("A fixed vernier beside the drum's index, to a fifth or a "
+                                 "tenth of a minute")}},
+        {CheckRuler,
+         {tr("Check ruler"), tr("Bars of 100 mm ticked every millimetre, to check the printed "
+                                "size with a steel rule")}},
+        {TextMode,
+         {tr("Labels"), tr("The numbers as text in the font, as the outlines of its glyphs, or "
+                           "as single strokes for engraving")}},
+        {Tile,
+         {tr("Tiling"), tr("A scale larger than the paper is printed over several pages, with "
+                           "register marks to glue them together")}},
+        {Paper, {tr("Paper"), tr("The paper the scale is printed on")}},
+        {Orientation,
+         {tr("Orientation"), tr("The paper upright (portrait) or across "
+                                "(landscape)")}},
+    };
+    for (const auto& [field, text] : fields)
+        DescribeControl(field, text.first, text.second);
+    Refusal->setAccessibleName(tr("Why the settings are refused"));
 }
 
 void TMadeToMeasureDialog::ShowScale(const TScaleDescription& scale) {
@@ -142,6 +214,11 @@ void TMadeToMeasureDialog::ShowScale(const TScaleDescription& scale) {
     CheckRuler->setChecked(exact.CheckRuler);
     TextMode->setCurrentIndex(IndexOfData(TextMode, static_cast<int>(exact.TextMode)));
     Tile->setChecked(exact.Tile);
+    Layout->setCurrentIndex(IndexOfData(Layout, static_cast<int>(exact.Layout)));
+    VernierPiece->setCurrentIndex(IndexOfData(VernierPiece, static_cast<int>(exact.VernierPiece)));
+    CutLines->setChecked(exact.CutLines);
+    Reversed->setChecked(exact.Reversed);
+    Negative->setChecked(exact.Negative);
     if (Paper->findData(static_cast<int>(scale.Paper)) < 0)
         Paper->addItem(QPageSize::name(scale.Paper), static_cast<int>(scale.Paper));
     Paper->setCurrentIndex(IndexOfData(Paper, static_cast<int>(scale.Paper)));
@@ -175,6 +252,11 @@ TScaleDescription TMadeToMeasureDialog::Scale() const {
     exact.CheckRuler = CheckRuler->isChecked();
     exact.TextMode = static_cast<TTextMode>(TextMode->currentData().toInt());
     exact.Tile = Tile->isChecked();
+    exact.Layout = static_cast<TScaleLayout>(Layout->currentData().toInt());
+    exact.VernierPiece = static_cast<TVernierPiece>(VernierPiece->currentData().toInt());
+    exact.CutLines = CutLines->isChecked();
+    exact.Reversed = Reversed->isChecked();
+    exact.Negative = Negative->isChecked();
     scale.Paper = static_cast<QPageSize::PageSizeId>(Paper->currentData().toInt());
     scale.Orientation = static_cast<QPageLayout::Orientation>(Orientation->currentData().toInt());
     return scale;

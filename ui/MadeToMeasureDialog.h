@@ -13,7 +13,8 @@ class QRadioButton;
 
 // Every setting of the made-to-measure drawing in one dialog: the radius or fit to page, the
 // line width or a hairline, the arc span, the vernier step, the drum, the check ruler, the
-// labels' text mode, tiling, the paper and its orientation. The fields take more than can be
+// labels' text mode, tiling, the band alone, the vernier piece, the cut lines, the page
+// mirror-reversed or negative, the paper and its orientation. The fields take more than can be
 // drawn, so that OK can say why a value is refused, with the exporter's reason; the dialog then
 // stays open and nothing is kept.
 class TMadeToMeasureDialog : public QDialog {
@@ -41,6 +42,11 @@ public:
     QCheckBox* CheckRuler;
     QComboBox* TextMode;
     QCheckBox* Tile;
+    QComboBox* Layout;
+    QComboBox* VernierPiece;
+    QCheckBox* CutLines;
+    QCheckBox* Reversed;
+    QCheckBox* Negative;
     QComboBox* Paper;
     QComboBox* Orientation;
     // Why the settings were refused; hidden until they are.
@@ -50,6 +56,7 @@ private:
     TScaleDescription Given_;
 
     void CreateFields();
+    void DescribeFields();
     void ShowScale(const TScaleDescription& scale);
     void FollowChoices();
 };

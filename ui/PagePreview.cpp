@@ -8,6 +8,8 @@
 #include <QCoreApplication>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 
 bool SameOptions(const TScaleOptions& a, const TScaleOptions& b) {
@@ -65,12 +67,13 @@ void TPagePreview::Paint(QPainter& painter, TSextantScaleMaker& maker, const TSu
     if (Layout_) {
         // A classic paint or a print may have left other options in the maker since.
         ApplyScaleOptions(maker, subject.Options);
-        // A scale of several pages shows its first, as it prints.
+        // A scale of several pages shows one at a time, as it prints.
         const TTileLayout& tiles = Layout_->Tiles();
-        painter.translate(tiles.SheetToPage(0, 0));
-        painter.setClipRect(tiles.Tile(0, 0));
+        const int row = ShownPage_ / tiles.Columns(), column = ShownPage_ % tiles.Columns();
+        painter.translate(tiles.SheetToPage(row, column));
+        painter.setClipRect(tiles.Tile(row, column));
         TExactCanvas canvas(&painter);
-        Layout_->DrawTile(canvas, 0, 0);
+        Layout_->DrawTile(canvas, row, column);
     }
     painter.restore();
 
@@ -80,15 +83,27 @@ void TPagePreview::Paint(QPainter& painter, TSextantScaleMaker& maker, const TSu
                            .arg(QString::number(Layout_->Radius(), 'f', 1), subject.PageName);
         const TTileLayout& tiles = Layout_->Tiles();
         if (tiles.Tiled())
-            note += QCoreApplication::translate("PagePreview", " — page 1 of %1 (%2 × %3)")
-                        .arg(tiles.Pages())
-                        .arg(tiles.Rows())
-                        .arg(tiles.Columns());
+            note += QStringLiteral(" \u2014 ") + PageCaption() +
+                    QStringLiteral(" (%1 \u00d7 %2)").arg(tiles.Rows()).arg(tiles.Columns());
         PaintCornerNote(painter, note);
     } else {
         PaintCornerNote(painter, subject.PageName);
         PaintFailure(painter, box, Failure_);
     }
+}
+
+int TPagePreview::PageCount() const {
+    return Layout_ ? Layout_->Tiles().Pages() : 1;
+}
+
+void TPagePreview::ShowPage(int page) {
+    ShownPage_ = std::clamp(page, 0, PageCount() - 1);
+}
+
+QString TPagePreview::PageCaption() const {
+    return QCoreApplication::translate("PagePreview", "page %1 of %2")
+        .arg(ShownPage_ + 1)
+        .arg(PageCount());
 }
 
 bool TPagePreview::LaidOutFor(const TSextantScaleMaker& maker, const TSubject& subject) const {
@@ -110,4 +125,5 @@ void TPagePreview::LayOut(TSextantScaleMaker& maker, const TSubject& subject) {
     } catch (const EScaleError& failure) {
         Failure_ = QString::fromUtf8(failure.what());
     }
+    ShowPage(ShownPage_);
 }

@@ -29,6 +29,16 @@ public:
     void Paint(QPainter& painter, TSextantScaleMaker& maker, const TSubject& subject,
                const TPageView& view);
 
+    // The page of a tiled scale that is shown, from 0, row by row as the pages print; a new
+    // layout keeps it while it has that page.
+    int ShownPage() const { return ShownPage_; }
+    // The pages of the last layout: 1 for a scale on one page or none that fits.
+    int PageCount() const;
+    // Held between the first page and the last.
+    void ShowPage(int page);
+    // "page 2 of 6".
+    QString PageCaption() const;
+
     // The layout of the last paint; nothing when it did not fit.
     const TExactScale* Layout() const { return Layout_ ? &*Layout_ : nullptr; }
     const QString& Failure() const { return Failure_; }
@@ -40,6 +50,7 @@ private:
     TPageFrame LaidOutPage_;
     std::optional<TExactScale> Layout_;
     QString Failure_;
+    int ShownPage_ = 0;
 
     void LayOut(TSextantScaleMaker& maker, const TSubject& subject);
     bool LaidOutFor(const TSextantScaleMaker& maker, const TSubject& subject) const;

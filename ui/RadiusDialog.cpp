@@ -2,6 +2,7 @@
 #include "ui/RadiusDialog.h"
 
 #include "engine/page/ExactScale.h"
+#include "ui/ControlDescription.h"
 
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
@@ -32,6 +33,16 @@ TRadiusDialog::TRadiusDialog(std::optional<double> radiusMm, std::optional<doubl
     layout->addWidget(GivenRadius, 1, 0);
     layout->addWidget(Radius, 1, 1);
     layout->addWidget(buttons, 2, 0, 1, 2);
+
+    DescribeControl(FitToPage, tr("Fit to page"),
+                    tr("The largest radius at which the whole scale fits the printable area"));
+    DescribeControl(GivenRadius, tr("Radius of your own"),
+                    tr("Draw the arc at the radius in the field beside, in millimetres"));
+    DescribeControl(Radius, tr("Radius in millimetres"),
+                    tr("The arc's radius, from %1 to %2 mm; a scale larger than the paper is "
+                       "printed over several pages")
+                        .arg(TExactSettings::MinimumRadiusMm)
+                        .arg(TExactSettings::MaximumRadiusMm));
 }
 
 std::optional<double> TRadiusDialog::RadiusMm() const {

@@ -3,6 +3,8 @@
 
 #include "print/Printer.h"
 #include "ui/DesignFont.h"
+#include "ui/OverlayStatusBar.h"
+#include "ui/PageControls.h"
 #include "ui/PageViewInput.h"
 #include "ui/PaintBox.h"
 #include "ui/RadioGroup.h"
@@ -86,6 +88,8 @@ TFormGraduator::TFormGraduator(QWidget* parent)
     setFont(DesignFont());
 
     CreateMenuBar();
+    EditActions = AddEditMenu(MenuBar, Document_.UndoStack());
+    connect(&Document_, &TScaleDocument::Restored, this, &TFormGraduator::ShowChangedScale);
     resize(DesignSize + QSize(0, MenuBar->sizeHint().height()));
     move(PlaceOnScreen(QPoint(272, 179), size()));
     CreatePanel();
@@ -100,9 +104,14 @@ TFormGraduator::TFormGraduator(QWidget* parent)
     LMissingFonts->hide();
     PageViewInput_ = new TPageViewInput(PaintBox1, PageView_);
     // The page view's commands need the box they move; Help stays the last menu.
-    ViewActions = AddViewMenu(MenuBar, PageView_, PaintBox1);
-    ViewActions.SetEnabled(false);
+    ViewActions = AddViewMenu(MenuBar, PageView_, PagePreview_, PaintBox1);
+    ViewActions.SetEnabled(false, PagePreview_);
     HelpActions = AddHelpMenu(MenuBar, this);
+    PageControls = new TPageControls(ViewActions, this);
+    PageControls->hide();
+    // Laid over the preview, so that a message never moves the drawing under it.
+    StatusBar = new TOverlayStatusBar(PaintBox1);
+    StatusBar->setObjectName(QStringLiteral("StatusBar"));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -113,9 +122,12 @@ TFormGraduator::TFormGraduator(QWidget* parent)
     layout->addWidget(LLegibility);
     LNotice = MakeLineUnderPanel(QStringLiteral("LNotice"), this);
     layout->addWidget(LNotice);
+    layout->addWidget(PageControls);
     layout->addWidget(PaintBox1, 1);
 
     NameControls();
+    DescribeControls();
+    HoldMinimumSize();
     ConnectHandlers();
     SetTabOrder();
     FormCreate();
@@ -200,14 +212,21 @@ void TFormGraduator::ShowMissingFonts() {
     LMissingFonts->show();
 }
 
-void TFormGraduator::SetScale(const TScaleDescription& scale) {
+void TFormGraduator::SetScale(const TScaleDescription& scale, const QString& nameOfSeveral) {
     if (scale.Font != ScaleMaker->Font)
         ScaleMaker->SetFont(scale.Font);
-    const bool turned = scale.Geometry != Scale().Geometry;
-    Document_.SetScale(scale);
+    const TScaleDescription previous = Scale();
+    Document_.Change(scale, nameOfSeveral);
+    ShowChangedScale(previous);
+}
+
+void TFormGraduator::ShowChangedScale(const TScaleDescription& previous) {
+    // Undo brings back a font the maker had before, which was taken then.
+    if (Scale().Font != ScaleMaker->Font)
+        ScaleMaker->SetFont(Scale().Font);
     ShowScale();
     ShowTitle();
-    if (turned)
+    if (Scale().Geometry != previous.Geometry)
         PageView_.Fit();
     RepaintPreview();
 }
@@ -226,13 +245,15 @@ void TFormGraduator::ShowScale() {
         CB_CDSextant->setChecked(scale.Scale.CDSextant);
         RGPrintOrientation->SetItemIndex(scale.Orientation == QPageLayout::Landscape ? 1 : 0);
     }
-    const QSignalBlocker classic(ActionClassic), exact(ActionMadeToMeasure),
-        ruler(ActionCheckRuler);
+    // The geometry's actions are not held: their group keeps one checked only as it hears of
+    // them, and SetMadeToMeasure takes the geometry the scale has already as no change.
+    const QSignalBlocker ruler(ActionCheckRuler);
     (scale.MadeToMeasure() ? ActionMadeToMeasure : ActionClassic)->setChecked(true);
     ActionCheckRuler->setChecked(scale.MadeToMeasure() ? scale.Exact.CheckRuler
                                                        : scale.Scale.CheckRuler);
     PageViewInput_->SetEnabled(scale.MadeToMeasure());
-    ViewActions.SetEnabled(scale.MadeToMeasure());
+    ViewActions.SetEnabled(scale.MadeToMeasure(), PagePreview_);
+    PageControls->setVisible(scale.MadeToMeasure());
 }
 
 // "my.graduator[*] — Graduator", or the program's name alone for a scale never saved (the

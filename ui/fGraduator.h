@@ -6,6 +6,7 @@
 #include "engine/scale/ScaleSetup.h"
 #include "engine/scale/SextantScaleMaker.h"
 #include "engine/surfaces/PainterCanvas.h"
+#include "ui/EditMenu.h"
 #include "ui/ExportDialog.h"
 #include "ui/HelpMenu.h"
 #include "ui/LastingSettings.h"
@@ -36,6 +37,8 @@ class QPrintPreviewDialog;
 class QPushButton;
 class QToolButton;
 class TFontDialog;
+class TOverlayStatusBar;
+class TPageControls;
 class TPageViewInput;
 class TPaintBox;
 class TRadioGroup;
@@ -75,6 +78,8 @@ public:
     QAction* ActionCalibrate;
     QAction* ActionFont;
     THelpActions HelpActions;
+    // Undo and redo of every change to the scale.
+    TEditActions EditActions;
     // The made-to-measure page view's zoom commands, enabled made to measure only.
     TViewActions ViewActions;
 
@@ -112,13 +117,18 @@ public:
     // Under the panel, notes that need no answer: settings that could not be saved, the keys
     // an opened file had that are no settings.
     QLabel* LNotice;
+    // Over the preview, made to measure: the zoom and the pages of a tiled scale.
+    TPageControls* PageControls;
+    // Over the foot of the preview while it says what a print or an export did.
+    TOverlayStatusBar* StatusBar;
 
     // The scale the window edits: the panel's controls and the menus change it; the preview,
     // Print and Export… draw it.
     const TScaleDescription& Scale() const { return Document_.Scale(); }
-    // Takes a scale whole, as an edit: the controls show it and the preview draws it. A font
-    // that is not TrueType is refused (EScaleError) and nothing changes.
-    void SetScale(const TScaleDescription& scale);
+    // Takes a scale whole, as an edit (one step to undo, named nameOfSeveral when it changes
+    // several settings): the controls show it and the preview draws it. A font that is not
+    // TrueType is refused (EScaleError) and nothing changes.
+    void SetScale(const TScaleDescription& scale, const QString& nameOfSeveral = QString());
     const TScaleDocument& Document() const { return Document_; }
     // The classic drawing's options of the scale.
     TScaleOptions Options() const { return Scale().Scale; }
@@ -199,6 +209,8 @@ public:
     // Asks where and how to export; nothing when cancelled.
     using TExportChooser = std::function<std::optional<TExportChoice>()>;
     void SetExportChooser(TExportChooser chooser);
+    // Where and how the Export dialog opens.
+    TExportChoice ExportStart();
     // What Export… writes for a choice, from the controls, the scale font and the printer's page.
     TExportOptions ExportOptionsFor(const TExportChoice& choice) const;
     void BPrinterSetupClick();
@@ -230,8 +242,14 @@ private:
     std::optional<QString> LegibilityWarning();
     void PaintPage(QPainter& painter);
     std::optional<TFont> ChooseFontWithDialog(const TFont& current);
-    // What Print scale and the print preview print, on either printer.
-    void PrintOn(TPrinter& printer);
+    // What Print scale and the print preview print, on either printer; the pages printed.
+    int PrintOn(TPrinter& printer);
+    // Says in the status bar what a command did.
+    void ShowDone(const QString& message);
+    // "1 page", "6 pages".
+    static QString PageCount(int pages);
+    // The exporter's notes as sentences, one a line.
+    static QString Sentences(const QStringList& notes);
     std::optional<TPrinterCalibration> AskForCalibration(const TCalibrationPage& page);
     QString AskForCalibrationFile(const QString& suggested);
     // Nothing when the user gave no file for a PDF printer's page.
@@ -244,8 +262,16 @@ private:
     // The controls and the menus as the scale holds it, without raising their handlers.
     void ShowScale();
     void ShowTitle();
-    // One change of the scale from a control or a menu.
-    template <class TChange> void Edit(TChange change);
+    // A scale put in place of the previous one, by an edit or by undo and redo.
+    void ShowChangedScale(const TScaleDescription& previous);
+    // One change of the scale from a control or a menu, one step to undo.
+    template <class TChange> void Edit(TChange change, const QString& nameOfSeveral = QString());
+    // The page controls follow the zoom and the page the preview shows.
+    void ShowPageControls();
+    // Names and describes every control of the panel for screen readers and tooltips.
+    void DescribeControls();
+    // The smallest window that shows every control of the panel.
+    void HoldMinimumSize();
     void SaveTo(const QString& path);
     void ShowNotice(const QString& text);
     // Every control of the panel, as one change of the scale.
@@ -283,9 +309,9 @@ private:
     std::exception_ptr PreviewFailure_;
 };
 
-template <class TChange> void TFormGraduator::Edit(TChange change) {
+template <class TChange> void TFormGraduator::Edit(TChange change, const QString& nameOfSeveral) {
     TScaleDescription scale = Scale();
     change(scale);
-    Document_.SetScale(scale);
+    Document_.Change(scale, nameOfSeveral);
     ShowTitle();
 }

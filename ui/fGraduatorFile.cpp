@@ -81,11 +81,10 @@ void TFormGraduator::NewClick() {
     if (!MayLoseChanges())
         return;
     ShowNotice(QString());
-    TScaleDocument fresh;
     // The start values' font is the maker's own: no check of the installed faces is needed.
-    if (fresh.Scale().Font != ScaleMaker->Font)
-        ScaleMaker->SetFont(fresh.Scale().Font);
-    Document_ = fresh;
+    if (TScaleDescription().Font != ScaleMaker->Font)
+        ScaleMaker->SetFont(TScaleDescription().Font);
+    Document_.New();
     ShowScale();
     ShowTitle();
     PageView_.Fit();
@@ -101,24 +100,22 @@ void TFormGraduator::OpenClick() {
 }
 
 void TFormGraduator::OpenFile(const QString& path) {
-    TScaleDocument opened;
-    const QStringList warnings = opened.Open(path);
-    if (opened.Scale().Font != ScaleMaker->Font) {
+    const TScaleFileContents opened = TScaleDocument::Read(path);
+    if (opened.Description.Font != ScaleMaker->Font) {
         try {
-            ScaleMaker->SetFont(opened.Scale().Font);
+            ScaleMaker->SetFont(opened.Description.Font);
         } catch (const EScaleError& refusal) {
             throw EScaleFileError(
                 QStringLiteral("%1: %2").arg(path, QString::fromUtf8(refusal.what())));
         }
     }
-    Document_ = opened;
+    Document_.Take(opened.Description, path);
     ShowScale();
     ShowTitle();
     PageView_.Fit();
     RepaintPreview();
-    for (const QString& warning : warnings)
-        QTextStream(stderr) << tr("graduator: warning: %1").arg(warning) << QLatin1Char('\n');
-    ShowNotice(warnings.join(QLatin1Char('\n')));
+    // Told in the window, where the user looks, not in a terminal.
+    ShowNotice(opened.Warnings.join(QLatin1Char('\n')));
     Lasting_->AddRecentFile(QFileInfo(path).absoluteFilePath());
     Lasting_->SetLastFolder(QFileInfo(path).absolutePath());
 }

@@ -87,7 +87,7 @@ void TFormGraduator::MadeToMeasureSettingsClick() {
     TMadeToMeasureDialog dialog(Scale(), this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    SetScale(dialog.Scale());
+    SetScale(dialog.Scale(), tr("Made-to-measure settings"));
 }
 
 void TFormGraduator::RefuseWhatCannotBeDrawn(const TScaleDescription& scale) {

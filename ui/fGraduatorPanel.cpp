@@ -2,6 +2,7 @@
 #include "ui/fGraduator.h"
 
 #include "engine/Settings.h"
+#include "ui/ControlDescription.h"
 #include "ui/DesignFont.h"
 #include "ui/FontDialog.h"
 #include "ui/PaintBox.h"
@@ -146,6 +147,58 @@ void TFormGraduator::CreateCredits() {
     LTermsOfUse->setGeometry(240, 90, 300, 52);
 }
 
+// What a screen reader says for each control and what its tooltip shows; the labels name
+// their fields.
+void TFormGraduator::DescribeControls() {
+    Label1->setBuddy(ComboTipoInstrumento);
+    Label4->setBuddy(EdDivGrau);
+    const std::pair<QWidget*, std::pair<QString, QString>> controls[] = {
+        // The design's own tooltip.
+        {CBMirrorSextant, {tr("Mirror sextant"), CBMirrorSextant->toolTip()}},
+        {ComboTipoInstrumento,
+         {tr("Instrument type"),
+          tr("The arc of the instrument: sextant 60\u00b0, quadrant 90\u00b0 or octant "
+             "45\u00b0")}},
+        {CB_CDSextant,
+         {tr("CD sextant"),
+          tr("Lay the scale out for a sextant built on a compact disc, at its real size")}},
+        {BFont,
+         {tr("Font"), tr("Choose the TrueType face, size and style of the scale's numbers")}},
+        {CBPaintVernier,
+         {tr("Paint vernier"), tr("Add the vernier that reads the scale to one minute of arc")}},
+        {EdDivGrau,
+         {tr("Divisions per degree"),
+          tr("How many divisions each degree of the main scale has, from 1 to 4")}},
+        {RGPrintOrientation,
+         {tr("Print orientation"), tr("The paper upright or across, for the printed page")}},
+        {RGPrintOrientation->Button(0),
+         {tr("Portrait"), tr("Print on the paper upright (portrait)")}},
+        {RGPrintOrientation->Button(1),
+         {tr("Landscape"), tr("Print on the paper across (landscape)")}},
+        {BPrint, {tr("Print scale"), tr("Print the scale on the chosen printer (Ctrl+P)")}},
+        {BPrinterSetup,
+         {tr("Printer setup"), tr("Set up the paper and the page of the current printer")}},
+        {BPrinter, {tr("Choose printer"), tr("Choose the printer, or Print to File for a PDF")}},
+        {URLLabel1,
+         {tr("Graduator's web page"), tr("Open %1 in the web browser").arg(URLLabel1->URL)}},
+        {PaintBox1,
+         {tr("Preview of the scale"),
+          tr("The scale as it prints; made to measure, the wheel zooms, dragging pans and the "
+             "arrow keys pan once it has the focus")}},
+    };
+    for (const auto& [control, text] : controls)
+        DescribeControl(control, text.first, text.second);
+}
+
+// The panel keeps the design's places, so the window is never narrower than its controls
+// reach, nor lower than the panel over a preview that still shows something.
+void TFormGraduator::HoldMinimumSize() {
+    constexpr int SmallestPreview = 100;
+    const QRect controls = PanelMenu->childrenRect();
+    PanelMenu->setMinimumWidth(controls.right() + 1 + controls.left());
+    PaintBox1->setMinimumHeight(SmallestPreview);
+}
+
 // The controls answer to the names the code gives them, so that tools driving the window from
 // outside (and its tests) find them without copying their places.
 void TFormGraduator::NameControls() {
@@ -249,10 +302,14 @@ void TFormGraduator::ComboTipoInstrumentoChange() {
     RepaintPreview();
 }
 
+// The CD's one division comes with it, in the same step to undo.
 void TFormGraduator::CB_CDSextantClick() {
+    {
+        const QSignalBlocker divisions(EdDivGrau);
+        EdDivGrau->setValue(CB_CDSextant->isChecked() ? 1 : 3);
+    }
     TakePanel();
     RepaintPreview();
-    EdDivGrau->setValue(CB_CDSextant->isChecked() ? 1 : 3);
 }
 
 // The page turns in the made-to-measure preview only.

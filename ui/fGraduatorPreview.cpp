@@ -5,6 +5,7 @@
 #include "engine/scale/Legibility.h"
 #include "engine/scale/Rounding.h"
 #include "print/Printer.h"
+#include "ui/PageControls.h"
 #include "ui/PaintBox.h"
 
 #include <QImage>
@@ -58,6 +59,13 @@ void TFormGraduator::PaintPage(QPainter& painter) {
     PageView_.SetBox(PaintBox1->size());
     PageView_.SetPage(subject.Page.Paper);
     PagePreview_.Paint(painter, *ScaleMaker, subject, PageView_);
+    ShowPageControls();
+}
+
+void TFormGraduator::ShowPageControls() {
+    PageControls->Show(PageView_.ZoomPercent(ScreenPixelsPerMm(PaintBox1)),
+                       PagePreview_.PageCaption(), PagePreview_.PageCount());
+    ViewActions.SetEnabled(true, PagePreview_);
 }
 
 TPagePreview::TSubject TFormGraduator::PreviewSubject() const {

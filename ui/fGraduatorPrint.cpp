@@ -5,6 +5,7 @@
 #include "print/PrintScale.h"
 #include "ui/CalibrationDialog.h"
 #include "ui/ExportProgress.h"
+#include "ui/OverlayStatusBar.h"
 #include "ui/PaintBox.h"
 #include "ui/PrinterDialogs.h"
 
@@ -120,15 +121,56 @@ TExportOptions TFormGraduator::ExportOptionsFor(const TExportChoice& choice) con
     return options;
 }
 
+// The last export's folder, format, text mode and hairline; before the first, the scale's own
+// text mode and hairline in the folder of the last scale file. The file is named after the
+// scale.
+TExportChoice TFormGraduator::ExportStart() {
+    TExportChoice start;
+    start.TextMode = Scale().Exact.TextMode;
+    start.Hairline = Scale().Exact.LineWidthMm == TExactSettings::HairlineWidthMm;
+    start.Path = Lasting_->LastFolder();
+    if (const std::optional<TExportChoice> last = Lasting_->LastExport())
+        start = *last;
+    const QString name = Document_.FilePath().isEmpty()
+                             ? QStringLiteral("scale")
+                             : QFileInfo(Document_.FilePath()).completeBaseName();
+    start.Path = QDir(start.Path).filePath(name + QLatin1Char('.') + ExportSuffix(start.Format));
+    return start;
+}
+
 void TFormGraduator::ExportClick() {
     const std::optional<TExportChoice> choice =
         ExportChooser_ ? ExportChooser_()
-                       : ChooseExport(this, Scale().Exact.TextMode,
-                                      Scale().Exact.LineWidthMm == TExactSettings::HairlineWidthMm,
-                                      Scale().MadeToMeasure());
+                       : ChooseExport(this, ExportStart(), Scale().MadeToMeasure());
     if (!choice)
         return;
-    ExportWithProgress(this, ExportOptionsFor(*choice));
+    Lasting_->SetLastExport(*choice);
+    TExportReport report;
+    TExportOptions options = ExportOptionsFor(*choice);
+    options.Report = &report;
+    {
+        // What the export warned of stays in sight, even when it then failed.
+        const auto tell = qScopeGuard([&] { ShowNotice(Sentences(report.Texts())); });
+        if (!ExportWithProgress(this, options))
+            return;
+    }
+    const QString file = QFileInfo(choice->Path).fileName();
+    if (choice->Format == TExportFormat::Pdf)
+        ShowDone(tr("Wrote %1, %2, %3")
+                     .arg(file, PageCount(report.Pages), QPageSize::name(Scale().Paper)));
+    else
+        ShowDone(tr("Wrote %1").arg(file));
+}
+
+// The exporter's notes follow its name on standard error; here each is a sentence of its own.
+QString TFormGraduator::Sentences(const QStringList& notes) {
+    QStringList sentences;
+    for (QString note : notes) {
+        if (!note.isEmpty())
+            note[0] = note[0].toUpper();
+        sentences << note;
+    }
+    return sentences.join(QLatin1Char('\n'));
 }
 
 void TFormGraduator::BPrintClick() {
@@ -136,17 +178,33 @@ void TFormGraduator::BPrintClick() {
     // A print that fails says why in its own box; the line speaks only of what was printed.
     auto hideWarning = qScopeGuard([this] { LLegibility->hide(); });
     TurnPrinterAsTheScale();
-    PrintOn(*Printer_);
+    const int pages = PrintOn(*Printer_);
     hideWarning.dismiss();
+    const QPrinter& printer = Printer_->QtPrinter();
+    if (printer.outputFormat() == QPrinter::PdfFormat)
+        ShowDone(tr("Wrote %1, %2, %3")
+                     .arg(QFileInfo(printer.outputFileName()).fileName(), PageCount(pages),
+                          QPageSize::name(Scale().Paper)));
+    else
+        ShowDone(tr("Printed %1 on %2").arg(PageCount(pages), PrinterName()));
 }
 
-void TFormGraduator::PrintOn(TPrinter& printer) {
+int TFormGraduator::PrintOn(TPrinter& printer) {
     if (Scale().MadeToMeasure()) {
-        PrintExactScale(*ScaleMaker, Options(), PrintedExactSettings(), OrientationIndex(), printer,
-                        &PreviewSurface());
-        return;
+        const TExactPrint printed = PrintExactScale(*ScaleMaker, Options(), PrintedExactSettings(),
+                                                    OrientationIndex(), printer, &PreviewSurface());
+        return printed.Tiles.Pages() + (printed.DrumOnItsOwnPage ? 1 : 0);
     }
     PrintScale(*ScaleMaker, Options(), OrientationIndex(), printer, &PreviewSurface());
+    return 1;
+}
+
+QString TFormGraduator::PageCount(int pages) {
+    return pages == 1 ? tr("1 page") : tr("%1 pages").arg(pages);
+}
+
+void TFormGraduator::ShowDone(const QString& message) {
+    StatusBar->showMessage(message, TOverlayStatusBar::MessageMs);
 }
 
 std::unique_ptr<QPrintPreviewDialog> TFormGraduator::CreatePrintPreview() {
@@ -191,12 +249,14 @@ void TFormGraduator::TurnPrinterAsTheScale() {
 
 void TFormGraduator::FollowPrinterPage() {
     const QPageLayout page = Printer_->QtPrinter().pageLayout();
-    Edit([&](TScaleDescription& scale) {
-        // A size of the user's own has no name to keep.
-        if (page.pageSize().id() != QPageSize::Custom)
-            scale.Paper = page.pageSize().id();
-        scale.Orientation = page.orientation();
-    });
+    Edit(
+        [&](TScaleDescription& scale) {
+            // A size of the user's own has no name to keep.
+            if (page.pageSize().id() != QPageSize::Custom)
+                scale.Paper = page.pageSize().id();
+            scale.Orientation = page.orientation();
+        },
+        tr("Page set-up"));
     ShowScale();
 }
 

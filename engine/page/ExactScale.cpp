@@ -4,12 +4,17 @@
 #include "engine/scale/DrawingExtent.h"
 #include "engine/scale/SextantScaleMaker.h"
 #include "engine/surfaces/ExactCanvas.h"
+#include "engine/surfaces/MirroredCanvas.h"
+#include "engine/surfaces/NegativeCanvas.h"
 #include "engine/surfaces/ScaledCanvas.h"
 #include "engine/surfaces/TileCanvas.h"
 
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
 
 namespace {
 
@@ -39,7 +44,9 @@ TExactScale::TExactScale(TSextantScaleMaker& maker, const TExactSettings& settin
         Radius_ = TExactPlacement::DiscRadiusMm;
     else if (settings.RadiusMm)
         Radius_ = *settings.RadiusMm;
-    else
+    if (settings.Layout == TScaleLayout::Band && !maker.CDSextant)
+        ChooseTurn();
+    else if (!maker.CDSextant && !settings.RadiusMm)
         Radius_ = LargestFittingRadius();
     TLayout layout = LayoutAt(Radius_);
     if (PlaceDrumOnItsOwnPage(layout))
@@ -60,23 +67,117 @@ TExactScale::TExactScale(TSextantScaleMaker& maker, const TExactSettings& settin
     Bounds_ = bounds.translated(shift);
     if (settings.Drum && !DrumOnItsOwnPage_)
         Drum_.emplace(*settings.Drum, layout.DrumCentre + shift);
-    TExactCanvas metrics;
-    Plan_ = TScalePlan::Make(maker, Placement(), metrics);
+    Plan_ = PlanAt(Radius_, {CentreX_, CentreY_}, Pieces_);
     if (settings.CheckRuler)
         PlaceCheckRuler();
+}
+
+TScalePieces::TChoices TExactScale::PieceChoices() const {
+    TScalePieces::TChoices choices;
+    choices.Layout = Settings_.Layout;
+    choices.Turn = Turn_;
+    choices.VernierPiece = Settings_.VernierPiece;
+    choices.CutLines = Settings_.CutLines;
+    choices.CutMarginMm = TExactSettings::CutMarginMm;
+    // A laser takes a hairline as the line to cut along; paper shows one dashed.
+    choices.DashedCuts = Settings_.LineWidthMm != TExactSettings::HairlineWidthMm;
+    return choices;
+}
+
+TScalePlan TExactScale::PlanAt(double radius, QPointF centre, TScalePieces& pieces) const {
+    const TExactPlacement placement = PlacementAt(radius, centre);
+    TExactCanvas metrics;
+    TScalePlan plan = TScalePlan::Make(Maker_, placement, metrics);
+    if (!Maker_.CDSextant)
+        pieces = TScalePieces::Make(plan, PieceChoices(), placement, metrics);
+    return plan;
+}
+
+// How good the current turn is: about the radius that fits, or at the radius given the fewest
+// pages and then the most room. The drawing grows with the radius but for its texts, so that
+// scaling the radius by what the room allows comes within a hair of the fit in a few drawings;
+// the turn chosen is then fitted exactly.
+double TExactScale::TurnScore() const {
+    if (!Settings_.RadiusMm) {
+        const double spare = 2 * TExactSettings::SpareMm;
+        double radius = 100;
+        for (int step = 0; step < 3; ++step) {
+            const QRectF bounds = BoundsAt(radius);
+            const double scale = std::min((Page_.Printable.width() - spare) / bounds.width(),
+                                          (Page_.Printable.height() - spare) / bounds.height());
+            radius = std::clamp(radius * scale, TExactSettings::MinimumRadiusMm,
+                                TExactSettings::MaximumRadiusMm);
+        }
+        return radius;
+    }
+    const QRectF bounds = BoundsAt(Radius_);
+    const double room = RoomFor(bounds);
+    if (room >= 0)
+        return room;
+    const double spare = 2 * TExactSettings::SpareMm;
+    return -1e6 * TTileLayout(Page_, bounds.size() + QSizeF(spare, spare)).Pages() + room;
+}
+
+// Every turn from -90 to 90 degrees (the others are these upside down), coarsely, then the
+// best one finer by golden section.
+void TExactScale::ChooseTurn() {
+    constexpr double coarse = 5;
+    const auto score = [this](double turn) {
+        Turn_ = turn;
+        try {
+            return TurnScore();
+        } catch (const EScaleError&) {
+            return -std::numeric_limits<double>::infinity();
+        }
+    };
+    double best = 0;
+    double bestScore = score(0);
+    for (double turn = -90; turn <= 90; turn += coarse) {
+        const double s = score(turn);
+        if (s > bestScore) {
+            best = turn;
+            bestScore = s;
+        }
+    }
+    const double golden = (std::sqrt(5.0) - 1) / 2;
+    double low = best - coarse, high = best + coarse;
+    double a = high - golden * (high - low), b = low + golden * (high - low);
+    double scoreA = score(a), scoreB = score(b);
+    while (high - low > 0.01) {
+        if (scoreA >= scoreB) {
+            high = b;
+            b = a;
+            scoreB = scoreA;
+            a = high - golden * (high - low);
+            scoreA = score(a);
+        } else {
+            low = a;
+            a = b;
+            scoreA = scoreB;
+            b = low + golden * (high - low);
+            scoreB = score(b);
+        }
+    }
+    for (const auto& [turn, s] : {std::pair(a, scoreA), std::pair(b, scoreB)})
+        if (s > bestScore) {
+            best = turn;
+            bestScore = s;
+        }
+    Turn_ = std::isfinite(bestScore) ? best : 0;
+    if (!Settings_.RadiusMm)
+        Radius_ = LargestFittingRadius();
 }
 
 void TExactScale::PlaceCheckRuler() {
     TExactCanvas metrics;
     TDrawingExtent drawing;
     Plan_.AddTo(drawing, metrics, Placement());
+    Pieces_.AddTo(drawing, metrics, Plan_, Placement());
     if (Drum_ && !DrumOnItsOwnPage_)
         Drum_->AddTo(drawing, metrics);
     // On the first page, where no other page prints over it.
     const TPageFrame rulerPage{Tiles_.Sheet().Paper, Tiles_.FirstPageOwnArea()};
-    const QString note =
-        Settings_.CheckRulerNote.isEmpty() ? Settings_.Correction.Note() : Settings_.CheckRulerNote;
-    Ruler_ = TCheckRuler::Place(drawing, rulerPage, Maker_.Font, note);
+    Ruler_ = TCheckRuler::Place(drawing, rulerPage, Maker_.Font, CheckRulerNote());
     if (!Ruler_)
         return;
     // What its ink may reach: its extent, and its line's width and a label's height about it.
@@ -84,6 +185,49 @@ void TExactScale::PlaceCheckRuler() {
     const double reach =
         points * TExactCanvas::MillimetresPerPoint + Settings_.LineWidthMm + TTileCanvas::MarginMm;
     RulerReach_ = Ruler_->Extent(Maker_.Font).adjusted(-reach, -reach, reach, reach);
+}
+
+// Where a box of the drawing lands on the page, as DrawOnPage draws it: mirrored about the
+// axis when reversed, then corrected for the printer.
+QRectF TExactScale::OnPage(const QRectF& box, double axisX) const {
+    QRectF placed = box;
+    if (Settings_.Reversed)
+        placed = QRectF(QPointF(2 * axisX - box.right(), box.top()),
+                        QPointF(2 * axisX - box.left(), box.bottom()));
+    const TPrinterCalibration& c = Settings_.Correction;
+    return {placed.x() * c.X, placed.y() * c.Y, placed.width() * c.X, placed.height() * c.Y};
+}
+
+QString TExactScale::CheckRulerNote() const {
+    QString note =
+        Settings_.CheckRulerNote.isEmpty() ? Settings_.Correction.Note() : Settings_.CheckRulerNote;
+    // Mirrored with the page, it measures true once transferred.
+    if (Settings_.Reversed)
+        note = note.isEmpty() ? QCoreApplication::translate("ExactScale", "reversed")
+                              : QCoreApplication::translate("ExactScale", "%1, reversed").arg(note);
+    return note;
+}
+
+void TExactScale::DrawOnPage(TCanvas& canvas, const QRectF& printable, double axisX,
+                             const std::function<void(TCanvas&)>& draw) const {
+    std::optional<TScaledCanvas> corrected;
+    TCanvas* page = &canvas;
+    if (!Settings_.Correction.IsIdentity())
+        page = &corrected.emplace(canvas, Settings_.Correction.X, Settings_.Correction.Y);
+    std::optional<TNegativeCanvas> negative;
+    if (Settings_.Negative) {
+        page->SetLayer(TLayer::Background);
+        page->SetPenStyle(TPenStyle::None);
+        page->SetBrushColor(Qt::black);
+        page->Rectangle(printable.left(), printable.top(), printable.right(), printable.bottom());
+        page->SetBrushStyle(TBrushStyle::Clear);
+        page->SetPenStyle(TPenStyle::Solid);
+        page = &negative.emplace(*page);
+    }
+    std::optional<TMirroredCanvas> mirrored;
+    if (Settings_.Reversed)
+        page = &mirrored.emplace(*page, axisX);
+    draw(*page);
 }
 
 std::optional<QString> TExactScale::CheckRulerWarning() const {
@@ -102,12 +246,9 @@ TExactPlacement TExactScale::Placement() const {
 }
 
 void TExactScale::Draw(TCanvas& canvas) const {
-    if (Settings_.Correction.IsIdentity()) {
-        DrawUncorrected(canvas);
-        return;
-    }
-    TScaledCanvas corrected(canvas, Settings_.Correction.X, Settings_.Correction.Y);
-    DrawUncorrected(corrected);
+    const QRectF printable = Tiles_.Sheet().Printable;
+    DrawOnPage(canvas, printable, printable.center().x(),
+               [this](TCanvas& page) { DrawUncorrected(page); });
 }
 
 void TExactScale::DrawUncorrected(TCanvas& canvas) const {
@@ -116,32 +257,28 @@ void TExactScale::DrawUncorrected(TCanvas& canvas) const {
         Ruler_->Draw(canvas);
 }
 
+// Reversed, the whole sheet is mirrored: this page then prints the mirror image of the page
+// in the mirrored column, with that page's marks and label.
 void TExactScale::DrawTile(TCanvas& canvas, int row, int column) const {
-    if (!Tiles_.Tiled()) {
-        Draw(canvas);
-        return;
-    }
-    // A page of several gets only what meets its tile, which the device clips to.
-    TTileCanvas tile(canvas, Tiles_.Tile(row, column));
-    if (Settings_.Correction.IsIdentity()) {
-        DrawTileUncorrected(tile, row, column);
-        return;
-    }
-    TScaledCanvas corrected(tile, Settings_.Correction.X, Settings_.Correction.Y);
-    DrawTileUncorrected(corrected, row, column);
+    const double axis = Tiles_.Sheet().Printable.center().x();
+    const int drawn = Settings_.Reversed ? Tiles_.Columns() - 1 - column : column;
+    const QRectF tile = Tiles_.Tile(row, column);
+    // A page of several gets only what meets its tile, which the device clips to; the ruler
+    // stands where the first page alone prints it, and the others need not walk it.
+    std::optional<TTileCanvas> visible;
+    TCanvas& page = Tiles_.Tiled() ? visible.emplace(canvas, tile) : canvas;
+    const bool ruler = Ruler_ && (!Tiles_.Tiled() || OnPage(RulerReach_, axis).intersects(tile));
+    DrawOnPage(page, tile, axis,
+               [&](TCanvas& drawing) { DrawTileUncorrected(drawing, row, drawn, ruler); });
 }
 
-void TExactScale::DrawTileUncorrected(TCanvas& canvas, int row, int column) const {
-    const QRectF tile = Tiles_.Tile(row, column);
+void TExactScale::DrawTileUncorrected(TCanvas& canvas, int row, int column, bool ruler) const {
     DrawScale(canvas);
-    // The ruler stands where the first page alone prints it: the other pages need not walk it.
-    if (Ruler_) {
-        const TPrinterCalibration& c = Settings_.Correction;
-        const QRectF shown(RulerReach_.x() * c.X, RulerReach_.y() * c.Y, RulerReach_.width() * c.X,
-                           RulerReach_.height() * c.Y);
-        if (shown.intersects(tile))
-            Ruler_->Draw(canvas);
-    }
+    if (ruler)
+        Ruler_->Draw(canvas);
+    if (!Tiles_.Tiled())
+        return;
+    const QRectF tile = Tiles_.Tile(row, column);
     canvas.SetPenColor(Qt::black);
     canvas.SetPenWidth(Settings_.LineWidthMm);
     canvas.SetBrushStyle(TBrushStyle::Clear);
@@ -169,6 +306,7 @@ void TExactScale::DrawRegisterMarks(TCanvas& canvas, const QRectF& tile) const {
 
 void TExactScale::DrawScale(TCanvas& canvas) const {
     Plan_.Draw(canvas, Placement());
+    Pieces_.Draw(canvas, Plan_, Placement());
     if (Drum_ && !DrumOnItsOwnPage_)
         Drum_->Draw(canvas);
 }
@@ -196,14 +334,10 @@ void TExactScale::UseDrumStyle(TCanvas& canvas) const {
 void TExactScale::DrawDrumPage(TCanvas& canvas) const {
     if (!DrumOnItsOwnPage_)
         return;
-    if (Settings_.Correction.IsIdentity()) {
-        UseDrumStyle(canvas);
-        Drum_->Draw(canvas);
-        return;
-    }
-    TScaledCanvas corrected(canvas, Settings_.Correction.X, Settings_.Correction.Y);
-    UseDrumStyle(corrected);
-    Drum_->Draw(corrected);
+    DrawOnPage(canvas, Page_.Printable, Page_.Printable.center().x(), [this](TCanvas& page) {
+        UseDrumStyle(page);
+        Drum_->Draw(page);
+    });
 }
 
 TArcDesign TExactScale::Design() const {
@@ -218,7 +352,10 @@ QRectF TExactScale::ArcBoundsAt(double radius) const {
     const TExactPlacement placement = PlacementAt(radius, {0, 0});
     TExactCanvas metrics;
     TDrawingExtent extent;
-    TScalePlan::Make(Maker_, placement, metrics).AddTo(extent, metrics, placement);
+    TScalePieces pieces;
+    const TScalePlan plan = PlanAt(radius, {0, 0}, pieces);
+    plan.AddTo(extent, metrics, placement);
+    pieces.AddTo(extent, metrics, plan, placement);
     return extent.Bounds();
 }
 

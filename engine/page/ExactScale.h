@@ -8,6 +8,7 @@
 #include "engine/page/TileLayout.h"
 #include "engine/scale/ExactPlacement.h"
 #include "engine/scale/Placement.h"
+#include "engine/scale/ScalePieces.h"
 #include "engine/scale/ScalePlan.h"
 #include "engine/surfaces/Canvas.h"
 
@@ -15,6 +16,7 @@
 #include <QSizeF>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class TCanvas;
@@ -52,6 +54,15 @@ struct TExactSettings {
     // A printed drum with no room beside the arc goes on a page of its own; a single drawing
     // (a file of one sheet) keeps it beside the arc.
     bool DrumMayTakeItsOwnPage = false;
+    // From paper to brass: the band alone, the vernier as a piece of its own, the outlines to
+    // cut along (at CutMarginMm around the ink), and the page mirror-reversed for a toner
+    // transfer or negative (white on black) for a photo-etching mask.
+    TScaleLayout Layout = TScaleLayout::WholePage;
+    TVernierPiece VernierPiece = TVernierPiece::Off;
+    bool CutLines = false;
+    static constexpr double CutMarginMm = 2;
+    bool Reversed = false;
+    bool Negative = false;
 };
 
 // The made-to-measure scale of the maker's options laid out on a page: the arc radius given
@@ -95,6 +106,10 @@ public:
     // The scale's ticks and labels where the page has them, and the placement they are read by.
     const TScalePlan& Plan() const { return Plan_; }
     TExactPlacement Placement() const;
+    // The band's stubs, the vernier piece and the cut outlines drawn with the plan.
+    const TScalePieces& Pieces() const { return Pieces_; }
+    // Degrees the scale is turned by about its centre: the band layout's, 0 for the whole page.
+    double Turn() const { return Turn_; }
 
 private:
     TSextantScaleMaker& Maker_;
@@ -110,7 +125,9 @@ private:
     QRectF RulerReach_;
     std::optional<TDrum> Drum_;
     bool DrumOnItsOwnPage_ = false;
+    double Turn_ = 0;
     TScalePlan Plan_;
+    TScalePieces Pieces_;
 
     // What the drawing covers at a radius about a centre at the origin, and where the drum's
     // centre is then.
@@ -124,8 +141,17 @@ private:
     // The ruler in the corner of the first page with the most room beside the drawing.
     void PlaceCheckRuler();
     void DrawUncorrected(TCanvas& canvas) const;
-    void DrawTileUncorrected(TCanvas& canvas, int row, int column) const;
+    // ruler: whether the check ruler shows on the page.
+    void DrawTileUncorrected(TCanvas& canvas, int row, int column, bool ruler) const;
+    QRectF OnPage(const QRectF& box, double axisX) const;
     QRectF ArcBoundsAt(double radius) const;
+    TScalePieces::TChoices PieceChoices() const;
+    // The plan at a radius about a centre, with its pieces.
+    TScalePlan PlanAt(double radius, QPointF centre, TScalePieces& pieces) const;
+    // The band layout's turn: the one that gives the largest radius, or, at the radius given,
+    // the one that takes the fewest pages with the most room.
+    void ChooseTurn();
+    double TurnScore() const;
     QRectF DrumBounds() const;
     // What the drawing covers at a radius, about a centre at the origin.
     QRectF BoundsAt(double radius) const { return LayoutAt(radius).Bounds; }
@@ -141,4 +167,10 @@ private:
     [[noreturn]] void FailToFit(double radius, const QRectF& bounds) const;
     [[noreturn]] void FailToTile(const QRectF& bounds) const;
     void DrawRegisterMarks(TCanvas& canvas, const QRectF& tile) const;
+    // Draws on the page as printed: corrected for the printer, black up to the edge of the
+    // printable area for a negative, mirrored about the vertical through axisX when reversed.
+    void DrawOnPage(TCanvas& canvas, const QRectF& printable, double axisX,
+                    const std::function<void(TCanvas&)>& draw) const;
+    // The check ruler's note: the one given, or the correction in force; and "reversed".
+    QString CheckRulerNote() const;
 };

@@ -38,11 +38,13 @@ void TDrawingExtent::AddEllipse(const QPointF& corner1, const QPointF& corner2) 
 }
 
 void TDrawingExtent::AddText(double angleDegrees, const QPointF& origin, double width,
-                             double height) {
+                             double height, bool mirrored) {
     const QRectF cell(0, 0, width * UnitsToMm_, height * UnitsToMm_);
     const QPointF corner = InMm(origin);
     QTransform turn;
     turn.translate(corner.x(), corner.y());
+    if (mirrored)
+        turn.scale(-1, 1);
     turn.rotate(-angleDegrees);
     const QPolygonF turned = turn.map(QPolygonF(cell));
     for (const QPointF& point : turned)

@@ -17,10 +17,15 @@ public:
     void AddLine(const QPointF& from, const QPointF& to);
     void AddBox(const QPointF& corner1, const QPointF& corner2);
     void AddEllipse(const QPointF& corner1, const QPointF& corner2);
-    // A text cell of the given size, turned counter-clockwise about its top-left corner.
-    void AddText(double angleDegrees, const QPointF& origin, double width, double height);
+    // A text cell of the given size, turned counter-clockwise about its top-left corner, and
+    // mirrored left to right about it where asked.
+    void AddText(double angleDegrees, const QPointF& origin, double width, double height,
+                 bool mirrored = false);
 
     QRectF Bounds() const { return Bounds_; }
+    // What was added, in millimetres: the lines and the text cells.
+    const std::vector<QLineF>& Lines() const { return Lines_; }
+    const std::vector<QPolygonF>& Cells() const { return Cells_; }
     // Whether any line, outline or text cell reaches into the area.
     bool Touches(const QRectF& area) const;
 

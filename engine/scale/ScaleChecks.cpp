@@ -127,6 +127,7 @@ private:
     }
 
     void CheckMadeToMeasure() {
+        CheckPieces();
         if (D.Scale.CDSextant) {
             CheckCDLayout();
             return;
@@ -165,6 +166,35 @@ private:
             return;
         }
         CheckVernierLength();
+    }
+
+    // The band, the vernier piece and the cut lines belong to an arc: the CD is its disc.
+    void CheckPieces() {
+        const TExactSettings& e = D.Exact;
+        const QString disc = QCoreApplication::translate(
+            "ScaleChecks",
+            "%1 does not apply to the CD layout, which is drawn as its disc at its real size");
+        if (D.Scale.CDSextant) {
+            if (e.Layout != TScaleLayout::WholePage)
+                Refuse(TSetting::Layout, disc.arg(Name(TSetting::Layout)));
+            if (e.VernierPiece != TVernierPiece::Off)
+                Refuse(TSetting::VernierPiece, disc.arg(Name(TSetting::VernierPiece)));
+            if (e.CutLines)
+                Refuse(TSetting::CutLines, disc.arg(Name(TSetting::CutLines)));
+            return;
+        }
+        if (e.VernierPiece == TVernierPiece::Off)
+            return;
+        if (e.Drum)
+            Refuse(TSetting::VernierPiece,
+                   QCoreApplication::translate("ScaleChecks",
+                                               "%1 does not apply with %2 on: the arc reads "
+                                               "whole degrees and has no vernier")
+                       .arg(Name(TSetting::VernierPiece), Name(TSetting::Drum)));
+        else if (!D.Scale.PaintVernier)
+            Refuse(TSetting::VernierPiece,
+                   QCoreApplication::translate("ScaleChecks", "%1 needs the vernier: turn %2 on")
+                       .arg(Name(TSetting::VernierPiece), Name(TSetting::Vernier)));
     }
 
     // The CD is drawn at its real size, with its own arc and vernier.
@@ -322,6 +352,16 @@ QString SettingWords(TSetting setting) {
         return QCoreApplication::translate("ScaleChecks", "drum diameter (mm)");
     case TSetting::DrumVernier:
         return QCoreApplication::translate("ScaleChecks", "drum vernier");
+    case TSetting::Layout:
+        return QCoreApplication::translate("ScaleChecks", "layout");
+    case TSetting::VernierPiece:
+        return QCoreApplication::translate("ScaleChecks", "vernier piece");
+    case TSetting::CutLines:
+        return QCoreApplication::translate("ScaleChecks", "cut lines");
+    case TSetting::Reversed:
+        return QCoreApplication::translate("ScaleChecks", "reversed page");
+    case TSetting::Negative:
+        return QCoreApplication::translate("ScaleChecks", "negative page");
     case TSetting::Paper:
         return QCoreApplication::translate("ScaleChecks", "paper");
     case TSetting::Orientation:

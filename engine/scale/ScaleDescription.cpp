@@ -42,7 +42,9 @@ bool operator==(const TExactSettings& a, const TExactSettings& b) {
     return a.RadiusMm == b.RadiusMm && a.LineWidthMm == b.LineWidthMm && a.TextMode == b.TextMode &&
            a.CheckRuler == b.CheckRuler && a.CheckRulerNote == b.CheckRulerNote &&
            a.Correction == b.Correction && a.Tile == b.Tile && a.Design == b.Design &&
-           a.Drum == b.Drum && a.DrumMayTakeItsOwnPage == b.DrumMayTakeItsOwnPage;
+           a.Drum == b.Drum && a.DrumMayTakeItsOwnPage == b.DrumMayTakeItsOwnPage &&
+           a.Layout == b.Layout && a.VernierPiece == b.VernierPiece && a.CutLines == b.CutLines &&
+           a.Reversed == b.Reversed && a.Negative == b.Negative;
 }
 
 bool operator==(const TClassicImage& a, const TClassicImage& b) {

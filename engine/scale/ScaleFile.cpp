@@ -237,6 +237,19 @@ const QList<TKey>& Keys() {
              if (d.Exact.Drum)
                  DrumOf(d).VernierDivisions = divisions;
          }},
+        {"layout", [](const D& d) { return V(WordOf(LayoutWords(), d.Exact.Layout)); },
+         [](const char* k, const V& v, D& d) { d.Exact.Layout = Word(k, LayoutWords(), v); }},
+        {"vernier piece",
+         [](const D& d) { return V(WordOf(VernierPieceWords(), d.Exact.VernierPiece)); },
+         [](const char* k, const V& v, D& d) {
+             d.Exact.VernierPiece = Word(k, VernierPieceWords(), v);
+         }},
+        {"cut lines", [](const D& d) { return V(d.Exact.CutLines); },
+         [](const char* k, const V& v, D& d) { d.Exact.CutLines = Switch(k, v); }},
+        {"reversed", [](const D& d) { return V(d.Exact.Reversed); },
+         [](const char* k, const V& v, D& d) { d.Exact.Reversed = Switch(k, v); }},
+        {"negative", [](const D& d) { return V(d.Exact.Negative); },
+         [](const char* k, const V& v, D& d) { d.Exact.Negative = Switch(k, v); }},
         {"paper", [](const D& d) { return V(QPageSize::key(d.Paper)); },
          [](const char* k, const V& v, D& d) { d.Paper = Paper(k, v); }},
         {"orientation", [](const D& d) { return V(WordOf(OrientationWords(), d.Orientation)); },

@@ -382,14 +382,16 @@ void TScalePlan::Draw(TCanvas& canvas, const TPlacement& placement) const {
     canvas.FontAssign(Font);
     placement.PrepareSurface(canvas);
     const double textHeight = canvas.TextHeight(QStringLiteral("0"));
-    canvas.SetLayer(TLayer::Centre);
-    DrawCircle(canvas, CentreMark);
-    Line(canvas, {CentreMark.X1, Centre.y()}, {CentreMark.X2, Centre.y()});
-    Line(canvas, {Centre.x(), CentreMark.Y1}, {Centre.x(), CentreMark.Y2});
+    if (!BandOnly) {
+        canvas.SetLayer(TLayer::Centre);
+        DrawCircle(canvas, CentreMark);
+        Line(canvas, {CentreMark.X1, Centre.y()}, {CentreMark.X2, Centre.y()});
+        Line(canvas, {Centre.x(), CentreMark.Y1}, {Centre.x(), CentreMark.Y2});
+    }
     const int savedSize = canvas.FontSize();
     const TPlannedTick* previous = nullptr;
     for (const TPlannedTick& tick : MainTicks) {
-        if (tick.Radial) {
+        if (tick.Radial && !BandOnly) {
             canvas.SetLayer(TLayer::Radials);
             Line(canvas, Centre, tick.Outer);
         }
@@ -420,10 +422,12 @@ void TScalePlan::Draw(TCanvas& canvas, const TPlacement& placement) const {
         canvas.SetBrushStyle(TBrushStyle::Clear);
         DrawCircle(canvas, *Disc);
     }
-    canvas.SetLayer(TLayer::Caption);
-    canvas.SetFontSize(Caption.FontSize);
-    const double captionWidth = canvas.TextWidth(Caption.Text);
-    canvas.TextOut(Caption.Left(captionWidth, placement), Caption.Y, Caption.Text);
+    if (!BandOnly) {
+        canvas.SetLayer(TLayer::Caption);
+        canvas.SetFontSize(Caption.FontSize);
+        const double captionWidth = canvas.TextWidth(Caption.Text);
+        canvas.TextOut(Caption.Left(captionWidth, placement), Caption.Y, Caption.Text);
+    }
     // After the CD's caption the original program sets 8 points before the size is restored;
     // the trace keeps that step.
     if (CDLayout)
@@ -431,18 +435,34 @@ void TScalePlan::Draw(TCanvas& canvas, const TPlacement& placement) const {
     canvas.SetFontSize(savedSize);
 }
 
+// What the extent holds does not depend on the order it is added in.
 void TScalePlan::AddTo(TDrawingExtent& extent, TCanvas& metrics,
                        const TPlacement& placement) const {
-    metrics.FontAssign(Font);
-    const double textHeight = metrics.TextHeight(QStringLiteral("0"));
+    AddBandTo(extent, metrics, placement);
+    if (BandOnly)
+        return;
     AddCircle(extent, CentreMark);
     extent.AddLine({CentreMark.X1, Centre.y()}, {CentreMark.X2, Centre.y()});
     extent.AddLine({Centre.x(), CentreMark.Y1}, {Centre.x(), CentreMark.Y2});
+    for (const TPlannedTick& tick : MainTicks)
+        if (tick.Radial)
+            extent.AddLine(Centre, tick.Outer);
+    if (Disc)
+        AddCircle(extent, *Disc);
+    metrics.SetFontSize(Caption.FontSize);
+    const double captionWidth = metrics.TextWidth(Caption.Text);
+    extent.AddText(0, {Caption.Left(captionWidth, placement), Caption.Y}, captionWidth,
+                   metrics.TextHeight(Caption.Text));
+    metrics.SetFontSize(Font.Size);
+}
+
+void TScalePlan::AddBandTo(TDrawingExtent& extent, TCanvas& metrics,
+                           const TPlacement& placement) const {
+    metrics.FontAssign(Font);
+    const double textHeight = metrics.TextHeight(QStringLiteral("0"));
     const TPlannedTick* previous = nullptr;
     for (const auto* ticks : {&MainTicks, &VernierTicks})
         for (const TPlannedTick& tick : *ticks) {
-            if (tick.Radial)
-                extent.AddLine(Centre, tick.Outer);
             extent.AddLine(tick.Inner, tick.Outer);
             if (previous != nullptr && ticks == &MainTicks)
                 extent.AddLine(tick.Outer, previous->Outer);
@@ -450,12 +470,6 @@ void TScalePlan::AddTo(TDrawingExtent& extent, TCanvas& metrics,
             if (tick.Label)
                 tick.Label->AddTo(extent, metrics, textHeight, placement);
         }
-    if (Disc)
-        AddCircle(extent, *Disc);
-    metrics.SetFontSize(Caption.FontSize);
-    const double captionWidth = metrics.TextWidth(Caption.Text);
-    extent.AddText(0, {Caption.Left(captionWidth, placement), Caption.Y}, captionWidth,
-                   metrics.TextHeight(Caption.Text));
     metrics.SetFontSize(Font.Size);
 }
 

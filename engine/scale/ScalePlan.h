@@ -114,11 +114,15 @@ public:
     int VernierFontSize = 0;
     std::optional<TPlannedCircle> Disc;
     TPlannedCaption Caption;
+    // The graduated band alone: no centre mark, radials or caption, which lie far from it.
+    bool BandOnly = false;
 
     // Draws the plan on the canvas as the placement readies and rounds it.
     void Draw(TCanvas& canvas, const TPlacement& placement) const;
     // Adds what the plan covers to the extent, texts measured by metrics in the drawing's units.
     void AddTo(TDrawingExtent& extent, TCanvas& metrics, const TPlacement& placement) const;
+    // Adds what the graduated band covers: its ticks, arc, labels and vernier.
+    void AddBandTo(TDrawingExtent& extent, TCanvas& metrics, const TPlacement& placement) const;
 
     // How many plans have been made, and drawn, in this process: what the benchmarks count.
     static long Plans();

@@ -24,6 +24,18 @@ const QList<TWord<int>>& DrumVernierWords() {
     return words;
 }
 
+const QList<TWord<TScaleLayout>>& LayoutWords() {
+    static const QList<TWord<TScaleLayout>> words = {{TScaleLayout::WholePage, "page"},
+                                                     {TScaleLayout::Band, "band"}};
+    return words;
+}
+
+const QList<TWord<TVernierPiece>>& VernierPieceWords() {
+    static const QList<TWord<TVernierPiece>> words = {
+        {TVernierPiece::Off, "off"}, {TVernierPiece::On, "on"}, {TVernierPiece::Only, "only"}};
+    return words;
+}
+
 std::optional<QPageSize::PageSizeId> PaperOfName(const QString& text) {
     for (int id = 0; id <= QPageSize::LastPageSize; ++id) {
         const auto size = static_cast<QPageSize::PageSizeId>(id);

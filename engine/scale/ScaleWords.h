@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "engine/scale/ScalePieces.h"
 #include "engine/scale/SextantScaleMaker.h"
 #include "engine/surfaces/Canvas.h"
 
@@ -25,6 +26,8 @@ const QList<TWord<TTextMode>>& TextModeWords();
 const QList<TWord<QPageLayout::Orientation>>& OrientationWords();
 // The drum's vernier by the fraction of a minute it reads to (0: none).
 const QList<TWord<int>>& DrumVernierWords();
+const QList<TWord<TScaleLayout>>& LayoutWords();
+const QList<TWord<TVernierPiece>>& VernierPieceWords();
 
 // The words of a list joined for a message, and another choice after them: "a, b or c".
 template <typename T>

@@ -16,3 +16,13 @@ void TBoundsCanvas::DrawEllipse(const QPointF& corner1, const QPointF& corner2) 
 void TBoundsCanvas::DrawText(double angleDegrees, const QPointF& origin, const QString& text) {
     Extent_.AddText(angleDegrees, origin, TextWidth(text), TextHeight(text));
 }
+
+void TBoundsCanvas::DrawMirroredText(double angleDegrees, const QPointF& origin,
+                                     const QString& text) {
+    Extent_.AddText(angleDegrees, origin, TextWidth(text), TextHeight(text), true);
+}
+
+void TBoundsCanvas::DrawPolygon(const QPolygonF& points) {
+    for (int k = 0; k < points.size(); ++k)
+        Extent_.AddLine(points[k], points[(k + 1) % points.size()]);
+}

@@ -16,6 +16,8 @@ protected:
     void DrawRectangle(const QPointF& corner1, const QPointF& corner2) override;
     void DrawEllipse(const QPointF& corner1, const QPointF& corner2) override;
     void DrawText(double angleDegrees, const QPointF& origin, const QString& text) override;
+    void DrawMirroredText(double angleDegrees, const QPointF& origin, const QString& text) override;
+    void DrawPolygon(const QPolygonF& points) override;
 
 private:
     TDrawingExtent Extent_;

@@ -37,6 +37,19 @@ const char* LayerId(TLayer layer) {
         return "drum-labels";
     case TLayer::DrumVernier:
         return "drum-vernier";
+    case TLayer::Cut:
+        return "cut";
+    case TLayer::VernierPiece:
+        return "vernier-piece";
     }
     return "drawing";
+}
+
+void TCanvas::Polygon(const QPolygonF& points) {
+    if (points.isEmpty())
+        return;
+    MoveTo(points.first().x(), points.first().y());
+    for (int k = 1; k < points.size(); ++k)
+        LineTo(points[k].x(), points[k].y());
+    LineTo(points.first().x(), points.first().y());
 }

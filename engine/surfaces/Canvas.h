@@ -4,9 +4,14 @@
 #include "engine/text/Font.h"
 
 #include <QColor>
+#include <QPolygonF>
 #include <QString>
 
 enum class TBrushStyle { Solid, Clear };
+
+// How lines and outlines are stroked: solid, dashed (a line to cut along, on paper), or not at
+// all (a shape that is only filled).
+enum class TPenStyle { Solid, Dashed, None };
 
 // How a surface that can turn texts into geometry draws them: as texts in the font, as the
 // closed outlines of the font's glyphs, or in a single-stroke engraving font.
@@ -32,6 +37,8 @@ enum class TLayer {
     DrumTicks,
     DrumLabels,
     DrumVernier,
+    Cut,
+    VernierPiece,
 };
 
 // The id a layered file gives the part ("ticks-5", "vernier-labels").
@@ -67,6 +74,9 @@ public:
     virtual void SetLayer(TLayer) {}
     // How the following texts are drawn; a surface that only has texts ignores it.
     virtual void SetTextMode(TTextMode) {}
+    // How the following lines and outlines are stroked; dashes are kept for paper: a surface
+    // of geometry alone (DXF) strokes them solid.
+    virtual void SetPenStyle(TPenStyle) {}
 
     virtual void Rectangle(double x1, double y1, double x2, double y2) = 0;
     virtual void Ellipse(double x1, double y1, double x2, double y2) = 0;
@@ -76,6 +86,13 @@ public:
     // Text turned by angleDegrees counter-clockwise about the top-left corner (x, y) of its
     // cell; at angle 0 exactly what TextOut draws.
     virtual void RotatedTextOut(double angleDegrees, double x, double y, const QString& text) = 0;
+    // The mirror image, left to right about the vertical line through (x, y), of what
+    // RotatedTextOut(angleDegrees, x, y, text) draws: glyphs and all, as a page printed to be
+    // read from its back shows it.
+    virtual void MirroredTextOut(double angleDegrees, double x, double y, const QString& text) = 0;
+    // A closed outline through the points, stroked with the pen and never filled; a surface
+    // that keeps paths writes it as one closed path.
+    virtual void Polygon(const QPolygonF& points);
 
     virtual double TextWidth(const QString& text) = 0;
     virtual double TextHeight(const QString& text) = 0;

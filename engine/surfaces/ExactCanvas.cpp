@@ -129,28 +129,45 @@ void TExactCanvas::RotatedTextOut(double angleDegrees, double x, double y, const
     Text(angleDegrees, x, y, text);
 }
 
-void TExactCanvas::Text(double angleDegrees, double x, double y, const QString& text) {
+void TExactCanvas::MirroredTextOut(double angleDegrees, double x, double y, const QString& text) {
+    Text(angleDegrees, x, y, text, true);
+}
+
+void TExactCanvas::Polygon(const QPolygonF& points) {
+    if (points.size() > 1)
+        DrawPolygon(points);
+    if (!points.isEmpty())
+        Current_ = points.first();
+}
+
+void TExactCanvas::Text(double angleDegrees, double x, double y, const QString& text,
+                        bool mirrored) {
     const QPointF origin(x, y);
     switch (TextMode_) {
     case TTextMode::Text:
-        DrawText(angleDegrees, origin, text);
+        if (mirrored)
+            DrawMirroredText(angleDegrees, origin, text);
+        else
+            DrawText(angleDegrees, origin, text);
         break;
     case TTextMode::Outline:
-        DrawPath(TextToPage(angleDegrees, origin).map(TextOutline(text)));
+        DrawPath(TextToPage(angleDegrees, origin, mirrored).map(TextOutline(text)));
         break;
     case TTextMode::Stroke: {
-        const QTransform toPage = TextToPage(angleDegrees, origin);
+        const QTransform toPage = TextToPage(angleDegrees, origin, mirrored);
         for (const QPolygonF& stroke : TextStrokes(text))
             DrawPolyline(toPage.map(stroke));
         break;
     }
     }
-    Current_ = {x + TextWidth(text), y};
+    Current_ = {mirrored ? x - TextWidth(text) : x + TextWidth(text), y};
 }
 
-QTransform TExactCanvas::TextToPage(double angleDegrees, const QPointF& origin) {
+QTransform TExactCanvas::TextToPage(double angleDegrees, const QPointF& origin, bool mirrored) {
     QTransform transform;
     transform.translate(origin.x(), origin.y());
+    if (mirrored)
+        transform.scale(-1, 1);
     transform.rotate(-angleDegrees); // counter-clockwise on a page whose y runs down
     return transform;
 }
@@ -244,9 +261,6 @@ std::vector<QPolygonF> TExactCanvas::TextStrokes(const QString& text) {
 }
 
 namespace {
-QPen LinePen(const QColor& color, double width) {
-    return QPen(color, width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
-}
 
 // A scale by the same factor along both axes, and a move: a circle stays a circle of a line
 // width scaled alike.
@@ -257,19 +271,37 @@ bool IsUniformScale(const QTransform& transform) {
 }
 } // namespace
 
+QPen TExactCanvas::LinePen() const {
+    QPen pen(PenColor_, PenWidth_, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    if (PenStyle_ == TPenStyle::None)
+        pen.setStyle(Qt::NoPen);
+    if (PenStyle_ == TPenStyle::Dashed && PenWidth_ > 0)
+        // Qt measures dashes in line widths.
+        pen.setDashPattern({DashMm / PenWidth_, DashGapMm / PenWidth_});
+    return pen;
+}
+
 void TExactCanvas::DrawLine(const QPointF& from, const QPointF& to) {
     if (Painter_ == nullptr)
         return;
-    Painter_->setPen(LinePen(PenColor_, PenWidth_));
+    Painter_->setPen(LinePen());
     Painter_->drawLine(from, to);
 }
 
 void TExactCanvas::DrawRectangle(const QPointF& corner1, const QPointF& corner2) {
     if (Painter_ == nullptr)
         return;
-    Painter_->setPen(LinePen(PenColor_, PenWidth_));
+    Painter_->setPen(LinePen());
     Painter_->setBrush(BrushSolid() ? QBrush(BrushColor_) : QBrush(Qt::NoBrush));
     Painter_->drawRect(QRectF(corner1, corner2).normalized());
+}
+
+void TExactCanvas::DrawPolygon(const QPolygonF& points) {
+    if (Painter_ == nullptr)
+        return;
+    Painter_->setPen(LinePen());
+    Painter_->setBrush(Qt::NoBrush);
+    Painter_->drawPolygon(points);
 }
 
 void TExactCanvas::DrawEllipse(const QPointF& corner1, const QPointF& corner2) {
@@ -279,13 +311,15 @@ void TExactCanvas::DrawEllipse(const QPointF& corner1, const QPointF& corner2) {
     Painter_->setBrush(BrushSolid() ? QBrush(BrushColor_) : QBrush(Qt::NoBrush));
     const QTransform toDevice = Painter_->worldTransform();
     if (!DrawsOnRaster() || !IsUniformScale(toDevice)) {
-        Painter_->setPen(LinePen(PenColor_, PenWidth_));
+        Painter_->setPen(LinePen());
         Painter_->drawEllipse(box);
         return;
     }
     // The same circle in device pixels: the raster engine flattens a curve drawn under a
     // scaling world transform about four times finer than the device needs.
-    Painter_->setPen(LinePen(PenColor_, PenWidth_ * std::abs(toDevice.m11())));
+    QPen onDevice = LinePen();
+    onDevice.setWidthF(PenWidth_ * std::abs(toDevice.m11()));
+    Painter_->setPen(onDevice);
     Painter_->setWorldTransform(QTransform());
     Painter_->drawEllipse(toDevice.mapRect(box));
     Painter_->setWorldTransform(toDevice);
@@ -294,6 +328,16 @@ void TExactCanvas::DrawEllipse(const QPointF& corner1, const QPointF& corner2) {
 // The glyphs laid out by the same unhinted advances the text was measured with, the cell's top
 // edge at the origin.
 void TExactCanvas::DrawText(double angleDegrees, const QPointF& origin, const QString& text) {
+    PaintText(angleDegrees, origin, text, false);
+}
+
+void TExactCanvas::DrawMirroredText(double angleDegrees, const QPointF& origin,
+                                    const QString& text) {
+    PaintText(angleDegrees, origin, text, true);
+}
+
+void TExactCanvas::PaintText(double angleDegrees, const QPointF& origin, const QString& text,
+                             bool mirrored) {
     if (Painter_ == nullptr)
         return;
     const QRawFont& raw = RawFont();
@@ -308,6 +352,8 @@ void TExactCanvas::DrawText(double angleDegrees, const QPointF& origin, const QS
     run.setPositions(positions);
     Painter_->save();
     Painter_->translate(origin);
+    if (mirrored)
+        Painter_->scale(-1, 1);
     Painter_->rotate(-angleDegrees); // Qt turns clockwise on screen
     if (BrushSolid())
         Painter_->fillRect(QRectF(0, 0, width, raw.ascent() + raw.descent()), BrushColor_);
@@ -315,7 +361,8 @@ void TExactCanvas::DrawText(double angleDegrees, const QPointF& origin, const QS
         // Qt would fill these glyphs' outlines itself, under the world transform; filled in
         // device pixels they are the same shapes for a quarter of the work.
         Painter_->restore();
-        FillOnDevice(TextToPage(angleDegrees, origin).map(TextOutline(text)), Font_.Color);
+        FillOnDevice(TextToPage(angleDegrees, origin, mirrored).map(TextOutline(text)),
+                     Font_.Color);
         return;
     }
     Painter_->setPen(Font_.Color);

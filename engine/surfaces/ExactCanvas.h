@@ -42,6 +42,7 @@ public:
     void SetBrushStyle(TBrushStyle style) override { BrushStyle_ = style; }
     void SetTextMode(TTextMode mode) override { TextMode_ = mode; }
     TTextMode TextMode() const { return TextMode_; }
+    void SetPenStyle(TPenStyle style) override { PenStyle_ = style; }
 
     void Rectangle(double x1, double y1, double x2, double y2) override;
     void Ellipse(double x1, double y1, double x2, double y2) override;
@@ -49,6 +50,12 @@ public:
     void LineTo(double x, double y) override;
     void TextOut(double x, double y, const QString& text) override;
     void RotatedTextOut(double angleDegrees, double x, double y, const QString& text) override;
+    void MirroredTextOut(double angleDegrees, double x, double y, const QString& text) override;
+    void Polygon(const QPolygonF& points) override;
+
+    // A dash and the gap after it on paper, in millimetres.
+    static constexpr double DashMm = 2;
+    static constexpr double DashGapMm = 1;
 
     double TextWidth(const QString& text) override;
     double TextHeight(const QString& text) override;
@@ -61,14 +68,18 @@ protected:
     virtual void DrawRectangle(const QPointF& corner1, const QPointF& corner2);
     virtual void DrawEllipse(const QPointF& corner1, const QPointF& corner2);
     virtual void DrawText(double angleDegrees, const QPointF& origin, const QString& text);
+    // A text in the text mode, mirrored left to right about its cell's top-left corner.
+    virtual void DrawMirroredText(double angleDegrees, const QPointF& origin, const QString& text);
+    // A closed outline.
+    virtual void DrawPolygon(const QPolygonF& points);
     // A text in the outline mode: the closed outlines of its glyphs, filled in the font colour.
     virtual void DrawPath(const QPainterPath& outline);
     // One stroke of a text in the stroke mode: an open polyline in the font colour.
     virtual void DrawPolyline(const QPolygonF& stroke);
 
     // A text's own frame (its cell's top-left corner at the origin, x along the text, y down)
-    // turned and moved onto the page.
-    static QTransform TextToPage(double angleDegrees, const QPointF& origin);
+    // turned, mirrored left to right where asked, and moved onto the page.
+    static QTransform TextToPage(double angleDegrees, const QPointF& origin, bool mirrored = false);
     // The outlines of the text's glyphs in its own frame, laid out by the unhinted advances.
     QPainterPath TextOutline(const QString& text);
     // The text in the single-stroke font in its own frame: capitals as tall as the font's,
@@ -81,6 +92,7 @@ protected:
 
     QColor PenColor() const { return PenColor_; }
     double PenWidth() const { return PenWidth_; }
+    TPenStyle PenStyle() const { return PenStyle_; }
     bool BrushSolid() const { return BrushStyle_ == TBrushStyle::Solid; }
     QColor BrushColor() const { return BrushColor_; }
 
@@ -92,13 +104,17 @@ private:
     QColor BrushColor_ = Qt::white;
     TBrushStyle BrushStyle_ = TBrushStyle::Solid;
     TTextMode TextMode_ = TTextMode::Text;
+    TPenStyle PenStyle_ = TPenStyle::Solid;
     QPointF Current_;
     // By point size, for the current face and style; the faces themselves live as long as the
     // thread that measured them.
     std::map<int, TSizedFace*> RawFonts_;
 
     TSizedFace& CurrentFace();
-    void Text(double angleDegrees, double x, double y, const QString& text);
+    void Text(double angleDegrees, double x, double y, const QString& text, bool mirrored = false);
+    void PaintText(double angleDegrees, const QPointF& origin, const QString& text, bool mirrored);
+    // The pen of the lines and outlines in the current colour, width and style.
+    QPen LinePen() const;
     bool DrawsOnRaster() const;
     bool RasterCachesGlyphs(double pixelSize) const;
     // Fills a path given in world coordinates after mapping it to the device.

@@ -21,6 +21,7 @@ public:
     void SetBrushStyle(TBrushStyle style) override { Target_.SetBrushStyle(style); }
     void SetLayer(TLayer layer) override { Target_.SetLayer(layer); }
     void SetTextMode(TTextMode mode) override { Target_.SetTextMode(mode); }
+    void SetPenStyle(TPenStyle style) override { Target_.SetPenStyle(style); }
 
     void Rectangle(double x1, double y1, double x2, double y2) override {
         Target_.Rectangle(x1, y1, x2, y2);
@@ -34,6 +35,10 @@ public:
     void RotatedTextOut(double angleDegrees, double x, double y, const QString& text) override {
         Target_.RotatedTextOut(angleDegrees, x, y, text);
     }
+    void MirroredTextOut(double angleDegrees, double x, double y, const QString& text) override {
+        Target_.MirroredTextOut(angleDegrees, x, y, text);
+    }
+    void Polygon(const QPolygonF& points) override { Target_.Polygon(points); }
 
     double TextWidth(const QString& text) override { return Target_.TextWidth(text); }
     double TextHeight(const QString& text) override { return Target_.TextHeight(text); }

@@ -23,6 +23,7 @@ public:
     void LineTo(double, double) override {}
     void TextOut(double, double, const QString&) override {}
     void RotatedTextOut(double, double, double, const QString&) override {}
+    void MirroredTextOut(double, double, double, const QString&) override {}
     double TextWidth(const QString&) override { return 0; }
     double TextHeight(const QString&) override { return 0; }
 

@@ -306,6 +306,18 @@ void TPainterCanvas::RotatedTextOut(double angleDegrees, double x, double y, con
     Current_ = QPoint(Pixel(x) + WholeTextWidth(text), Pixel(y));
 }
 
+void TPainterCanvas::MirroredTextOut(double angleDegrees, double x, double y, const QString& text) {
+    if (Painter_ != nullptr) {
+        const QTransform kept = Painter_->worldTransform();
+        Painter_->translate(Pixel(x), Pixel(y));
+        Painter_->scale(-1, 1);
+        Painter_->rotate(-Pixel(angleDegrees));
+        DrawTextCell(0, 0, text);
+        Painter_->setWorldTransform(kept);
+    }
+    Current_ = QPoint(Pixel(x) - WholeTextWidth(text), Pixel(y));
+}
+
 // The text cell with its top-left corner at (x, y), on its opaque box while the brush is solid.
 void TPainterCanvas::DrawTextCell(int x, int y, const QString& text) {
     const TSizedFont& sized = SizedFont();

@@ -56,6 +56,7 @@ public:
     void LineTo(double x, double y) override;
     void TextOut(double x, double y, const QString& text) override;
     void RotatedTextOut(double angleDegrees, double x, double y, const QString& text) override;
+    void MirroredTextOut(double angleDegrees, double x, double y, const QString& text) override;
 
     double TextWidth(const QString& text) override;
     double TextHeight(const QString& text) override;

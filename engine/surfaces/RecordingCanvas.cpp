@@ -47,6 +47,12 @@ void TRecordingCanvas::SetBrushStyle(TBrushStyle style) {
     TForwardingCanvas::SetBrushStyle(style);
 }
 
+void TRecordingCanvas::SetPenStyle(TPenStyle style) {
+    const char* const names[] = {"solid", "dashed", "none"};
+    Out_ << "Pen.Style " << names[static_cast<int>(style)] << '\n';
+    TForwardingCanvas::SetPenStyle(style);
+}
+
 void TRecordingCanvas::Rectangle(double x1, double y1, double x2, double y2) {
     Numbers("Rectangle", {x1, y1, x2, y2});
     TForwardingCanvas::Rectangle(x1, y1, x2, y2);
@@ -77,6 +83,21 @@ void TRecordingCanvas::RotatedTextOut(double angleDegrees, double x, double y,
     Out_ << "RotatedText " << Number(angleDegrees) << ' ' << Number(x) << ' ' << Number(y) << ' '
          << Quoted(text) << '\n';
     TForwardingCanvas::RotatedTextOut(angleDegrees, x, y, text);
+}
+
+void TRecordingCanvas::MirroredTextOut(double angleDegrees, double x, double y,
+                                       const QString& text) {
+    Out_ << "MirroredText " << Number(angleDegrees) << ' ' << Number(x) << ' ' << Number(y) << ' '
+         << Quoted(text) << '\n';
+    TForwardingCanvas::MirroredTextOut(angleDegrees, x, y, text);
+}
+
+void TRecordingCanvas::Polygon(const QPolygonF& points) {
+    Out_ << "Polygon";
+    for (const QPointF& point : points)
+        Out_ << ' ' << Number(point.x()) << ' ' << Number(point.y());
+    Out_ << '\n';
+    TForwardingCanvas::Polygon(points);
 }
 
 double TRecordingCanvas::TextWidth(const QString& text) {

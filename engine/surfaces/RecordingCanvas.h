@@ -16,8 +16,9 @@ enum class TTraceUnits { Pixels, Millimetres };
 // Lines: Font.Assign "<face>" <points> | Font.Size <points> | Pen.Color #rrggbb |
 // Pen.Width w | Brush.Color #rrggbb | Brush.Style solid|clear | Rectangle x1 y1 x2 y2 |
 // Ellipse x1 y1 x2 y2 | MoveTo x y | LineTo x y | TextOut x y "<text>" |
-// RotatedText angle x y "<text>" | TextWidth "<text>" = n | TextHeight "<text>" = n. Reads of
-// the font size, the layers and the text mode are not listed.
+// RotatedText angle x y "<text>" | MirroredText angle x y "<text>" | Pen.Style
+// solid|dashed|none | Polygon x1 y1 x2 y2 ... | TextWidth "<text>" = n | TextHeight "<text>" =
+// n. Reads of the font size, the layers and the text mode are not listed.
 class TRecordingCanvas : public TForwardingCanvas {
 public:
     TRecordingCanvas(TCanvas& target, QTextStream& out, TTraceUnits units = TTraceUnits::Pixels);
@@ -29,6 +30,7 @@ public:
     void SetPenWidth(double width) override;
     void SetBrushColor(const QColor& color) override;
     void SetBrushStyle(TBrushStyle style) override;
+    void SetPenStyle(TPenStyle style) override;
 
     void Rectangle(double x1, double y1, double x2, double y2) override;
     void Ellipse(double x1, double y1, double x2, double y2) override;
@@ -36,6 +38,8 @@ public:
     void LineTo(double x, double y) override;
     void TextOut(double x, double y, const QString& text) override;
     void RotatedTextOut(double angleDegrees, double x, double y, const QString& text) override;
+    void MirroredTextOut(double angleDegrees, double x, double y, const QString& text) override;
+    void Polygon(const QPolygonF& points) override;
 
     double TextWidth(const QString& text) override;
     double TextHeight(const QString& text) override;

@@ -28,13 +28,30 @@ void TScaledCanvas::TextOut(double x, double y, const QString& text) {
 
 // A label along a direction keeps to that direction as the plane stretches (y runs downwards,
 // angles counter-clockwise).
-void TScaledCanvas::RotatedTextOut(double angleDegrees, double x, double y, const QString& text) {
-    const double radians = qDegreesToRadians(angleDegrees);
-    const double turned =
-        qRadiansToDegrees(std::atan2(ScaleY_ * std::sin(radians), ScaleX_ * std::cos(radians)));
+double TScaledCanvas::TurnedAngle(double angleDegrees) const {
     // An unstretched plane keeps the angle as it was, bit for bit.
-    const double angle = ScaleX_ == ScaleY_ ? angleDegrees : turned;
-    TForwardingCanvas::RotatedTextOut(angle, x * ScaleX_, y * ScaleY_, text);
+    if (ScaleX_ == ScaleY_)
+        return angleDegrees;
+    const double radians = qDegreesToRadians(angleDegrees);
+    return qRadiansToDegrees(std::atan2(ScaleY_ * std::sin(radians), ScaleX_ * std::cos(radians)));
+}
+
+void TScaledCanvas::RotatedTextOut(double angleDegrees, double x, double y, const QString& text) {
+    TForwardingCanvas::RotatedTextOut(TurnedAngle(angleDegrees), x * ScaleX_, y * ScaleY_, text);
+}
+
+// A mirror left to right and a stretch along the axes commute: the mirrored text turns as the
+// text itself would.
+void TScaledCanvas::MirroredTextOut(double angleDegrees, double x, double y, const QString& text) {
+    TForwardingCanvas::MirroredTextOut(TurnedAngle(angleDegrees), x * ScaleX_, y * ScaleY_, text);
+}
+
+void TScaledCanvas::Polygon(const QPolygonF& points) {
+    QPolygonF scaled;
+    scaled.reserve(points.size());
+    for (const QPointF& point : points)
+        scaled.append({point.x() * ScaleX_, point.y() * ScaleY_});
+    TForwardingCanvas::Polygon(scaled);
 }
 
 double TScaledCanvas::TextWidth(const QString& text) {

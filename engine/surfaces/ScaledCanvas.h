@@ -17,6 +17,8 @@ public:
     void LineTo(double x, double y) override;
     void TextOut(double x, double y, const QString& text) override;
     void RotatedTextOut(double angleDegrees, double x, double y, const QString& text) override;
+    void MirroredTextOut(double angleDegrees, double x, double y, const QString& text) override;
+    void Polygon(const QPolygonF& points) override;
 
     double TextWidth(const QString& text) override;
     double TextHeight(const QString& text) override;
@@ -24,4 +26,6 @@ public:
 private:
     double ScaleX_;
     double ScaleY_;
+
+    double TurnedAngle(double angleDegrees) const;
 };

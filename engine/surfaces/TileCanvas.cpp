@@ -106,7 +106,7 @@ void TTileCanvas::LineTo(double x, double y) {
 // less than the cell's height. A text far from the window is left out before it is turned:
 // its cell lies within its diagonal of its corner.
 bool TTileCanvas::TextMeets(double angleDegrees, double x, double y, const QString& text,
-                            double width) {
+                            double width, bool mirrored) {
     if (!PenWidth_)
         return true;
     const double height = TextHeight(text);
@@ -116,25 +116,47 @@ bool TTileCanvas::TextMeets(double angleDegrees, double x, double y, const QStri
         return false;
     QTransform toPage;
     toPage.translate(x, y);
+    if (mirrored)
+        toPage.scale(-1, 1);
     toPage.rotate(-angleDegrees);
     return Overlaps(toPage.mapRect(QRectF(0, 0, width, height)), reach);
 }
 
-// Like the target, a text moves the current point along its width.
-bool TTileCanvas::PassesText(double angleDegrees, double x, double y, const QString& text) {
+// Like the target, a text moves the current point along its width (back, mirrored).
+bool TTileCanvas::PassesText(double angleDegrees, double x, double y, const QString& text,
+                             bool mirrored) {
     const double width = TextWidth(text);
-    const bool meets = TextMeets(angleDegrees, x, y, text, width);
+    const bool meets = TextMeets(angleDegrees, x, y, text, width, mirrored);
     InStep_ = meets;
-    Current_ = {x + width, y};
+    Current_ = {mirrored ? x - width : x + width, y};
     return meets;
 }
 
 void TTileCanvas::TextOut(double x, double y, const QString& text) {
-    if (PassesText(0, x, y, text))
+    if (PassesText(0, x, y, text, false))
         TForwardingCanvas::TextOut(x, y, text);
 }
 
 void TTileCanvas::RotatedTextOut(double angleDegrees, double x, double y, const QString& text) {
-    if (PassesText(angleDegrees, x, y, text))
+    if (PassesText(angleDegrees, x, y, text, false))
         TForwardingCanvas::RotatedTextOut(angleDegrees, x, y, text);
+}
+
+void TTileCanvas::MirroredTextOut(double angleDegrees, double x, double y, const QString& text) {
+    if (PassesText(angleDegrees, x, y, text, true))
+        TForwardingCanvas::MirroredTextOut(angleDegrees, x, y, text);
+}
+
+// An outline that one of its sides meets is passed on whole; it leaves the current point at
+// its first corner.
+void TTileCanvas::Polygon(const QPolygonF& points) {
+    if (points.isEmpty())
+        return;
+    bool meets = !PenWidth_;
+    for (int k = 0; k < points.size() && !meets; ++k)
+        meets = SegmentMeets(points[k], points[(k + 1) % points.size()], Reach_);
+    if (meets)
+        TForwardingCanvas::Polygon(points);
+    InStep_ = meets;
+    Current_ = points.first();
 }

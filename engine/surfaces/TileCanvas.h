@@ -31,6 +31,8 @@ public:
     void LineTo(double x, double y) override;
     void TextOut(double x, double y, const QString& text) override;
     void RotatedTextOut(double angleDegrees, double x, double y, const QString& text) override;
+    void MirroredTextOut(double angleDegrees, double x, double y, const QString& text) override;
+    void Polygon(const QPolygonF& points) override;
 
 private:
     QRectF Window_;
@@ -45,8 +47,10 @@ private:
     bool InStep_ = true;
 
     bool BoxMeets(const QRectF& box) const;
-    // Whether the cell of a text turned about its top-left corner may have ink in the window;
-    // its width, measured by the target, is what the current point moves by.
-    bool TextMeets(double angleDegrees, double x, double y, const QString& text, double width);
-    bool PassesText(double angleDegrees, double x, double y, const QString& text);
+    // Whether the cell of a text turned about its top-left corner (and mirrored about the
+    // vertical line through it) may have ink in the window; its width, measured by the
+    // target, is what the current point moves by.
+    bool TextMeets(double angleDegrees, double x, double y, const QString& text, double width,
+                   bool mirrored);
+    bool PassesText(double angleDegrees, double x, double y, const QString& text, bool mirrored);
 };

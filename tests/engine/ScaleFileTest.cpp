@@ -54,6 +54,14 @@ QList<TScaleDescription> VariedDescriptions() {
         },
         [](TScaleDescription& d) {
             d.Geometry = TGeometry::MadeToMeasure;
+            d.Exact.Layout = TScaleLayout::Band;
+            d.Exact.VernierPiece = TVernierPiece::Only;
+            d.Exact.CutLines = true;
+            d.Exact.Reversed = true;
+            d.Exact.Negative = true;
+        },
+        [](TScaleDescription& d) {
+            d.Geometry = TGeometry::MadeToMeasure;
             d.Scale.CDSextant = true;
             d.Scale.InstrumentType = 200; // kept as a number for the drawing to refuse
         },
@@ -243,6 +251,26 @@ TEST(ScaleChecks, RefusalsNameTheSettingAndWhy) {
              d.Exact.Drum = TDrumSettings{40, 7};
          }),
          TSetting::DrumVernier, "accepts 0.2 or 0.1 (minutes), not 7"},
+        {MadeToMeasure([](auto& d) {
+             d.Scale.CDSextant = true;
+             d.Exact.Layout = TScaleLayout::Band;
+         }),
+         TSetting::Layout, "layout does not apply to the CD layout, which is drawn as its disc"},
+        {MadeToMeasure([](auto& d) {
+             d.Scale.CDSextant = true;
+             d.Exact.CutLines = true;
+         }),
+         TSetting::CutLines, "cut lines does not apply to the CD layout"},
+        {MadeToMeasure([](auto& d) {
+             d.Exact.Drum.emplace();
+             d.Exact.VernierPiece = TVernierPiece::On;
+         }),
+         TSetting::VernierPiece, "vernier piece does not apply with drum on"},
+        {MadeToMeasure([](auto& d) {
+             d.Scale.PaintVernier = false;
+             d.Exact.VernierPiece = TVernierPiece::Only;
+         }),
+         TSetting::VernierPiece, "vernier piece needs the vernier: turn vernier on"},
         {MadeToMeasure([](auto& d) { d.Exact.RadiusMm = 9; }), TSetting::Radius,
          "a length in millimetres from 10 to 2000, not 9"},
         {MadeToMeasure([](auto& d) { d.Exact.LineWidthMm = 0.005; }), TSetting::LineWidth,
@@ -331,6 +359,11 @@ public:
         d.Exact.Design.VernierStepSeconds = VernierSteps()[Between(0, 5)];
         if (Between(0, 5) == 0)
             d.Exact.Drum = TDrumSettings{double(Between(10, 120)), 5 * Between(0, 2)};
+        d.Exact.Layout = Between(0, 3) == 0 ? TScaleLayout::Band : TScaleLayout::WholePage;
+        d.Exact.VernierPiece = static_cast<TVernierPiece>(Between(0, 5) % 3);
+        d.Exact.CutLines = Between(0, 3) == 0;
+        d.Exact.Reversed = Between(0, 3) == 0;
+        d.Exact.Negative = Between(0, 3) == 0;
         return d;
     }
 

@@ -17,10 +17,12 @@ import unittest
 import xml.etree.ElementTree as ElementTree
 
 import ezdxf
+import ezdxf.disassemble
 import ezdxf.recover
 
 EXPORTER = sys.argv.pop(1) if len(sys.argv) > 1 else "graduator-export"
 PAGE_HEIGHT = 297.0  # A4 portrait: DXF's y runs up from the page's bottom edge
+PAGE_WIDTH = 210.0
 TOLERANCE = 1e-6
 CENTRE_TOLERANCE = 0.05
 SVG = "{http://www.w3.org/2000/svg}"
@@ -240,6 +242,80 @@ class Hairline(unittest.TestCase):
                 widths = {g.get("stroke-width") for g in svg.iter(SVG + "g") if len(list(g))}
                 self.assertEqual(widths, {"0.001"})
 
+
+class Reversed(unittest.TestCase):
+    """A reversed page is the unreversed one mirrored about the page's middle, texts included."""
+
+    def test_dxf_is_the_mirror_image_with_its_texts_written_backwards(self):
+        options = LAYOUTS["sextant"] + ["--check-ruler", "off"]
+        flip = lambda point: (PAGE_WIDTH - point[0], point[1])
+        for mode in ("text", "outline"):
+            with self.subTest(mode=mode):
+                plain = ezdxf.readfile(export(options + ["--text", mode], "dxf")).modelspace()
+                mirror = ezdxf.readfile(export(options + ["--text", mode, "--reversed", "on"],
+                                               "dxf")).modelspace()
+                self.assertEqual(len(plain), len(mirror))
+                for a, b in zip(plain, mirror):
+                    self.assertEqual(a.dxftype(), b.dxftype())
+                    self.assertEqual(a.dxf.layer, b.dxf.layer)
+                    if a.dxftype() == "CIRCLE":
+                        want, got = [flip(a.dxf.center), (a.dxf.radius,)], [b.dxf.center,
+                                                                             (b.dxf.radius,)]
+                    elif a.dxftype() == "LINE":
+                        want, got = [flip(a.dxf.start), flip(a.dxf.end)], [b.dxf.start, b.dxf.end]
+                    elif a.dxftype() == "LWPOLYLINE":
+                        want = [flip(p) for p in a.get_points("xy")]
+                        got = list(b.get_points("xy"))
+                    else:
+                        # The box of the text as ezdxf lays it out, from its start corner.
+                        self.assertEqual(a.dxftype(), "TEXT")
+                        self.assertFalse(a.is_backward)
+                        self.assertTrue(b.is_backward)
+                        self.assertFalse(b.is_upside_down)
+                        want = [flip(v) for p in ezdxf.disassemble.to_primitives([a])
+                                for v in p.vertices()]
+                        got = [v for p in ezdxf.disassemble.to_primitives([b])
+                               for v in p.vertices()]
+                    self.assertEqual(len(got), len(want))
+                    for g, w in zip(got, want):
+                        self.assertTrue(close(tuple(g)[:2], tuple(w)[:2], 1e-5),
+                                        (a.dxftype(), g, w))
+
+    def test_svg_texts_are_mirrored_about_their_corner(self):
+        svg = ElementTree.parse(export(LAYOUTS["sextant"] + ["--reversed", "on"], "svg"))
+        transforms = [t.get("transform") for t in svg.getroot().iter(SVG + "text")]
+        self.assertTrue(transforms)
+        self.assertTrue(all(" scale(-1 1) rotate(" in t for t in transforms), transforms)
+
+
+class CutLines(unittest.TestCase):
+    """The band's and the vernier piece's outlines: one closed path each, on layer cut."""
+
+    OPTIONS = LAYOUTS["sextant"] + ["--cut-lines", "on", "--vernier-piece", "on"]
+
+    def test_dxf_outlines_are_closed_polylines_on_layer_cut(self):
+        space = ezdxf.readfile(export(self.OPTIONS, "dxf")).modelspace()
+        cuts = space.query('*[layer=="cut"]')
+        self.assertEqual(len(cuts), 2)
+        for outline in cuts:
+            self.assertEqual(outline.dxftype(), "LWPOLYLINE")
+            self.assertTrue(outline.closed)
+            self.assertGreater(len(outline), 8)
+        self.assertGreater(len(space.query('*[layer=="vernier-piece"]')), 21)
+
+    def test_svg_outlines_are_closed_paths_dashed_unless_a_hairline(self):
+        for hairline in ([], ["--hairline"]):
+            with self.subTest(hairline=bool(hairline)):
+                svg = ElementTree.parse(export(self.OPTIONS + hairline, "svg")).getroot()
+                cut = next(g for g in svg.iter(SVG + "g") if g.get("id") == "cut")
+                paths = list(cut)
+                self.assertEqual(len(paths), 2)
+                for path in paths:
+                    self.assertEqual(path.tag, SVG + "path")
+                    data = path.get("d")
+                    self.assertTrue(data.startswith("M") and data.endswith("Z"), data)
+                    self.assertEqual(data.count("M"), 1)
+                    self.assertEqual(path.get("stroke-dasharray") is None, bool(hairline))
 
 
 class FaceNames(unittest.TestCase):

@@ -268,14 +268,15 @@ TEST_F(FormGraduatorTest, StartUpPreviewUsesTheDesignSizeSettings) {
 }
 
 TEST_F(FormGraduatorTest, PreviewFollowsTheBoxWhenTheWindowIsResized) {
-    form.resize(300, form.MenuBar->height() + 646);
+    // Above the window's smallest size, which keeps every control of the panel in sight.
+    form.resize(600, form.MenuBar->height() + 846);
     Settle();
     PaintOnce();
-    EXPECT_EQ(form.PaintBox1->size(), QSize(300, 500));
-    EXPECT_EQ(form.Maker().Width, 300);
-    EXPECT_EQ(form.Maker().Height, 500);
-    EXPECT_EQ(form.Maker().Margin, 15); // the narrower side rules
-    EXPECT_EQ(form.Maker().CenterRadius, 30);
+    EXPECT_EQ(form.PaintBox1->size(), QSize(600, 700));
+    EXPECT_EQ(form.Maker().Width, 600);
+    EXPECT_EQ(form.Maker().Height, 700);
+    EXPECT_EQ(form.Maker().Margin, 30); // the narrower side rules
+    EXPECT_EQ(form.Maker().CenterRadius, 60);
 }
 
 TEST_F(FormGraduatorTest, NoInstrumentSelectedReachesTheDrawingAs255) {
@@ -396,62 +397,6 @@ TEST_F(FormGraduatorTest, CreditLinkOpensTheCreditAddressAndUnderlinesOnlyUnderT
     EXPECT_FALSE(form.URLLabel1->font().underline());
     EXPECT_EQ(form.URLLabel1->cursor().shape(), Qt::PointingHandCursor);
 }
-
-// Checks that need a screen of their own run in a child process of this program, on an
-// offscreen screen set up for them; in the ordinary run they are skipped.
-constexpr const char* ChildCheckVariable = "GRADUATOR_WINDOW_CHILD_CHECK";
-
-struct TChildRun {
-    bool Passed = false;
-    QString Out;
-};
-
-TChildRun RunChildCheck(const char* test, const QString& screenConfig, const char* scaleFactor) {
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(ChildCheckVariable, "1");
-    env.insert("QT_QPA_PLATFORM", "offscreen:configfile=" + screenConfig);
-    if (scaleFactor != nullptr)
-        env.insert("QT_SCALE_FACTOR", scaleFactor);
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=WindowChildCheck.") + test});
-    TChildRun run;
-    if (!child.waitForFinished(60000)) {
-        child.kill();
-        child.waitForFinished();
-        run.Out = "the child check hung";
-        return run;
-    }
-    run.Out = QString::fromUtf8(child.readAll());
-    run.Passed = child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0 &&
-                 run.Out.contains("[  PASSED  ] 1 test");
-    return run;
-}
-
-QString WriteScreenConfig(const QTemporaryDir& dir, const QRect& geometry) {
-    const QString path = dir.filePath(
-        QStringLiteral("screen-%1x%2.json").arg(geometry.width()).arg(geometry.height()));
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QStringLiteral("{\"screens\": [{\"name\": \"test\", \"x\": %1, \"y\": %2, "
-                              "\"width\": %3, \"height\": %4, \"logicalDpi\": 96}]}")
-                   .arg(geometry.x())
-                   .arg(geometry.y())
-                   .arg(geometry.width())
-                   .arg(geometry.height())
-                   .toUtf8());
-    return path;
-}
-
-class WindowChildCheck : public ::testing::Test {
-protected:
-    void SetUp() override {
-        if (qEnvironmentVariableIsEmpty(ChildCheckVariable))
-            GTEST_SKIP() << "run by the window's screen tests in a child process";
-    }
-};
 
 TEST_F(WindowChildCheck, ReportsThePosition) {
     TFormGraduator form;

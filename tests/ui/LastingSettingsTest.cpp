@@ -25,35 +25,6 @@
 
 namespace {
 
-// What the code under test writes on standard error, while the capture lasts.
-class TStandardErrorCapture {
-public:
-    TStandardErrorCapture() {
-        File_.open();
-        std::fflush(stderr);
-        Kept_ = dup(STDERR_FILENO);
-        dup2(File_.handle(), STDERR_FILENO);
-    }
-    ~TStandardErrorCapture() { Restore(); }
-    QString Text() {
-        Restore();
-        File_.seek(0);
-        return QString::fromUtf8(File_.readAll());
-    }
-
-private:
-    QTemporaryFile File_;
-    int Kept_ = -1;
-    void Restore() {
-        if (Kept_ < 0)
-            return;
-        std::fflush(stderr);
-        dup2(Kept_, STDERR_FILENO);
-        close(Kept_);
-        Kept_ = -1;
-    }
-};
-
 QString SettingsFile() {
     return QSettings(QSettings::NativeFormat, QSettings::UserScope,
                      QString::fromLatin1(SettingsOrganisation),
@@ -160,6 +131,7 @@ TEST(LastingSettings, DamagedFileIsIgnoredWithAWarning) {
         "[Calibration]\nPrint%2520to%2520File\\X=1.5\nPrint%2520to%2520File\\Y=abc\n",
         "[General]\nRecentFiles=@Variant(\\0\\0\\0\\x7f)\nLastFolder=1, 2, 3\n",
         "[Elsewhere]\nSomeoneElses=1\n",
+        "[Export]\nFolder=/scales\nFormat=jpeg\nTextMode=text\nHairline=perhaps\n",
     };
     for (const QByteArray& contents : cases) {
         SCOPED_TRACE(contents.left(40).toStdString());
@@ -170,6 +142,10 @@ TEST(LastingSettings, DamagedFileIsIgnoredWithAWarning) {
         EXPECT_TRUE(form.PrintedExactSettings().Correction.IsIdentity());
         EXPECT_TRUE(lasting.RecentFiles().isEmpty() || contents == random);
         lasting.LastFolder();
+        // A word that is none of the exporter's takes its default.
+        const TExportChoice last = lasting.LastExport().value_or(TExportChoice());
+        EXPECT_EQ(last.Format, TExportFormat::Pdf);
+        EXPECT_FALSE(last.Hairline);
         const QString warning = error.Text();
         EXPECT_TRUE(warning.startsWith("graduator: warning: ignoring damaged settings in " +
                                        SettingsFile()))

@@ -202,16 +202,17 @@ TEST(ExportDialog, FormatFollowsTheSuffixElseTheFilter) {
 
 TEST_F(MadeToMeasureWindowTest, MenusHoldTheCommandsWithTheirShortcuts) {
     const QList<QAction*> menus = form.MenuBar->actions();
-    ASSERT_EQ(menus.size(), 4);
+    ASSERT_EQ(menus.size(), 5);
     EXPECT_EQ(menus[0]->text(), "&File");
-    EXPECT_EQ(menus[1]->text(), "&Scale");
+    EXPECT_EQ(menus[1]->text(), "&Edit");
+    EXPECT_EQ(menus[2]->text(), "&Scale");
     EXPECT_EQ(menus.last()->text(), "&Help");
     EXPECT_EQ(menus[0]->menu()->actions().first(), form.ActionNew);
     EXPECT_TRUE(menus[0]->menu()->actions().contains(form.ActionPrint));
     EXPECT_TRUE(menus[0]->menu()->actions().contains(form.ActionQuit));
     for (QAction* action :
          {form.ActionClassic, form.ActionMadeToMeasure, form.ActionRadius, form.ActionLineWidth})
-        EXPECT_TRUE(menus[1]->menu()->actions().contains(action)) << action->text().toStdString();
+        EXPECT_TRUE(menus[2]->menu()->actions().contains(action)) << action->text().toStdString();
 
     EXPECT_EQ(form.ActionPrint->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
     EXPECT_EQ(form.ActionQuit->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));

@@ -8,8 +8,14 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QFile>
 #include <QObject>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRect>
 #include <QString>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTextStream>
 #include <QTimer>
 #include <QWidget>
@@ -18,6 +24,10 @@
 #include <optional>
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include <unistd.h>
 
 // Counts the paint events a widget receives.
 class TPaintCounter : public QObject {
@@ -74,3 +84,89 @@ void AnswerDialog(TFormGraduator& form, const std::function<void(TDialog&)>& act
     (form.*command)();
     EXPECT_TRUE(seen);
 }
+
+// Checks that need a screen of their own run in a child process of this program, on an
+// offscreen screen set up for them; in the ordinary run they are skipped.
+inline constexpr const char* ChildCheckVariable = "GRADUATOR_WINDOW_CHILD_CHECK";
+
+struct TChildRun {
+    bool Passed = false;
+    QString Out;
+};
+
+inline TChildRun RunChildCheck(const char* test, const QString& screenConfig,
+                               const char* scaleFactor) {
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(ChildCheckVariable, "1");
+    env.insert("QT_QPA_PLATFORM", "offscreen:configfile=" + screenConfig);
+    if (scaleFactor != nullptr)
+        env.insert("QT_SCALE_FACTOR", scaleFactor);
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=WindowChildCheck.") + test});
+    TChildRun run;
+    if (!child.waitForFinished(60000)) {
+        child.kill();
+        child.waitForFinished();
+        run.Out = "the child check hung";
+        return run;
+    }
+    run.Out = QString::fromUtf8(child.readAll());
+    run.Passed = child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0 &&
+                 run.Out.contains("[  PASSED  ] 1 test");
+    return run;
+}
+
+inline QString WriteScreenConfig(const QTemporaryDir& dir, const QRect& geometry) {
+    const QString path = dir.filePath(
+        QStringLiteral("screen-%1x%2.json").arg(geometry.width()).arg(geometry.height()));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QStringLiteral("{\"screens\": [{\"name\": \"test\", \"x\": %1, \"y\": %2, "
+                              "\"width\": %3, \"height\": %4, \"logicalDpi\": 96}]}")
+                   .arg(geometry.x())
+                   .arg(geometry.y())
+                   .arg(geometry.width())
+                   .arg(geometry.height())
+                   .toUtf8());
+    return path;
+}
+
+class WindowChildCheck : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (qEnvironmentVariableIsEmpty(ChildCheckVariable))
+            GTEST_SKIP() << "run by the window's screen tests in a child process";
+    }
+};
+
+// What the code under test writes on standard error, while the capture lasts.
+class TStandardErrorCapture {
+public:
+    TStandardErrorCapture() {
+        File_.open();
+        std::fflush(stderr);
+        Kept_ = dup(STDERR_FILENO);
+        dup2(File_.handle(), STDERR_FILENO);
+    }
+    ~TStandardErrorCapture() { Restore(); }
+    QString Text() {
+        Restore();
+        File_.seek(0);
+        return QString::fromUtf8(File_.readAll());
+    }
+
+private:
+    QTemporaryFile File_;
+    int Kept_ = -1;
+    void Restore() {
+        if (Kept_ < 0)
+            return;
+        std::fflush(stderr);
+        dup2(Kept_, STDERR_FILENO);
+        close(Kept_);
+        Kept_ = -1;
+    }
+};

@@ -100,14 +100,24 @@ TPageFrame ReadPage(TByteReader& bytes) {
     return {paper, QRectF(QPointF(0, 0), paper).adjusted(margin, margin, -margin, -margin)};
 }
 
+// Read last, so that the bytes of the settings before keep their meaning.
+void ReadWorkshopSettings(TByteReader& bytes, TExactSettings& settings) {
+    settings.Layout = bytes.Choice(4) == 0 ? TScaleLayout::Band : TScaleLayout::WholePage;
+    settings.VernierPiece = TVernierPiece(bytes.Choice(3));
+    settings.CutLines = bytes.Flag();
+    settings.Reversed = bytes.Flag();
+    settings.Negative = bytes.Flag();
+}
+
 } // namespace
 
 QString DrawExactFuzzCase(const std::uint8_t* data, std::size_t size) {
     TByteReader bytes(data, size);
     TSextantScaleMaker maker;
     ApplyScaleOptions(maker, ReadScaleOptions(bytes));
-    const TExactSettings settings = ReadExactSettings(bytes);
+    TExactSettings settings = ReadExactSettings(bytes);
     const TPageFrame page = ReadPage(bytes);
+    ReadWorkshopSettings(bytes, settings);
     try {
         const TExactScale scale(maker, settings, page);
         TNullCanvas canvas;
