@@ -48,6 +48,21 @@
     </message>
 </context>
 <context>
+    <name>EditMenu</name>
+    <message>
+        <source>&amp;Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ExactScale</name>
     <message>
         <source>The scale at radius %1 mm needs %2 x %3 mm, but the printable area of the paper is %4 x %5 mm (%6 mm is kept free on every side): choose a larger paper, landscape or %7</source>
@@ -115,6 +130,22 @@
     <message>
         <source>Labels:</source>
         <translation>Étiquettes :</translation>
+    </message>
+    <message>
+        <source>Labels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How the scale&apos;s numbers are written: as text in the font, as the outlines of its glyphs, or as single strokes for engraving (vector files made to measure, and DXF)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hairline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every line 0.001 mm wide, which many laser cutters take as a cut (vector files made to measure, and DXF)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -647,8 +678,8 @@
         <translation>R %1 mm — %2</translation>
     </message>
     <message>
-        <source> — page 1 of %1 (%2 × %3)</source>
-        <translation> — page 1 sur %1 (%2 × %3)</translation>
+        <source>page %1 of %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1109,6 +1140,26 @@ Cliquez sur « choose Printer.. » et choisissez une imprimante, ou choisissez-y
         <source>Vertical bar (%1 mm):</source>
         <translation>Barre verticale (%1 mm) :</translation>
     </message>
+    <message>
+        <source>Measured horizontal bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The length of the horizontal bar as your steel rule measures it, from 0 to the last tick; printed true it is %1 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measured vertical bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The length of the vertical bar as your steel rule measures it, from 0 to the last tick; printed true it is %1 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Why the lengths are refused</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TFontDialog</name>
@@ -1155,6 +1206,62 @@ Cliquez sur « choose Printer.. » et choisissez une imprimante, ou choisissez-y
     <message>
         <source>Si&amp;ze:</source>
         <translation>&amp;Taille :</translation>
+    </message>
+    <message>
+        <source>&amp;Face:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Face</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The TrueType faces installed; the scale&apos;s numbers are drawn in the one chosen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Regular, italic, bold or bold italic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size in points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The size of the scale&apos;s numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Underline the scale&apos;s numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strikeout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strike the scale&apos;s numbers through</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the colour of the scale&apos;s numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample of the font</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1248,10 +1355,6 @@ Cliquez sur « choose Printer.. » et choisissez une imprimante, ou choisissez-y
         <translation>L&apos;échelle « %1 » a des modifications non enregistrées.</translation>
     </message>
     <message>
-        <source>graduator: warning: %1</source>
-        <translation>graduator : avertissement : %1</translation>
-    </message>
-    <message>
         <source>No recent scales</source>
         <translation>Aucune échelle récente</translation>
     </message>
@@ -1290,6 +1393,142 @@ Cliquez sur « choose Printer.. » et choisissez une imprimante, ou choisissez-y
     <message>
         <source>PDF page (*.pdf)</source>
         <translation>Page PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Made-to-measure settings</source>
+        <translation type="unfinished">Réglages sur mesure</translation>
+    </message>
+    <message>
+        <source>Mirror sextant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instrument type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The arc of the instrument: sextant 60°, quadrant 90° or octant 45°</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CD sextant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lay the scale out for a sextant built on a compact disc, at its real size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation type="unfinished">Police</translation>
+    </message>
+    <message>
+        <source>Choose the TrueType face, size and style of the scale&apos;s numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paint vernier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add the vernier that reads the scale to one minute of arc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Divisions per degree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How many divisions each degree of the main scale has, from 1 to 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print orientation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The paper upright or across, for the printed page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation type="unfinished">Portrait</translation>
+    </message>
+    <message>
+        <source>Print on the paper upright (portrait)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation type="unfinished">Paysage</translation>
+    </message>
+    <message>
+        <source>Print on the paper across (landscape)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print the scale on the chosen printer (Ctrl+P)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printer setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set up the paper and the page of the current printer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose printer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the printer, or Print to File for a PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Graduator&apos;s web page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open %1 in the web browser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview of the scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The scale as it prints; made to measure, the wheel zooms, dragging pans and the arrow keys pan once it has the focus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrote %1, %2, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrote %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printed %1 on %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page set-up</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1446,6 +1685,197 @@ Cliquez sur « choose Printer.. » et choisissez une imprimante, ou choisissez-y
         <source>Page:</source>
         <translation>Page :</translation>
     </message>
+    <message>
+        <source>The largest radius at which the whole scale fits the printable area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radius of your own</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw the arc at the radius beside</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radius in millimetres</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The arc&apos;s radius, from %1 to %2 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line width in millimetres</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The width of every line, from %1 to %2 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hairline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every line 0.001 mm wide, which many laser cutters take as a cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arc span in degrees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The arc drawn, from %1 to %2 degrees; its reading range must be whole degrees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The instrument&apos;s own arc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The arc of the chosen instrument type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vernier step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What the vernier reads to, from one minute down to 6 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Micrometer drum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whole degrees on the arc and the minutes on a drum drawn beside it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drum diameter in millimetres</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The drum&apos;s diameter, from %1 to %2 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drum vernier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A fixed vernier beside the drum&apos;s index, to a fifth or a tenth of a minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check ruler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bars of 100 mm ticked every millimetre, to check the printed size with a steel rule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Labels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The numbers as text in the font, as the outlines of its glyphs, or as single strokes for engraving</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A scale larger than the paper is printed over several pages, with register marks to glue them together</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The whole page about the arc&apos;s centre, or the graduated band alone turned to the largest radius the paper allows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vernier piece</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vernier drawn again as a piece of its own, to cut out and glue on the index arm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The band&apos;s outline at a margin around the ink, dashed on paper, on the layer cut of a drawing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mirror-reversed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The whole page reversed left to right, for toner transfer or printing on the back of a film</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Negative</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White lines on a black page, for a photo-etching mask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The paper the scale is printed on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The paper upright (portrait) or across (landscape)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Why the settings are refused</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TPageControls</name>
+    <message>
+        <source>Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The zoom of the page, as a share of its actual size on this screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page of the tiled scale that the preview shows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TRadiusDialog</name>
@@ -1460,6 +1890,157 @@ Cliquez sur « choose Printer.. » et choisissez une imprimante, ou choisissez-y
     <message>
         <source>Radius:</source>
         <translation>Rayon :</translation>
+    </message>
+    <message>
+        <source>The largest radius at which the whole scale fits the printable area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radius of your own</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw the arc at the radius in the field beside, in millimetres</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radius in millimetres</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The arc&apos;s radius, from %1 to %2 mm; a scale larger than the paper is printed over several pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TScaleDocument</name>
+    <message>
+        <source>%1 on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Made to measure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Classic drawing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sextant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quadrant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Octant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instrument %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mirror sextant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CD sextant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vernier</source>
+        <translation type="unfinished">Vernier</translation>
+    </message>
+    <message>
+        <source>1 division per degree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 divisions per degree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font %1 %2 pt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check ruler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radius %1 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radius to fit the page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hairline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line width %1 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arc span %1°</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arc span of the instrument</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vernier step %1″</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Micrometer drum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drum %1 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Labels as glyph outlines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Labels in single strokes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Labels as text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paper %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation type="unfinished">Paysage</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation type="unfinished">Portrait</translation>
+    </message>
+    <message>
+        <source>Change of the scale</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1494,6 +2075,22 @@ Cliquez sur « choose Printer.. » et choisissez une imprimante, ou choisissez-y
     <message>
         <source>&amp;Actual size</source>
         <translation>&amp;Taille réelle</translation>
+    </message>
+    <message>
+        <source>&amp;Previous page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Next page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whole page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Actual size</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -13,10 +13,10 @@ TEditActions AddEditMenu(QMenuBar* menuBar, QUndoStack* stack) {
     const QList<QAction*> menus = menuBar->actions();
     menuBar->insertMenu(menus.size() > 1 ? menus[1] : nullptr, menu);
     TEditActions actions;
-    actions.Undo = stack->createUndoAction(menu);
+    actions.Undo = stack->createUndoAction(menu, QApplication::translate("EditMenu", "&Undo"));
     actions.Undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     actions.Undo->setObjectName(QStringLiteral("ActionUndo"));
-    actions.Redo = stack->createRedoAction(menu);
+    actions.Redo = stack->createRedoAction(menu, QApplication::translate("EditMenu", "&Redo"));
     // Ctrl+Y too, as many programs take it.
     actions.Redo->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});

@@ -180,6 +180,19 @@ void TMadeToMeasureDialog::DescribeFields() {
         {Tile,
          {tr("Tiling"), tr("A scale larger than the paper is printed over several pages, with "
                            "register marks to glue them together")}},
+        {Layout,
+         {tr("Layout"), tr("The whole page about the arc's centre, or the graduated band alone "
+                           "turned to the largest radius the paper allows")}},
+        {VernierPiece,
+         {tr("Vernier piece"), tr("The vernier drawn again as a piece of its own, to cut out and "
+                                  "glue on the index arm")}},
+        {CutLines,
+         {tr("Cut lines"), tr("The band's outline at a margin around the ink, dashed on paper, "
+                              "on the layer cut of a drawing")}},
+        {Reversed,
+         {tr("Mirror-reversed"), tr("The whole page reversed left to right, for toner transfer "
+                                    "or printing on the back of a film")}},
+        {Negative, {tr("Negative"), tr("White lines on a black page, for a photo-etching mask")}},
         {Paper, {tr("Paper"), tr("The paper the scale is printed on")}},
         {Orientation,
          {tr("Orientation"), tr("The paper upright (portrait) or across "

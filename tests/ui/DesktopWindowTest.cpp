@@ -160,13 +160,13 @@ TEST_F(DesktopWindowTest, EveryChangeIsUndoneAndRedoneExactly) {
         SCOPED_TRACE(c.Step);
         c.Edit(form);
         ASSERT_FALSE(form.Scale() == scales.back()) << "nothing changed";
-        EXPECT_EQ(form.EditActions.Undo->text(), QStringLiteral("Undo ") + c.Step);
+        EXPECT_EQ(form.EditActions.Undo->text(), QStringLiteral("&Undo ") + c.Step);
         EXPECT_TRUE(form.EditActions.Undo->isEnabled());
         EXPECT_FALSE(form.EditActions.Redo->isEnabled());
         form.EditActions.Undo->trigger();
         EXPECT_TRUE(form.Scale() == scales.back());
         ExpectShown(form);
-        EXPECT_EQ(form.EditActions.Redo->text(), QStringLiteral("Redo ") + c.Step);
+        EXPECT_EQ(form.EditActions.Redo->text(), QStringLiteral("&Redo ") + c.Step);
         form.EditActions.Redo->trigger();
         ExpectShown(form);
         EXPECT_TRUE(form.isWindowModified());
