@@ -201,7 +201,8 @@ const QList<TOptionRow>& ExportOptionRows() {
          QT_TRANSLATE_NOOP("ExportOptions",
                            "Made to measure: the printer's correction across, the true length of "
                            "the calibration page's horizontal bar over the printed one, 0.9-1.1 "
-                           "(default 1); the page is multiplied by it about its top-left corner."),
+                           "(default 1); the drawing is multiplied by it about the centre of the "
+                           "printable area, and every file keeps the paper's size."),
          Read<S::CorrectionX>, U::MadeToMeasure, AllFormats, nullptr, S::CorrectionX},
         {"scale-y", "F",
          QT_TRANSLATE_NOOP("ExportOptions", "Made to measure: the same correction down the page, "

@@ -51,15 +51,15 @@
     <name>EditMenu</name>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederherstellen</translation>
     </message>
 </context>
 <context>
@@ -133,19 +133,19 @@
     </message>
     <message>
         <source>Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschriftung</translation>
     </message>
     <message>
         <source>How the scale&apos;s numbers are written: as text in the font, as the outlines of its glyphs, or as single strokes for engraving (vector files made to measure, and DXF)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie die Zahlen der Skala geschrieben werden: als Text in der Schrift, als Umrisse ihrer Glyphen oder als Einstrichschrift zum Gravieren (Vektordateien nach Maß und DXF)</translation>
     </message>
     <message>
         <source>Hairline</source>
-        <translation type="unfinished"></translation>
+        <translation>Haarlinie</translation>
     </message>
     <message>
         <source>Every line 0.001 mm wide, which many laser cutters take as a cut (vector files made to measure, and DXF)</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Linie 0.001 mm breit, was viele Laserschneider als Schnitt auffassen (Vektordateien nach Maß und DXF)</translation>
     </message>
 </context>
 <context>
@@ -231,10 +231,6 @@
         <translation>Nach Maß: eine Skala, die größer als der druckbare Bereich ist, verteilt sich auf mehrere Seiten, die sich um 10 mm mit Passermarken überlappen (das pdf enthält alle Seiten; svg, png, dxf und trace den zusammengesetzten Bogen), on oder off (Vorgabe on; off scheitert als zu groß). Beispiel: --format pdf --radius-mm 400 --instrument sextant -o big.pdf (6 Seiten A4).</translation>
     </message>
     <message>
-        <source>Made to measure: the printer&apos;s correction across, the true length of the calibration page&apos;s horizontal bar over the printed one, 0.9-1.1 (default 1); the page is multiplied by it about its top-left corner.</source>
-        <translation>Nach Maß: die waagerechte Korrektur des Druckers, die wahre Länge des waagerechten Balkens der Kalibrierseite durch die gedruckte, 0.9-1.1 (Vorgabe 1); die Seite wird damit um ihre linke obere Ecke multipliziert.</translation>
-    </message>
-    <message>
         <source>Made to measure: the same correction down the page, from the vertical bar, 0.9-1.1 (default 1).</source>
         <translation>Nach Maß: dieselbe Korrektur senkrecht, aus dem senkrechten Balken, 0.9-1.1 (Vorgabe 1).</translation>
     </message>
@@ -301,6 +297,10 @@
     <message>
         <source>Made to measure (on implies --exact): white ink on a page black up to the edge of the printable area, the check ruler too, for a photo-etching mask, on or off (default off; not for dxf).</source>
         <translation>Nach Maß (on bedeutet --exact): weiße Farbe auf einer bis zum Rand des druckbaren Bereichs schwarzen Seite, auch das Prüflineal, für eine Fotoätzmaske, on oder off (Vorgabe off; nicht für dxf).</translation>
+    </message>
+    <message>
+        <source>Made to measure: the printer&apos;s correction across, the true length of the calibration page&apos;s horizontal bar over the printed one, 0.9-1.1 (default 1); the drawing is multiplied by it about the centre of the printable area, and every file keeps the paper&apos;s size.</source>
+        <translation>Nach Maß: die waagerechte Korrektur des Druckers, die wahre Länge des waagerechten Balkens der Kalibrierseite durch die gedruckte, 0.9-1.1 (Vorgabe 1); die Zeichnung wird damit um die Mitte des bedruckbaren Bereichs multipliziert, und jede Datei behält die Größe des Papiers.</translation>
     </message>
 </context>
 <context>
@@ -588,16 +588,8 @@
         <translation>drucken Sie mit %1 dpi oder mehr</translation>
     </message>
     <message>
-        <source>draw it with lines finer than %1 µm</source>
-        <translation>zeichnen Sie mit Linien feiner als %1 µm</translation>
-    </message>
-    <message>
         <source> The CD&apos;s disc has a fixed size: %1.</source>
         <translation> Die Scheibe der CD hat eine feste Größe: %1.</translation>
-    </message>
-    <message>
-        <source> and </source>
-        <translation> und </translation>
     </message>
     <message>
         <source> It spans two dots on a drum of %1 mm across.</source>
@@ -608,12 +600,52 @@
         <translation> Diese Länge umfasst zwei Druckpunkte ab einem Radius von %1 mm.</translation>
     </message>
     <message>
-        <source>, shorter than the %1 µm line width</source>
-        <translation>, kürzer als die Linienbreite von %1 µm</translation>
-    </message>
-    <message>
         <source>: the printer&apos;s dot grid can move a reading by more than a quarter of the step.</source>
         <translation>: das Punktraster des Druckers kann eine Ablesung um mehr als ein Viertel des Schritts verschieben.</translation>
+    </message>
+    <message>
+        <source>the main scale</source>
+        <translation>der Hauptskala</translation>
+    </message>
+    <message>
+        <source>the vernier</source>
+        <translation>dem Nonius</translation>
+    </message>
+    <message>
+        <source>the drum</source>
+        <translation>der Trommel</translation>
+    </message>
+    <message>
+        <source>the drum&apos;s vernier</source>
+        <translation>dem Nonius der Trommel</translation>
+    </message>
+    <message>
+        <source>, or a larger drum</source>
+        <translation>, oder eine größere Trommel</translation>
+    </message>
+    <message>
+        <source>, or a larger radius</source>
+        <translation>, oder einen größeren Radius</translation>
+    </message>
+    <message>
+        <source>The %1 µm lines run together on %2: its nearest ticks leave %3 µm of paper between them, less than three line widths. Draw lines of %4 µm or less%5.</source>
+        <translation>Die Linien von %1 µm laufen auf %2 ineinander: die nächsten Striche lassen %3 µm Papier zwischen sich, weniger als drei Linienbreiten. Zeichnen Sie Linien von %4 µm oder weniger%5.</translation>
+    </message>
+    <message>
+        <source>only its A is labelled</source>
+        <translation>nur sein A ist beschriftet</translation>
+    </message>
+    <message>
+        <source>it is labelled every %1′ instead of every %2′, in %3 points</source>
+        <translation>er ist alle %1′ statt alle %2′ beschriftet, in %3 Punkt</translation>
+    </message>
+    <message>
+        <source>its labels are %1 points instead of %2</source>
+        <translation>seine Beschriftung hat %1 statt %2 Punkt</translation>
+    </message>
+    <message>
+        <source>The vernier&apos;s divisions are short for its labels: %1.</source>
+        <translation>Die Teilungen des Nonius sind zu kurz für seine Beschriftung: %1.</translation>
     </message>
 </context>
 <context>
@@ -679,7 +711,7 @@
     </message>
     <message>
         <source>page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite %1 von %2</translation>
     </message>
 </context>
 <context>
@@ -1142,23 +1174,23 @@ Klicken Sie auf &quot;choose Printer..&quot; und wählen Sie einen Drucker oder 
     </message>
     <message>
         <source>Measured horizontal bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemessener waagerechter Balken</translation>
     </message>
     <message>
         <source>The length of the horizontal bar as your steel rule measures it, from 0 to the last tick; printed true it is %1 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Länge des waagerechten Balkens, wie Ihr Stahllineal sie misst, von 0 bis zum letzten Strich; maßhaltig gedruckt beträgt sie %1 mm</translation>
     </message>
     <message>
         <source>Measured vertical bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemessener senkrechter Balken</translation>
     </message>
     <message>
         <source>The length of the vertical bar as your steel rule measures it, from 0 to the last tick; printed true it is %1 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Länge des senkrechten Balkens, wie Ihr Stahllineal sie misst, von 0 bis zum letzten Strich; maßhaltig gedruckt beträgt sie %1 mm</translation>
     </message>
     <message>
         <source>Why the lengths are refused</source>
-        <translation type="unfinished"></translation>
+        <translation>Warum die Längen abgelehnt werden</translation>
     </message>
 </context>
 <context>
@@ -1209,59 +1241,59 @@ Klicken Sie auf &quot;choose Printer..&quot; und wählen Sie einen Drucker oder 
     </message>
     <message>
         <source>&amp;Face:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schriftart:</translation>
     </message>
     <message>
         <source>Face</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftart</translation>
     </message>
     <message>
         <source>The TrueType faces installed; the scale&apos;s numbers are drawn in the one chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Die installierten TrueType-Schriften; die Zahlen der Skala werden in der gewählten gezeichnet</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil</translation>
     </message>
     <message>
         <source>Regular, italic, bold or bold italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal, kursiv, fett oder fett kursiv</translation>
     </message>
     <message>
         <source>Size in points</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe in Punkt</translation>
     </message>
     <message>
         <source>The size of the scale&apos;s numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Größe der Zahlen der Skala</translation>
     </message>
     <message>
         <source>Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterstrichen</translation>
     </message>
     <message>
         <source>Underline the scale&apos;s numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zahlen der Skala unterstreichen</translation>
     </message>
     <message>
         <source>Strikeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchgestrichen</translation>
     </message>
     <message>
         <source>Strike the scale&apos;s numbers through</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zahlen der Skala durchstreichen</translation>
     </message>
     <message>
         <source>Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe</translation>
     </message>
     <message>
         <source>Choose the colour of the scale&apos;s numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Farbe der Zahlen der Skala wählen</translation>
     </message>
     <message>
         <source>Sample of the font</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftprobe</translation>
     </message>
 </context>
 <context>
@@ -1396,139 +1428,139 @@ Klicken Sie auf &quot;choose Printer..&quot; und wählen Sie einen Drucker oder 
     </message>
     <message>
         <source>Made-to-measure settings</source>
-        <translation type="unfinished">Einstellungen nach Maß</translation>
+        <translation>Einstellungen nach Maß</translation>
     </message>
     <message>
         <source>Mirror sextant</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiegelsextant</translation>
     </message>
     <message>
         <source>Instrument type</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrumententyp</translation>
     </message>
     <message>
         <source>The arc of the instrument: sextant 60°, quadrant 90° or octant 45°</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bogen des Instruments: Sextant 60°, Quadrant 90° oder Oktant 45°</translation>
     </message>
     <message>
         <source>CD sextant</source>
-        <translation type="unfinished"></translation>
+        <translation>CD-Sextant</translation>
     </message>
     <message>
         <source>Lay the scale out for a sextant built on a compact disc, at its real size</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Skala für einen auf einer CD gebauten Sextanten in ihrer wahren Größe anlegen</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished">Schrift</translation>
+        <translation>Schrift</translation>
     </message>
     <message>
         <source>Choose the TrueType face, size and style of the scale&apos;s numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>TrueType-Schrift, Größe und Stil der Zahlen der Skala wählen</translation>
     </message>
     <message>
         <source>Paint vernier</source>
-        <translation type="unfinished"></translation>
+        <translation>Nonius zeichnen</translation>
     </message>
     <message>
         <source>Add the vernier that reads the scale to one minute of arc</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Nonius hinzufügen, der die Skala auf eine Bogenminute genau abliest</translation>
     </message>
     <message>
         <source>Divisions per degree</source>
-        <translation type="unfinished"></translation>
+        <translation>Teilungen pro Grad</translation>
     </message>
     <message>
         <source>How many divisions each degree of the main scale has, from 1 to 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viele Teilungen jeder Grad der Hauptskala hat, von 1 bis 4</translation>
     </message>
     <message>
         <source>Print orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckausrichtung</translation>
     </message>
     <message>
         <source>The paper upright or across, for the printed page</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Papier hoch oder quer, für die gedruckte Seite</translation>
     </message>
     <message>
         <source>Portrait</source>
-        <translation type="unfinished">Hochformat</translation>
+        <translation>Hochformat</translation>
     </message>
     <message>
         <source>Print on the paper upright (portrait)</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf hochkant liegendes Papier drucken (Hochformat)</translation>
     </message>
     <message>
         <source>Landscape</source>
-        <translation type="unfinished">Querformat</translation>
+        <translation>Querformat</translation>
     </message>
     <message>
         <source>Print on the paper across (landscape)</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf quer liegendes Papier drucken (Querformat)</translation>
     </message>
     <message>
         <source>Print scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Skala drucken</translation>
     </message>
     <message>
         <source>Print the scale on the chosen printer (Ctrl+P)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Skala auf dem gewählten Drucker drucken (Strg+P)</translation>
     </message>
     <message>
         <source>Printer setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckereinrichtung</translation>
     </message>
     <message>
         <source>Set up the paper and the page of the current printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Papier und Seite des aktuellen Druckers einrichten</translation>
     </message>
     <message>
         <source>Choose printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucker wählen</translation>
     </message>
     <message>
         <source>Choose the printer, or Print to File for a PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Drucker wählen oder die Ausgabe in eine Datei für ein PDF</translation>
     </message>
     <message>
         <source>Graduator&apos;s web page</source>
-        <translation type="unfinished"></translation>
+        <translation>Webseite von Graduator</translation>
     </message>
     <message>
         <source>Open %1 in the web browser</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 im Webbrowser öffnen</translation>
     </message>
     <message>
         <source>Preview of the scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau der Skala</translation>
     </message>
     <message>
         <source>The scale as it prints; made to measure, the wheel zooms, dragging pans and the arrow keys pan once it has the focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Skala, wie sie gedruckt wird; nach Maß zoomt das Mausrad, Ziehen verschiebt, und die Pfeiltasten verschieben, sobald sie den Fokus hat</translation>
     </message>
     <message>
         <source>Wrote %1, %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 geschrieben, %2, %3</translation>
     </message>
     <message>
         <source>Wrote %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 geschrieben</translation>
     </message>
     <message>
         <source>Printed %1 on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 auf %2 gedruckt</translation>
     </message>
     <message>
         <source>1 page</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Seite</translation>
     </message>
     <message>
         <source>%1 pages</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Seiten</translation>
     </message>
     <message>
         <source>Page set-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite einrichten</translation>
     </message>
 </context>
 <context>
@@ -1687,194 +1719,194 @@ Klicken Sie auf &quot;choose Printer..&quot; und wählen Sie einen Drucker oder 
     </message>
     <message>
         <source>The largest radius at which the whole scale fits the printable area</source>
-        <translation type="unfinished"></translation>
+        <translation>Der größte Radius, bei dem die ganze Skala in den druckbaren Bereich passt</translation>
     </message>
     <message>
         <source>Radius of your own</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigener Radius</translation>
     </message>
     <message>
         <source>Draw the arc at the radius beside</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Bogen mit dem Radius daneben zeichnen</translation>
     </message>
     <message>
         <source>Radius in millimetres</source>
-        <translation type="unfinished"></translation>
+        <translation>Radius in Millimetern</translation>
     </message>
     <message>
         <source>The arc&apos;s radius, from %1 to %2 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Radius des Bogens, von %1 bis %2 mm</translation>
     </message>
     <message>
         <source>Line width in millimetres</source>
-        <translation type="unfinished"></translation>
+        <translation>Linienbreite in Millimetern</translation>
     </message>
     <message>
         <source>The width of every line, from %1 to %2 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Breite jeder Linie, von %1 bis %2 mm</translation>
     </message>
     <message>
         <source>Hairline</source>
-        <translation type="unfinished"></translation>
+        <translation>Haarlinie</translation>
     </message>
     <message>
         <source>Every line 0.001 mm wide, which many laser cutters take as a cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Linie 0.001 mm breit, was viele Laserschneider als Schnitt auffassen</translation>
     </message>
     <message>
         <source>Arc span in degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>Bogenlänge in Grad</translation>
     </message>
     <message>
         <source>The arc drawn, from %1 to %2 degrees; its reading range must be whole degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>Der gezeichnete Bogen, von %1 bis %2 Grad; sein Ablesebereich muss ganze Grad umfassen</translation>
     </message>
     <message>
         <source>The instrument&apos;s own arc</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bogen des Instruments</translation>
     </message>
     <message>
         <source>The arc of the chosen instrument type</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bogen des gewählten Instrumententyps</translation>
     </message>
     <message>
         <source>Vernier step</source>
-        <translation type="unfinished"></translation>
+        <translation>Noniusschritt</translation>
     </message>
     <message>
         <source>What the vernier reads to, from one minute down to 6 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Worauf der Nonius abliest, von einer Minute bis hinab zu 6 Sekunden</translation>
     </message>
     <message>
         <source>Micrometer drum</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrometertrommel</translation>
     </message>
     <message>
         <source>Whole degrees on the arc and the minutes on a drum drawn beside it</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganze Grad auf dem Bogen und die Minuten auf einer daneben gezeichneten Trommel</translation>
     </message>
     <message>
         <source>Drum diameter in millimetres</source>
-        <translation type="unfinished"></translation>
+        <translation>Trommeldurchmesser in Millimetern</translation>
     </message>
     <message>
         <source>The drum&apos;s diameter, from %1 to %2 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Durchmesser der Trommel, von %1 bis %2 mm</translation>
     </message>
     <message>
         <source>Drum vernier</source>
-        <translation type="unfinished"></translation>
+        <translation>Trommelnonius</translation>
     </message>
     <message>
         <source>A fixed vernier beside the drum&apos;s index, to a fifth or a tenth of a minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein fester Nonius neben dem Index der Trommel, auf ein Fünftel oder ein Zehntel Minute</translation>
     </message>
     <message>
         <source>Check ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüflineal</translation>
     </message>
     <message>
         <source>Bars of 100 mm ticked every millimetre, to check the printed size with a steel rule</source>
-        <translation type="unfinished"></translation>
+        <translation>Balken von 100 mm mit einem Strich an jedem Millimeter, um die gedruckte Größe mit einem Stahllineal zu prüfen</translation>
     </message>
     <message>
         <source>Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschriftung</translation>
     </message>
     <message>
         <source>The numbers as text in the font, as the outlines of its glyphs, or as single strokes for engraving</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zahlen als Text in der Schrift, als Umrisse ihrer Glyphen oder als Einstrichschrift zum Gravieren</translation>
     </message>
     <message>
         <source>Tiling</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufteilung</translation>
     </message>
     <message>
         <source>A scale larger than the paper is printed over several pages, with register marks to glue them together</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Skala, die größer als das Papier ist, wird auf mehreren Seiten gedruckt, mit Passermarken zum Zusammenkleben</translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Anordnung</translation>
     </message>
     <message>
         <source>The whole page about the arc&apos;s centre, or the graduated band alone turned to the largest radius the paper allows</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ganze Seite um den Mittelpunkt des Bogens oder nur das Skalenband, so gedreht, dass es den größten Radius erhält, den das Papier erlaubt</translation>
     </message>
     <message>
         <source>Vernier piece</source>
-        <translation type="unfinished"></translation>
+        <translation>Noniusstück</translation>
     </message>
     <message>
         <source>The vernier drawn again as a piece of its own, to cut out and glue on the index arm</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Nonius noch einmal als eigenes Stück gezeichnet, zum Ausschneiden und Aufkleben auf die Alhidade</translation>
     </message>
     <message>
         <source>Cut lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnittlinien</translation>
     </message>
     <message>
         <source>The band&apos;s outline at a margin around the ink, dashed on paper, on the layer cut of a drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Umriss des Bandes mit Abstand um die Druckfarbe, auf Papier gestrichelt, in einer Zeichnung auf der Ebene cut</translation>
     </message>
     <message>
         <source>Mirror-reversed</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenverkehrt</translation>
     </message>
     <message>
         <source>The whole page reversed left to right, for toner transfer or printing on the back of a film</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ganze Seite von links nach rechts gespiegelt, für einen Tonertransfer oder den Druck auf die Rückseite einer Folie</translation>
     </message>
     <message>
         <source>Negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Negativ</translation>
     </message>
     <message>
         <source>White lines on a black page, for a photo-etching mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiße Linien auf einer schwarzen Seite, für eine Fotoätzmaske</translation>
     </message>
     <message>
         <source>Paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Papier</translation>
     </message>
     <message>
         <source>The paper the scale is printed on</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Papier, auf das die Skala gedruckt wird</translation>
     </message>
     <message>
         <source>Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausrichtung</translation>
     </message>
     <message>
         <source>The paper upright (portrait) or across (landscape)</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Papier hoch (Hochformat) oder quer (Querformat)</translation>
     </message>
     <message>
         <source>Why the settings are refused</source>
-        <translation type="unfinished"></translation>
+        <translation>Warum die Einstellungen abgelehnt werden</translation>
     </message>
 </context>
 <context>
     <name>TPageControls</name>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>The zoom of the page, as a share of its actual size on this screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Zoom der Seite, als Anteil ihrer wahren Größe auf diesem Bildschirm</translation>
     </message>
     <message>
         <source>Page shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Angezeigte Seite</translation>
     </message>
     <message>
         <source>The page of the tiled scale that the preview shows</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite der aufgeteilten Skala, die die Vorschau zeigt</translation>
     </message>
     <message>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>
@@ -1893,154 +1925,154 @@ Klicken Sie auf &quot;choose Printer..&quot; und wählen Sie einen Drucker oder 
     </message>
     <message>
         <source>The largest radius at which the whole scale fits the printable area</source>
-        <translation type="unfinished"></translation>
+        <translation>Der größte Radius, bei dem die ganze Skala in den druckbaren Bereich passt</translation>
     </message>
     <message>
         <source>Radius of your own</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigener Radius</translation>
     </message>
     <message>
         <source>Draw the arc at the radius in the field beside, in millimetres</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Bogen mit dem Radius im Feld daneben zeichnen, in Millimetern</translation>
     </message>
     <message>
         <source>Radius in millimetres</source>
-        <translation type="unfinished"></translation>
+        <translation>Radius in Millimetern</translation>
     </message>
     <message>
         <source>The arc&apos;s radius, from %1 to %2 mm; a scale larger than the paper is printed over several pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Radius des Bogens, von %1 bis %2 mm; eine Skala, die größer als das Papier ist, wird auf mehreren Seiten gedruckt</translation>
     </message>
 </context>
 <context>
     <name>TScaleDocument</name>
     <message>
         <source>%1 on</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ein</translation>
     </message>
     <message>
         <source>%1 off</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aus</translation>
     </message>
     <message>
         <source>Made to measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Maß</translation>
     </message>
     <message>
         <source>Classic drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassische Zeichnung</translation>
     </message>
     <message>
         <source>Sextant</source>
-        <translation type="unfinished"></translation>
+        <translation>Sextant</translation>
     </message>
     <message>
         <source>Quadrant</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadrant</translation>
     </message>
     <message>
         <source>Octant</source>
-        <translation type="unfinished"></translation>
+        <translation>Oktant</translation>
     </message>
     <message>
         <source>Instrument %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrument %1</translation>
     </message>
     <message>
         <source>Mirror sextant</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiegelsextant</translation>
     </message>
     <message>
         <source>CD sextant</source>
-        <translation type="unfinished"></translation>
+        <translation>CD-Sextant</translation>
     </message>
     <message>
         <source>Vernier</source>
-        <translation type="unfinished">Nonius</translation>
+        <translation>Nonius</translation>
     </message>
     <message>
         <source>1 division per degree</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Teilung pro Grad</translation>
     </message>
     <message>
         <source>%1 divisions per degree</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Teilungen pro Grad</translation>
     </message>
     <message>
         <source>Font %1 %2 pt</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrift %1 %2 pt</translation>
     </message>
     <message>
         <source>Check ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüflineal</translation>
     </message>
     <message>
         <source>Radius %1 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Radius %1 mm</translation>
     </message>
     <message>
         <source>Radius to fit the page</source>
-        <translation type="unfinished"></translation>
+        <translation>Radius passend zur Seite</translation>
     </message>
     <message>
         <source>Hairline</source>
-        <translation type="unfinished"></translation>
+        <translation>Haarlinie</translation>
     </message>
     <message>
         <source>Line width %1 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Linienbreite %1 mm</translation>
     </message>
     <message>
         <source>Arc span %1°</source>
-        <translation type="unfinished"></translation>
+        <translation>Bogenlänge %1°</translation>
     </message>
     <message>
         <source>Arc span of the instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Bogenlänge des Instruments</translation>
     </message>
     <message>
         <source>Vernier step %1″</source>
-        <translation type="unfinished"></translation>
+        <translation>Noniusschritt %1″</translation>
     </message>
     <message>
         <source>Micrometer drum</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrometertrommel</translation>
     </message>
     <message>
         <source>Drum %1 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Trommel %1 mm</translation>
     </message>
     <message>
         <source>Labels as glyph outlines</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschriftung als Glyphenumrisse</translation>
     </message>
     <message>
         <source>Labels in single strokes</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschriftung in Einstrichschrift</translation>
     </message>
     <message>
         <source>Labels as text</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschriftung als Text</translation>
     </message>
     <message>
         <source>Tiling</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufteilung</translation>
     </message>
     <message>
         <source>Paper %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Papier %1</translation>
     </message>
     <message>
         <source>Landscape</source>
-        <translation type="unfinished">Querformat</translation>
+        <translation>Querformat</translation>
     </message>
     <message>
         <source>Portrait</source>
-        <translation type="unfinished">Hochformat</translation>
+        <translation>Hochformat</translation>
     </message>
     <message>
         <source>Change of the scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderung der Skala</translation>
     </message>
 </context>
 <context>
@@ -2078,19 +2110,19 @@ Klicken Sie auf &quot;choose Printer..&quot; und wählen Sie einen Drucker oder 
     </message>
     <message>
         <source>&amp;Previous page</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vorherige Seite</translation>
     </message>
     <message>
         <source>&amp;Next page</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nächste Seite</translation>
     </message>
     <message>
         <source>Whole page</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganze Seite</translation>
     </message>
     <message>
         <source>Actual size</source>
-        <translation type="unfinished"></translation>
+        <translation>Originalgröße</translation>
     </message>
 </context>
 <context>

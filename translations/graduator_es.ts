@@ -51,15 +51,15 @@
     <name>EditMenu</name>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Edi&amp;ción</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rehacer</translation>
     </message>
 </context>
 <context>
@@ -133,19 +133,19 @@
     </message>
     <message>
         <source>Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Rótulos</translation>
     </message>
     <message>
         <source>How the scale&apos;s numbers are written: as text in the font, as the outlines of its glyphs, or as single strokes for engraving (vector files made to measure, and DXF)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo se escriben los números de la escala: como texto en la fuente, como contornos de sus glifos o en trazo simple para grabado (archivos vectoriales a medida, y DXF)</translation>
     </message>
     <message>
         <source>Hairline</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea finísima</translation>
     </message>
     <message>
         <source>Every line 0.001 mm wide, which many laser cutters take as a cut (vector files made to measure, and DXF)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las líneas de 0.001 mm de ancho, que muchas cortadoras láser toman como corte (archivos vectoriales a medida, y DXF)</translation>
     </message>
 </context>
 <context>
@@ -231,10 +231,6 @@
         <translation>A medida: una escala mayor que el área imprimible ocupa varias páginas, solapadas 10 mm con marcas de registro (el pdf contiene todas las páginas; svg, png, dxf y trace la hoja montada), on u off (predeterminado on; off falla por demasiado grande). Pruebe: --format pdf --radius-mm 400 --instrument sextant -o big.pdf (6 páginas A4).</translation>
     </message>
     <message>
-        <source>Made to measure: the printer&apos;s correction across, the true length of the calibration page&apos;s horizontal bar over the printed one, 0.9-1.1 (default 1); the page is multiplied by it about its top-left corner.</source>
-        <translation>A medida: la corrección horizontal de la impresora, la longitud real de la barra horizontal de la página de calibración entre la impresa, 0.9-1.1 (predeterminado 1); la página se multiplica por ella respecto a su esquina superior izquierda.</translation>
-    </message>
-    <message>
         <source>Made to measure: the same correction down the page, from the vertical bar, 0.9-1.1 (default 1).</source>
         <translation>A medida: la misma corrección en vertical, a partir de la barra vertical, 0.9-1.1 (predeterminado 1).</translation>
     </message>
@@ -301,6 +297,10 @@
     <message>
         <source>Made to measure (on implies --exact): white ink on a page black up to the edge of the printable area, the check ruler too, for a photo-etching mask, on or off (default off; not for dxf).</source>
         <translation>A medida (on implica --exact): tinta blanca sobre una página negra hasta el borde del área imprimible, también la regla de control, para una máscara de fotograbado, on u off (por defecto off; no para dxf).</translation>
+    </message>
+    <message>
+        <source>Made to measure: the printer&apos;s correction across, the true length of the calibration page&apos;s horizontal bar over the printed one, 0.9-1.1 (default 1); the drawing is multiplied by it about the centre of the printable area, and every file keeps the paper&apos;s size.</source>
+        <translation>A medida: la corrección horizontal de la impresora, la longitud real de la barra horizontal de la página de calibración entre la impresa, 0.9-1.1 (predeterminado 1); el dibujo se multiplica por ella respecto al centro del área imprimible, y cada archivo conserva el tamaño del papel.</translation>
     </message>
 </context>
 <context>
@@ -588,16 +588,8 @@
         <translation>imprímala a %1 ppp o más</translation>
     </message>
     <message>
-        <source>draw it with lines finer than %1 µm</source>
-        <translation>dibújela con líneas más finas que %1 µm</translation>
-    </message>
-    <message>
         <source> The CD&apos;s disc has a fixed size: %1.</source>
         <translation> El disco del CD tiene un tamaño fijo: %1.</translation>
-    </message>
-    <message>
-        <source> and </source>
-        <translation> y </translation>
     </message>
     <message>
         <source> It spans two dots on a drum of %1 mm across.</source>
@@ -608,12 +600,52 @@
         <translation> Abarca dos puntos a partir de un radio de %1 mm.</translation>
     </message>
     <message>
-        <source>, shorter than the %1 µm line width</source>
-        <translation>, más corto que el grosor de línea de %1 µm</translation>
-    </message>
-    <message>
         <source>: the printer&apos;s dot grid can move a reading by more than a quarter of the step.</source>
         <translation>: la rejilla de puntos de la impresora puede desplazar una lectura más de un cuarto del paso.</translation>
+    </message>
+    <message>
+        <source>the main scale</source>
+        <translation>la escala principal</translation>
+    </message>
+    <message>
+        <source>the vernier</source>
+        <translation>el nonio</translation>
+    </message>
+    <message>
+        <source>the drum</source>
+        <translation>el tambor</translation>
+    </message>
+    <message>
+        <source>the drum&apos;s vernier</source>
+        <translation>el nonio del tambor</translation>
+    </message>
+    <message>
+        <source>, or a larger drum</source>
+        <translation>, o un tambor mayor</translation>
+    </message>
+    <message>
+        <source>, or a larger radius</source>
+        <translation>, o un radio mayor</translation>
+    </message>
+    <message>
+        <source>The %1 µm lines run together on %2: its nearest ticks leave %3 µm of paper between them, less than three line widths. Draw lines of %4 µm or less%5.</source>
+        <translation>Las líneas de %1 µm se juntan en %2: sus marcas más cercanas dejan %3 µm de papel entre ellas, menos de tres anchos de línea. Dibuje líneas de %4 µm o menos%5.</translation>
+    </message>
+    <message>
+        <source>only its A is labelled</source>
+        <translation>solo su A lleva rótulo</translation>
+    </message>
+    <message>
+        <source>it is labelled every %1′ instead of every %2′, in %3 points</source>
+        <translation>lleva rótulos cada %1′ en lugar de cada %2′, en %3 puntos</translation>
+    </message>
+    <message>
+        <source>its labels are %1 points instead of %2</source>
+        <translation>sus rótulos tienen %1 puntos en lugar de %2</translation>
+    </message>
+    <message>
+        <source>The vernier&apos;s divisions are short for its labels: %1.</source>
+        <translation>Las divisiones del nonio son cortas para sus rótulos: %1.</translation>
     </message>
 </context>
 <context>
@@ -679,7 +711,7 @@
     </message>
     <message>
         <source>page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>página %1 de %2</translation>
     </message>
 </context>
 <context>
@@ -1142,23 +1174,23 @@ Pulse &quot;choose Printer..&quot; y elija una impresora, o elija allí &quot;Im
     </message>
     <message>
         <source>Measured horizontal bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra horizontal medida</translation>
     </message>
     <message>
         <source>The length of the horizontal bar as your steel rule measures it, from 0 to the last tick; printed true it is %1 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>La longitud de la barra horizontal tal como la mide su regla de acero, de 0 a la última marca; impresa fielmente mide %1 mm</translation>
     </message>
     <message>
         <source>Measured vertical bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra vertical medida</translation>
     </message>
     <message>
         <source>The length of the vertical bar as your steel rule measures it, from 0 to the last tick; printed true it is %1 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>La longitud de la barra vertical tal como la mide su regla de acero, de 0 a la última marca; impresa fielmente mide %1 mm</translation>
     </message>
     <message>
         <source>Why the lengths are refused</source>
-        <translation type="unfinished"></translation>
+        <translation>Por qué se rechazan las longitudes</translation>
     </message>
 </context>
 <context>
@@ -1209,59 +1241,59 @@ Pulse &quot;choose Printer..&quot; y elija una impresora, o elija allí &quot;Im
     </message>
     <message>
         <source>&amp;Face:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fuente:</translation>
     </message>
     <message>
         <source>Face</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente</translation>
     </message>
     <message>
         <source>The TrueType faces installed; the scale&apos;s numbers are drawn in the one chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Las fuentes TrueType instaladas; los números de la escala se dibujan en la elegida</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo</translation>
     </message>
     <message>
         <source>Regular, italic, bold or bold italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal, cursiva, negrita o negrita cursiva</translation>
     </message>
     <message>
         <source>Size in points</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño en puntos</translation>
     </message>
     <message>
         <source>The size of the scale&apos;s numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>El tamaño de los números de la escala</translation>
     </message>
     <message>
         <source>Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>Subrayado</translation>
     </message>
     <message>
         <source>Underline the scale&apos;s numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Subrayar los números de la escala</translation>
     </message>
     <message>
         <source>Strikeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Tachado</translation>
     </message>
     <message>
         <source>Strike the scale&apos;s numbers through</source>
-        <translation type="unfinished"></translation>
+        <translation>Tachar los números de la escala</translation>
     </message>
     <message>
         <source>Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Color</translation>
     </message>
     <message>
         <source>Choose the colour of the scale&apos;s numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir el color de los números de la escala</translation>
     </message>
     <message>
         <source>Sample of the font</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra de la fuente</translation>
     </message>
 </context>
 <context>
@@ -1396,139 +1428,139 @@ Pulse &quot;choose Printer..&quot; y elija una impresora, o elija allí &quot;Im
     </message>
     <message>
         <source>Made-to-measure settings</source>
-        <translation type="unfinished">Ajustes a medida</translation>
+        <translation>Ajustes a medida</translation>
     </message>
     <message>
         <source>Mirror sextant</source>
-        <translation type="unfinished"></translation>
+        <translation>Sextante de espejos</translation>
     </message>
     <message>
         <source>Instrument type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de instrumento</translation>
     </message>
     <message>
         <source>The arc of the instrument: sextant 60°, quadrant 90° or octant 45°</source>
-        <translation type="unfinished"></translation>
+        <translation>El arco del instrumento: sextante 60°, cuadrante 90° u octante 45°</translation>
     </message>
     <message>
         <source>CD sextant</source>
-        <translation type="unfinished"></translation>
+        <translation>Sextante de CD</translation>
     </message>
     <message>
         <source>Lay the scale out for a sextant built on a compact disc, at its real size</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponer la escala para un sextante construido sobre un disco compacto, a su tamaño real</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished">Fuente</translation>
+        <translation>Fuente</translation>
     </message>
     <message>
         <source>Choose the TrueType face, size and style of the scale&apos;s numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir la fuente TrueType, el tamaño y el estilo de los números de la escala</translation>
     </message>
     <message>
         <source>Paint vernier</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujar el nonio</translation>
     </message>
     <message>
         <source>Add the vernier that reads the scale to one minute of arc</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir el nonio que lee la escala hasta un minuto de arco</translation>
     </message>
     <message>
         <source>Divisions per degree</source>
-        <translation type="unfinished"></translation>
+        <translation>Divisiones por grado</translation>
     </message>
     <message>
         <source>How many divisions each degree of the main scale has, from 1 to 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuántas divisiones tiene cada grado de la escala principal, de 1 a 4</translation>
     </message>
     <message>
         <source>Print orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientación de impresión</translation>
     </message>
     <message>
         <source>The paper upright or across, for the printed page</source>
-        <translation type="unfinished"></translation>
+        <translation>El papel en vertical o en horizontal, para la página impresa</translation>
     </message>
     <message>
         <source>Portrait</source>
-        <translation type="unfinished">Vertical</translation>
+        <translation>Vertical</translation>
     </message>
     <message>
         <source>Print on the paper upright (portrait)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir en el papel en vertical (retrato)</translation>
     </message>
     <message>
         <source>Landscape</source>
-        <translation type="unfinished">Horizontal</translation>
+        <translation>Horizontal</translation>
     </message>
     <message>
         <source>Print on the paper across (landscape)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir en el papel en horizontal (apaisado)</translation>
     </message>
     <message>
         <source>Print scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir la escala</translation>
     </message>
     <message>
         <source>Print the scale on the chosen printer (Ctrl+P)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir la escala en la impresora elegida (Ctrl+P)</translation>
     </message>
     <message>
         <source>Printer setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar la impresora</translation>
     </message>
     <message>
         <source>Set up the paper and the page of the current printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar el papel y la página de la impresora actual</translation>
     </message>
     <message>
         <source>Choose printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir la impresora</translation>
     </message>
     <message>
         <source>Choose the printer, or Print to File for a PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir la impresora, o Imprimir a archivo para obtener un PDF</translation>
     </message>
     <message>
         <source>Graduator&apos;s web page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página web de Graduator</translation>
     </message>
     <message>
         <source>Open %1 in the web browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir %1 en el navegador web</translation>
     </message>
     <message>
         <source>Preview of the scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa de la escala</translation>
     </message>
     <message>
         <source>The scale as it prints; made to measure, the wheel zooms, dragging pans and the arrow keys pan once it has the focus</source>
-        <translation type="unfinished"></translation>
+        <translation>La escala tal como se imprime; a medida, la rueda del ratón amplía, arrastrar desplaza y las flechas del teclado desplazan cuando tiene el foco</translation>
     </message>
     <message>
         <source>Wrote %1, %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Escrito: %1, %2, %3</translation>
     </message>
     <message>
         <source>Wrote %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Escrito: %1</translation>
     </message>
     <message>
         <source>Printed %1 on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impreso: %1 en %2</translation>
     </message>
     <message>
         <source>1 page</source>
-        <translation type="unfinished"></translation>
+        <translation>1 página</translation>
     </message>
     <message>
         <source>%1 pages</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 páginas</translation>
     </message>
     <message>
         <source>Page set-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar página</translation>
     </message>
 </context>
 <context>
@@ -1687,194 +1719,194 @@ Pulse &quot;choose Printer..&quot; y elija una impresora, o elija allí &quot;Im
     </message>
     <message>
         <source>The largest radius at which the whole scale fits the printable area</source>
-        <translation type="unfinished"></translation>
+        <translation>El mayor radio con el que toda la escala cabe en el área imprimible</translation>
     </message>
     <message>
         <source>Radius of your own</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio propio</translation>
     </message>
     <message>
         <source>Draw the arc at the radius beside</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujar el arco con el radio indicado al lado</translation>
     </message>
     <message>
         <source>Radius in millimetres</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio en milímetros</translation>
     </message>
     <message>
         <source>The arc&apos;s radius, from %1 to %2 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>El radio del arco, de %1 a %2 mm</translation>
     </message>
     <message>
         <source>Line width in millimetres</source>
-        <translation type="unfinished"></translation>
+        <translation>Grosor de línea en milímetros</translation>
     </message>
     <message>
         <source>The width of every line, from %1 to %2 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>El grosor de cada línea, de %1 a %2 mm</translation>
     </message>
     <message>
         <source>Hairline</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea finísima</translation>
     </message>
     <message>
         <source>Every line 0.001 mm wide, which many laser cutters take as a cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las líneas de 0.001 mm de ancho, que muchas cortadoras láser toman como corte</translation>
     </message>
     <message>
         <source>Arc span in degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplitud del arco en grados</translation>
     </message>
     <message>
         <source>The arc drawn, from %1 to %2 degrees; its reading range must be whole degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>El arco dibujado, de %1 a %2 grados; su rango de lectura debe ser de grados enteros</translation>
     </message>
     <message>
         <source>The instrument&apos;s own arc</source>
-        <translation type="unfinished"></translation>
+        <translation>El arco propio del instrumento</translation>
     </message>
     <message>
         <source>The arc of the chosen instrument type</source>
-        <translation type="unfinished"></translation>
+        <translation>El arco del tipo de instrumento elegido</translation>
     </message>
     <message>
         <source>Vernier step</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso del nonio</translation>
     </message>
     <message>
         <source>What the vernier reads to, from one minute down to 6 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasta dónde lee el nonio, de un minuto hasta 6 segundos</translation>
     </message>
     <message>
         <source>Micrometer drum</source>
-        <translation type="unfinished"></translation>
+        <translation>Tambor micrométrico</translation>
     </message>
     <message>
         <source>Whole degrees on the arc and the minutes on a drum drawn beside it</source>
-        <translation type="unfinished"></translation>
+        <translation>Grados enteros en el arco y los minutos en un tambor dibujado a su lado</translation>
     </message>
     <message>
         <source>Drum diameter in millimetres</source>
-        <translation type="unfinished"></translation>
+        <translation>Diámetro del tambor en milímetros</translation>
     </message>
     <message>
         <source>The drum&apos;s diameter, from %1 to %2 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>El diámetro del tambor, de %1 a %2 mm</translation>
     </message>
     <message>
         <source>Drum vernier</source>
-        <translation type="unfinished"></translation>
+        <translation>Nonio del tambor</translation>
     </message>
     <message>
         <source>A fixed vernier beside the drum&apos;s index, to a fifth or a tenth of a minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nonio fijo junto al índice del tambor, a un quinto o una décima de minuto</translation>
     </message>
     <message>
         <source>Check ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>Regla de control</translation>
     </message>
     <message>
         <source>Bars of 100 mm ticked every millimetre, to check the printed size with a steel rule</source>
-        <translation type="unfinished"></translation>
+        <translation>Barras de 100 mm con una marca cada milímetro, para comprobar el tamaño impreso con una regla de acero</translation>
     </message>
     <message>
         <source>Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Rótulos</translation>
     </message>
     <message>
         <source>The numbers as text in the font, as the outlines of its glyphs, or as single strokes for engraving</source>
-        <translation type="unfinished"></translation>
+        <translation>Los números como texto en la fuente, como contornos de sus glifos o en trazo simple para grabado</translation>
     </message>
     <message>
         <source>Tiling</source>
-        <translation type="unfinished"></translation>
+        <translation>Varias páginas</translation>
     </message>
     <message>
         <source>A scale larger than the paper is printed over several pages, with register marks to glue them together</source>
-        <translation type="unfinished"></translation>
+        <translation>Una escala mayor que el papel se imprime en varias páginas, con marcas de registro para pegarlas entre sí</translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposición</translation>
     </message>
     <message>
         <source>The whole page about the arc&apos;s centre, or the graduated band alone turned to the largest radius the paper allows</source>
-        <translation type="unfinished"></translation>
+        <translation>La página entera en torno al centro del arco, o solo la banda graduada, girada hasta el mayor radio que permite el papel</translation>
     </message>
     <message>
         <source>Vernier piece</source>
-        <translation type="unfinished"></translation>
+        <translation>Pieza del nonio</translation>
     </message>
     <message>
         <source>The vernier drawn again as a piece of its own, to cut out and glue on the index arm</source>
-        <translation type="unfinished"></translation>
+        <translation>El nonio dibujado de nuevo como pieza aparte, para recortarlo y pegarlo en la alidada</translation>
     </message>
     <message>
         <source>Cut lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Líneas de corte</translation>
     </message>
     <message>
         <source>The band&apos;s outline at a margin around the ink, dashed on paper, on the layer cut of a drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>El contorno de la banda a un margen alrededor de la tinta, a trazos en papel, en la capa cut de un dibujo</translation>
     </message>
     <message>
         <source>Mirror-reversed</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertida en espejo</translation>
     </message>
     <message>
         <source>The whole page reversed left to right, for toner transfer or printing on the back of a film</source>
-        <translation type="unfinished"></translation>
+        <translation>La página entera invertida de izquierda a derecha, para transferencia de tóner o impresión en el dorso de una película</translation>
     </message>
     <message>
         <source>Negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Negativo</translation>
     </message>
     <message>
         <source>White lines on a black page, for a photo-etching mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Líneas blancas sobre una página negra, para una máscara de fotograbado</translation>
     </message>
     <message>
         <source>Paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Papel</translation>
     </message>
     <message>
         <source>The paper the scale is printed on</source>
-        <translation type="unfinished"></translation>
+        <translation>El papel en que se imprime la escala</translation>
     </message>
     <message>
         <source>Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientación</translation>
     </message>
     <message>
         <source>The paper upright (portrait) or across (landscape)</source>
-        <translation type="unfinished"></translation>
+        <translation>El papel en vertical (retrato) o en horizontal (apaisado)</translation>
     </message>
     <message>
         <source>Why the settings are refused</source>
-        <translation type="unfinished"></translation>
+        <translation>Por qué se rechazan los ajustes</translation>
     </message>
 </context>
 <context>
     <name>TPageControls</name>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>The zoom of the page, as a share of its actual size on this screen</source>
-        <translation type="unfinished"></translation>
+        <translation>El zoom de la página, como proporción de su tamaño real en esta pantalla</translation>
     </message>
     <message>
         <source>Page shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Página mostrada</translation>
     </message>
     <message>
         <source>The page of the tiled scale that the preview shows</source>
-        <translation type="unfinished"></translation>
+        <translation>La página de la escala en varias páginas que muestra la vista previa</translation>
     </message>
     <message>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>
@@ -1893,154 +1925,154 @@ Pulse &quot;choose Printer..&quot; y elija una impresora, o elija allí &quot;Im
     </message>
     <message>
         <source>The largest radius at which the whole scale fits the printable area</source>
-        <translation type="unfinished"></translation>
+        <translation>El mayor radio con el que toda la escala cabe en el área imprimible</translation>
     </message>
     <message>
         <source>Radius of your own</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio propio</translation>
     </message>
     <message>
         <source>Draw the arc at the radius in the field beside, in millimetres</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujar el arco con el radio del campo de al lado, en milímetros</translation>
     </message>
     <message>
         <source>Radius in millimetres</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio en milímetros</translation>
     </message>
     <message>
         <source>The arc&apos;s radius, from %1 to %2 mm; a scale larger than the paper is printed over several pages</source>
-        <translation type="unfinished"></translation>
+        <translation>El radio del arco, de %1 a %2 mm; una escala mayor que el papel se imprime en varias páginas</translation>
     </message>
 </context>
 <context>
     <name>TScaleDocument</name>
     <message>
         <source>%1 on</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: sí</translation>
     </message>
     <message>
         <source>%1 off</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no</translation>
     </message>
     <message>
         <source>Made to measure</source>
-        <translation type="unfinished"></translation>
+        <translation>A medida</translation>
     </message>
     <message>
         <source>Classic drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujo clásico</translation>
     </message>
     <message>
         <source>Sextant</source>
-        <translation type="unfinished"></translation>
+        <translation>Sextante</translation>
     </message>
     <message>
         <source>Quadrant</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadrante</translation>
     </message>
     <message>
         <source>Octant</source>
-        <translation type="unfinished"></translation>
+        <translation>Octante</translation>
     </message>
     <message>
         <source>Instrument %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrumento %1</translation>
     </message>
     <message>
         <source>Mirror sextant</source>
-        <translation type="unfinished"></translation>
+        <translation>Sextante de espejos</translation>
     </message>
     <message>
         <source>CD sextant</source>
-        <translation type="unfinished"></translation>
+        <translation>Sextante de CD</translation>
     </message>
     <message>
         <source>Vernier</source>
-        <translation type="unfinished">Nonio</translation>
+        <translation>Nonio</translation>
     </message>
     <message>
         <source>1 division per degree</source>
-        <translation type="unfinished"></translation>
+        <translation>1 división por grado</translation>
     </message>
     <message>
         <source>%1 divisions per degree</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 divisiones por grado</translation>
     </message>
     <message>
         <source>Font %1 %2 pt</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente %1 %2 pt</translation>
     </message>
     <message>
         <source>Check ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>Regla de control</translation>
     </message>
     <message>
         <source>Radius %1 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio %1 mm</translation>
     </message>
     <message>
         <source>Radius to fit the page</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio ajustado a la página</translation>
     </message>
     <message>
         <source>Hairline</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea finísima</translation>
     </message>
     <message>
         <source>Line width %1 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Grosor de línea %1 mm</translation>
     </message>
     <message>
         <source>Arc span %1°</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplitud del arco %1°</translation>
     </message>
     <message>
         <source>Arc span of the instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplitud del arco del instrumento</translation>
     </message>
     <message>
         <source>Vernier step %1″</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso del nonio %1″</translation>
     </message>
     <message>
         <source>Micrometer drum</source>
-        <translation type="unfinished"></translation>
+        <translation>Tambor micrométrico</translation>
     </message>
     <message>
         <source>Drum %1 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Tambor de %1 mm</translation>
     </message>
     <message>
         <source>Labels as glyph outlines</source>
-        <translation type="unfinished"></translation>
+        <translation>Rótulos como contornos de glifos</translation>
     </message>
     <message>
         <source>Labels in single strokes</source>
-        <translation type="unfinished"></translation>
+        <translation>Rótulos en trazo simple</translation>
     </message>
     <message>
         <source>Labels as text</source>
-        <translation type="unfinished"></translation>
+        <translation>Rótulos como texto</translation>
     </message>
     <message>
         <source>Tiling</source>
-        <translation type="unfinished"></translation>
+        <translation>Varias páginas</translation>
     </message>
     <message>
         <source>Paper %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Papel %1</translation>
     </message>
     <message>
         <source>Landscape</source>
-        <translation type="unfinished">Horizontal</translation>
+        <translation>Horizontal</translation>
     </message>
     <message>
         <source>Portrait</source>
-        <translation type="unfinished">Vertical</translation>
+        <translation>Vertical</translation>
     </message>
     <message>
         <source>Change of the scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambio de la escala</translation>
     </message>
 </context>
 <context>
@@ -2078,19 +2110,19 @@ Pulse &quot;choose Printer..&quot; y elija una impresora, o elija allí &quot;Im
     </message>
     <message>
         <source>&amp;Previous page</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Página anterior</translation>
     </message>
     <message>
         <source>&amp;Next page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página &amp;siguiente</translation>
     </message>
     <message>
         <source>Whole page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página completa</translation>
     </message>
     <message>
         <source>Actual size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño real</translation>
     </message>
 </context>
 <context>

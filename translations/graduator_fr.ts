@@ -51,15 +51,15 @@
     <name>EditMenu</name>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Édition</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir</translation>
     </message>
 </context>
 <context>
@@ -133,19 +133,19 @@
     </message>
     <message>
         <source>Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquettes</translation>
     </message>
     <message>
         <source>How the scale&apos;s numbers are written: as text in the font, as the outlines of its glyphs, or as single strokes for engraving (vector files made to measure, and DXF)</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment les nombres de l&apos;échelle sont écrits : en texte dans la police, en contours de ses glyphes ou en trait simple pour la gravure (fichiers vectoriels sur mesure, et DXF)</translation>
     </message>
     <message>
         <source>Hairline</source>
-        <translation type="unfinished"></translation>
+        <translation>Trait fin</translation>
     </message>
     <message>
         <source>Every line 0.001 mm wide, which many laser cutters take as a cut (vector files made to measure, and DXF)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque trait large de 0.001 mm, ce que beaucoup de découpeuses laser prennent pour une découpe (fichiers vectoriels sur mesure, et DXF)</translation>
     </message>
 </context>
 <context>
@@ -231,10 +231,6 @@
         <translation>Sur mesure : une échelle plus grande que la zone imprimable s&apos;étend sur plusieurs pages, qui se chevauchent de 10 mm avec des repères de montage (le pdf contient toutes les pages ; svg, png, dxf et trace la feuille assemblée), on ou off (par défaut on ; off échoue car trop grand). Essayez : --format pdf --radius-mm 400 --instrument sextant -o big.pdf (6 pages A4).</translation>
     </message>
     <message>
-        <source>Made to measure: the printer&apos;s correction across, the true length of the calibration page&apos;s horizontal bar over the printed one, 0.9-1.1 (default 1); the page is multiplied by it about its top-left corner.</source>
-        <translation>Sur mesure : la correction horizontale de l&apos;imprimante, la longueur réelle de la barre horizontale de la page d&apos;étalonnage divisée par la longueur imprimée, 0.9-1.1 (par défaut 1) ; la page est multipliée par elle autour de son coin supérieur gauche.</translation>
-    </message>
-    <message>
         <source>Made to measure: the same correction down the page, from the vertical bar, 0.9-1.1 (default 1).</source>
         <translation>Sur mesure : la même correction dans la hauteur de la page, d&apos;après la barre verticale, 0.9-1.1 (par défaut 1).</translation>
     </message>
@@ -301,6 +297,10 @@
     <message>
         <source>Made to measure (on implies --exact): white ink on a page black up to the edge of the printable area, the check ruler too, for a photo-etching mask, on or off (default off; not for dxf).</source>
         <translation>Sur mesure (on implique --exact) : encre blanche sur une page noire jusqu&apos;au bord de la zone imprimable, la règle de contrôle aussi, pour un masque de photogravure, on ou off (par défaut off ; pas pour dxf).</translation>
+    </message>
+    <message>
+        <source>Made to measure: the printer&apos;s correction across, the true length of the calibration page&apos;s horizontal bar over the printed one, 0.9-1.1 (default 1); the drawing is multiplied by it about the centre of the printable area, and every file keeps the paper&apos;s size.</source>
+        <translation>Sur mesure : la correction horizontale de l&apos;imprimante, la longueur réelle de la barre horizontale de la page d&apos;étalonnage divisée par la longueur imprimée, 0.9-1.1 (par défaut 1) ; le dessin est multiplié par elle autour du centre de la zone imprimable, et chaque fichier garde la taille du papier.</translation>
     </message>
 </context>
 <context>
@@ -588,16 +588,8 @@
         <translation>imprimez-la à %1 ppp ou plus</translation>
     </message>
     <message>
-        <source>draw it with lines finer than %1 µm</source>
-        <translation>dessinez-la avec des traits plus fins que %1 µm</translation>
-    </message>
-    <message>
         <source> The CD&apos;s disc has a fixed size: %1.</source>
         <translation> Le disque du CD a une taille fixe : %1.</translation>
-    </message>
-    <message>
-        <source> and </source>
-        <translation> et </translation>
     </message>
     <message>
         <source> It spans two dots on a drum of %1 mm across.</source>
@@ -608,12 +600,52 @@
         <translation> Cette longueur couvre deux points à partir d&apos;un rayon de %1 mm.</translation>
     </message>
     <message>
-        <source>, shorter than the %1 µm line width</source>
-        <translation>, plus court que l&apos;épaisseur de trait de %1 µm</translation>
-    </message>
-    <message>
         <source>: the printer&apos;s dot grid can move a reading by more than a quarter of the step.</source>
         <translation>: la grille de points de l&apos;imprimante peut déplacer une lecture de plus d&apos;un quart du pas.</translation>
+    </message>
+    <message>
+        <source>the main scale</source>
+        <translation>l&apos;échelle principale</translation>
+    </message>
+    <message>
+        <source>the vernier</source>
+        <translation>le vernier</translation>
+    </message>
+    <message>
+        <source>the drum</source>
+        <translation>le tambour</translation>
+    </message>
+    <message>
+        <source>the drum&apos;s vernier</source>
+        <translation>le vernier du tambour</translation>
+    </message>
+    <message>
+        <source>, or a larger drum</source>
+        <translation>, ou un tambour plus grand</translation>
+    </message>
+    <message>
+        <source>, or a larger radius</source>
+        <translation>, ou un rayon plus grand</translation>
+    </message>
+    <message>
+        <source>The %1 µm lines run together on %2: its nearest ticks leave %3 µm of paper between them, less than three line widths. Draw lines of %4 µm or less%5.</source>
+        <translation>Les traits de %1 µm se confondent sur %2 : ses graduations les plus proches laissent %3 µm de papier entre elles, moins de trois largeurs de trait. Tracez des traits de %4 µm ou moins%5.</translation>
+    </message>
+    <message>
+        <source>only its A is labelled</source>
+        <translation>seul son A est numéroté</translation>
+    </message>
+    <message>
+        <source>it is labelled every %1′ instead of every %2′, in %3 points</source>
+        <translation>il est numéroté toutes les %1′ au lieu de toutes les %2′, en %3 points</translation>
+    </message>
+    <message>
+        <source>its labels are %1 points instead of %2</source>
+        <translation>ses nombres font %1 points au lieu de %2</translation>
+    </message>
+    <message>
+        <source>The vernier&apos;s divisions are short for its labels: %1.</source>
+        <translation>Les divisions du vernier sont courtes pour ses nombres : %1.</translation>
     </message>
 </context>
 <context>
@@ -679,7 +711,7 @@
     </message>
     <message>
         <source>page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>page %1 sur %2</translation>
     </message>
 </context>
 <context>
@@ -1142,23 +1174,23 @@ Cliquez sur « choose Printer.. » et choisissez une imprimante, ou choisissez-y
     </message>
     <message>
         <source>Measured horizontal bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre horizontale mesurée</translation>
     </message>
     <message>
         <source>The length of the horizontal bar as your steel rule measures it, from 0 to the last tick; printed true it is %1 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>La longueur de la barre horizontale telle que la mesure votre réglet en acier, de 0 au dernier trait ; imprimée juste, elle fait %1 mm</translation>
     </message>
     <message>
         <source>Measured vertical bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre verticale mesurée</translation>
     </message>
     <message>
         <source>The length of the vertical bar as your steel rule measures it, from 0 to the last tick; printed true it is %1 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>La longueur de la barre verticale telle que la mesure votre réglet en acier, de 0 au dernier trait ; imprimée juste, elle fait %1 mm</translation>
     </message>
     <message>
         <source>Why the lengths are refused</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourquoi les longueurs sont refusées</translation>
     </message>
 </context>
 <context>
@@ -1209,59 +1241,59 @@ Cliquez sur « choose Printer.. » et choisissez une imprimante, ou choisissez-y
     </message>
     <message>
         <source>&amp;Face:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Police :</translation>
     </message>
     <message>
         <source>Face</source>
-        <translation type="unfinished"></translation>
+        <translation>Police</translation>
     </message>
     <message>
         <source>The TrueType faces installed; the scale&apos;s numbers are drawn in the one chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Les polices TrueType installées ; les nombres de l&apos;échelle sont dessinés dans celle choisie</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Style</translation>
     </message>
     <message>
         <source>Regular, italic, bold or bold italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal, italique, gras ou gras italique</translation>
     </message>
     <message>
         <source>Size in points</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille en points</translation>
     </message>
     <message>
         <source>The size of the scale&apos;s numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>La taille des nombres de l&apos;échelle</translation>
     </message>
     <message>
         <source>Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>Souligné</translation>
     </message>
     <message>
         <source>Underline the scale&apos;s numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Souligner les nombres de l&apos;échelle</translation>
     </message>
     <message>
         <source>Strikeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Barré</translation>
     </message>
     <message>
         <source>Strike the scale&apos;s numbers through</source>
-        <translation type="unfinished"></translation>
+        <translation>Barrer les nombres de l&apos;échelle</translation>
     </message>
     <message>
         <source>Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur</translation>
     </message>
     <message>
         <source>Choose the colour of the scale&apos;s numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir la couleur des nombres de l&apos;échelle</translation>
     </message>
     <message>
         <source>Sample of the font</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu de la police</translation>
     </message>
 </context>
 <context>
@@ -1396,139 +1428,139 @@ Cliquez sur « choose Printer.. » et choisissez une imprimante, ou choisissez-y
     </message>
     <message>
         <source>Made-to-measure settings</source>
-        <translation type="unfinished">Réglages sur mesure</translation>
+        <translation>Réglages sur mesure</translation>
     </message>
     <message>
         <source>Mirror sextant</source>
-        <translation type="unfinished"></translation>
+        <translation>Sextant à miroirs</translation>
     </message>
     <message>
         <source>Instrument type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type d&apos;instrument</translation>
     </message>
     <message>
         <source>The arc of the instrument: sextant 60°, quadrant 90° or octant 45°</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;arc de l&apos;instrument : sextant 60°, quadrant 90° ou octant 45°</translation>
     </message>
     <message>
         <source>CD sextant</source>
-        <translation type="unfinished"></translation>
+        <translation>Sextant CD</translation>
     </message>
     <message>
         <source>Lay the scale out for a sextant built on a compact disc, at its real size</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposer l&apos;échelle pour un sextant construit sur un disque compact, à sa taille réelle</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished">Police</translation>
+        <translation>Police</translation>
     </message>
     <message>
         <source>Choose the TrueType face, size and style of the scale&apos;s numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir la police TrueType, la taille et le style des nombres de l&apos;échelle</translation>
     </message>
     <message>
         <source>Paint vernier</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessiner le vernier</translation>
     </message>
     <message>
         <source>Add the vernier that reads the scale to one minute of arc</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter le vernier qui lit l&apos;échelle à une minute d&apos;arc près</translation>
     </message>
     <message>
         <source>Divisions per degree</source>
-        <translation type="unfinished"></translation>
+        <translation>Divisions par degré</translation>
     </message>
     <message>
         <source>How many divisions each degree of the main scale has, from 1 to 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre de divisions de chaque degré de l&apos;échelle principale, de 1 à 4</translation>
     </message>
     <message>
         <source>Print orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientation d&apos;impression</translation>
     </message>
     <message>
         <source>The paper upright or across, for the printed page</source>
-        <translation type="unfinished"></translation>
+        <translation>Le papier en hauteur ou en largeur, pour la page imprimée</translation>
     </message>
     <message>
         <source>Portrait</source>
-        <translation type="unfinished">Portrait</translation>
+        <translation>Portrait</translation>
     </message>
     <message>
         <source>Print on the paper upright (portrait)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer sur le papier en hauteur (portrait)</translation>
     </message>
     <message>
         <source>Landscape</source>
-        <translation type="unfinished">Paysage</translation>
+        <translation>Paysage</translation>
     </message>
     <message>
         <source>Print on the paper across (landscape)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer sur le papier en largeur (paysage)</translation>
     </message>
     <message>
         <source>Print scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer l&apos;échelle</translation>
     </message>
     <message>
         <source>Print the scale on the chosen printer (Ctrl+P)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer l&apos;échelle sur l&apos;imprimante choisie (Ctrl+P)</translation>
     </message>
     <message>
         <source>Printer setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration de l&apos;imprimante</translation>
     </message>
     <message>
         <source>Set up the paper and the page of the current printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurer le papier et la page de l&apos;imprimante actuelle</translation>
     </message>
     <message>
         <source>Choose printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir l&apos;imprimante</translation>
     </message>
     <message>
         <source>Choose the printer, or Print to File for a PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir l&apos;imprimante, ou Imprimer dans un fichier pour obtenir un PDF</translation>
     </message>
     <message>
         <source>Graduator&apos;s web page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page web de Graduator</translation>
     </message>
     <message>
         <source>Open %1 in the web browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir %1 dans le navigateur web</translation>
     </message>
     <message>
         <source>Preview of the scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu de l&apos;échelle</translation>
     </message>
     <message>
         <source>The scale as it prints; made to measure, the wheel zooms, dragging pans and the arrow keys pan once it has the focus</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;échelle telle qu&apos;elle s&apos;imprime ; sur mesure, la molette zoome, le glisser déplace et les flèches du clavier déplacent dès qu&apos;il a le focus</translation>
     </message>
     <message>
         <source>Wrote %1, %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrit : %1, %2, %3</translation>
     </message>
     <message>
         <source>Wrote %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrit : %1</translation>
     </message>
     <message>
         <source>Printed %1 on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimé : %1 sur %2</translation>
     </message>
     <message>
         <source>1 page</source>
-        <translation type="unfinished"></translation>
+        <translation>1 page</translation>
     </message>
     <message>
         <source>%1 pages</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pages</translation>
     </message>
     <message>
         <source>Page set-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise en page</translation>
     </message>
 </context>
 <context>
@@ -1687,194 +1719,194 @@ Cliquez sur « choose Printer.. » et choisissez une imprimante, ou choisissez-y
     </message>
     <message>
         <source>The largest radius at which the whole scale fits the printable area</source>
-        <translation type="unfinished"></translation>
+        <translation>Le plus grand rayon auquel toute l&apos;échelle tient dans la zone imprimable</translation>
     </message>
     <message>
         <source>Radius of your own</source>
-        <translation type="unfinished"></translation>
+        <translation>Rayon personnalisé</translation>
     </message>
     <message>
         <source>Draw the arc at the radius beside</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessiner l&apos;arc au rayon indiqué à côté</translation>
     </message>
     <message>
         <source>Radius in millimetres</source>
-        <translation type="unfinished"></translation>
+        <translation>Rayon en millimètres</translation>
     </message>
     <message>
         <source>The arc&apos;s radius, from %1 to %2 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Le rayon de l&apos;arc, de %1 à %2 mm</translation>
     </message>
     <message>
         <source>Line width in millimetres</source>
-        <translation type="unfinished"></translation>
+        <translation>Épaisseur de trait en millimètres</translation>
     </message>
     <message>
         <source>The width of every line, from %1 to %2 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;épaisseur de chaque trait, de %1 à %2 mm</translation>
     </message>
     <message>
         <source>Hairline</source>
-        <translation type="unfinished"></translation>
+        <translation>Trait fin</translation>
     </message>
     <message>
         <source>Every line 0.001 mm wide, which many laser cutters take as a cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque trait large de 0.001 mm, ce que beaucoup de découpeuses laser prennent pour une découpe</translation>
     </message>
     <message>
         <source>Arc span in degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>Étendue de l&apos;arc en degrés</translation>
     </message>
     <message>
         <source>The arc drawn, from %1 to %2 degrees; its reading range must be whole degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;arc dessiné, de %1 à %2 degrés ; sa plage de lecture doit être en degrés entiers</translation>
     </message>
     <message>
         <source>The instrument&apos;s own arc</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;arc propre à l&apos;instrument</translation>
     </message>
     <message>
         <source>The arc of the chosen instrument type</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;arc du type d&apos;instrument choisi</translation>
     </message>
     <message>
         <source>Vernier step</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas du vernier</translation>
     </message>
     <message>
         <source>What the vernier reads to, from one minute down to 6 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce que lit le vernier, d&apos;une minute jusqu&apos;à 6 secondes</translation>
     </message>
     <message>
         <source>Micrometer drum</source>
-        <translation type="unfinished"></translation>
+        <translation>Tambour micrométrique</translation>
     </message>
     <message>
         <source>Whole degrees on the arc and the minutes on a drum drawn beside it</source>
-        <translation type="unfinished"></translation>
+        <translation>Les degrés entiers sur l&apos;arc et les minutes sur un tambour dessiné à côté</translation>
     </message>
     <message>
         <source>Drum diameter in millimetres</source>
-        <translation type="unfinished"></translation>
+        <translation>Diamètre du tambour en millimètres</translation>
     </message>
     <message>
         <source>The drum&apos;s diameter, from %1 to %2 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Le diamètre du tambour, de %1 à %2 mm</translation>
     </message>
     <message>
         <source>Drum vernier</source>
-        <translation type="unfinished"></translation>
+        <translation>Vernier du tambour</translation>
     </message>
     <message>
         <source>A fixed vernier beside the drum&apos;s index, to a fifth or a tenth of a minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Un vernier fixe à côté de l&apos;index du tambour, au cinquième ou au dixième de minute</translation>
     </message>
     <message>
         <source>Check ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>Règle de contrôle</translation>
     </message>
     <message>
         <source>Bars of 100 mm ticked every millimetre, to check the printed size with a steel rule</source>
-        <translation type="unfinished"></translation>
+        <translation>Des barres de 100 mm graduées au millimètre, pour contrôler la taille imprimée avec un réglet en acier</translation>
     </message>
     <message>
         <source>Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquettes</translation>
     </message>
     <message>
         <source>The numbers as text in the font, as the outlines of its glyphs, or as single strokes for engraving</source>
-        <translation type="unfinished"></translation>
+        <translation>Les nombres en texte dans la police, en contours de ses glyphes ou en trait simple pour la gravure</translation>
     </message>
     <message>
         <source>Tiling</source>
-        <translation type="unfinished"></translation>
+        <translation>Découpage</translation>
     </message>
     <message>
         <source>A scale larger than the paper is printed over several pages, with register marks to glue them together</source>
-        <translation type="unfinished"></translation>
+        <translation>Une échelle plus grande que le papier est imprimée sur plusieurs pages, avec des repères de montage pour les coller ensemble</translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposition</translation>
     </message>
     <message>
         <source>The whole page about the arc&apos;s centre, or the graduated band alone turned to the largest radius the paper allows</source>
-        <translation type="unfinished"></translation>
+        <translation>La page entière autour du centre de l&apos;arc, ou la seule bande graduée, tournée pour le plus grand rayon que permet le papier</translation>
     </message>
     <message>
         <source>Vernier piece</source>
-        <translation type="unfinished"></translation>
+        <translation>Pièce du vernier</translation>
     </message>
     <message>
         <source>The vernier drawn again as a piece of its own, to cut out and glue on the index arm</source>
-        <translation type="unfinished"></translation>
+        <translation>Le vernier dessiné une seconde fois comme pièce à part, à découper et coller sur l&apos;alidade</translation>
     </message>
     <message>
         <source>Cut lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes de découpe</translation>
     </message>
     <message>
         <source>The band&apos;s outline at a margin around the ink, dashed on paper, on the layer cut of a drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Le contour de la bande à une marge autour de l&apos;encre, en tirets sur papier, sur le calque cut d&apos;un dessin</translation>
     </message>
     <message>
         <source>Mirror-reversed</source>
-        <translation type="unfinished"></translation>
+        <translation>Inversée en miroir</translation>
     </message>
     <message>
         <source>The whole page reversed left to right, for toner transfer or printing on the back of a film</source>
-        <translation type="unfinished"></translation>
+        <translation>La page entière inversée de gauche à droite, pour un transfert de toner ou une impression au dos d&apos;un film</translation>
     </message>
     <message>
         <source>Negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Négatif</translation>
     </message>
     <message>
         <source>White lines on a black page, for a photo-etching mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Des traits blancs sur une page noire, pour un masque de photogravure</translation>
     </message>
     <message>
         <source>Paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Papier</translation>
     </message>
     <message>
         <source>The paper the scale is printed on</source>
-        <translation type="unfinished"></translation>
+        <translation>Le papier sur lequel l&apos;échelle est imprimée</translation>
     </message>
     <message>
         <source>Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientation</translation>
     </message>
     <message>
         <source>The paper upright (portrait) or across (landscape)</source>
-        <translation type="unfinished"></translation>
+        <translation>Le papier en hauteur (portrait) ou en largeur (paysage)</translation>
     </message>
     <message>
         <source>Why the settings are refused</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourquoi les réglages sont refusés</translation>
     </message>
 </context>
 <context>
     <name>TPageControls</name>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>The zoom of the page, as a share of its actual size on this screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Le zoom de la page, en proportion de sa taille réelle sur cet écran</translation>
     </message>
     <message>
         <source>Page shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Page affichée</translation>
     </message>
     <message>
         <source>The page of the tiled scale that the preview shows</source>
-        <translation type="unfinished"></translation>
+        <translation>La page de l&apos;échelle découpée que montre l&apos;aperçu</translation>
     </message>
     <message>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>
@@ -1893,154 +1925,154 @@ Cliquez sur « choose Printer.. » et choisissez une imprimante, ou choisissez-y
     </message>
     <message>
         <source>The largest radius at which the whole scale fits the printable area</source>
-        <translation type="unfinished"></translation>
+        <translation>Le plus grand rayon auquel toute l&apos;échelle tient dans la zone imprimable</translation>
     </message>
     <message>
         <source>Radius of your own</source>
-        <translation type="unfinished"></translation>
+        <translation>Rayon personnalisé</translation>
     </message>
     <message>
         <source>Draw the arc at the radius in the field beside, in millimetres</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessiner l&apos;arc au rayon du champ à côté, en millimètres</translation>
     </message>
     <message>
         <source>Radius in millimetres</source>
-        <translation type="unfinished"></translation>
+        <translation>Rayon en millimètres</translation>
     </message>
     <message>
         <source>The arc&apos;s radius, from %1 to %2 mm; a scale larger than the paper is printed over several pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Le rayon de l&apos;arc, de %1 à %2 mm ; une échelle plus grande que le papier est imprimée sur plusieurs pages</translation>
     </message>
 </context>
 <context>
     <name>TScaleDocument</name>
     <message>
         <source>%1 on</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : oui</translation>
     </message>
     <message>
         <source>%1 off</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : non</translation>
     </message>
     <message>
         <source>Made to measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur mesure</translation>
     </message>
     <message>
         <source>Classic drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessin classique</translation>
     </message>
     <message>
         <source>Sextant</source>
-        <translation type="unfinished"></translation>
+        <translation>Sextant</translation>
     </message>
     <message>
         <source>Quadrant</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadrant</translation>
     </message>
     <message>
         <source>Octant</source>
-        <translation type="unfinished"></translation>
+        <translation>Octant</translation>
     </message>
     <message>
         <source>Instrument %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrument %1</translation>
     </message>
     <message>
         <source>Mirror sextant</source>
-        <translation type="unfinished"></translation>
+        <translation>Sextant à miroirs</translation>
     </message>
     <message>
         <source>CD sextant</source>
-        <translation type="unfinished"></translation>
+        <translation>Sextant CD</translation>
     </message>
     <message>
         <source>Vernier</source>
-        <translation type="unfinished">Vernier</translation>
+        <translation>Vernier</translation>
     </message>
     <message>
         <source>1 division per degree</source>
-        <translation type="unfinished"></translation>
+        <translation>1 division par degré</translation>
     </message>
     <message>
         <source>%1 divisions per degree</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 divisions par degré</translation>
     </message>
     <message>
         <source>Font %1 %2 pt</source>
-        <translation type="unfinished"></translation>
+        <translation>Police %1 %2 pt</translation>
     </message>
     <message>
         <source>Check ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>Règle de contrôle</translation>
     </message>
     <message>
         <source>Radius %1 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Rayon %1 mm</translation>
     </message>
     <message>
         <source>Radius to fit the page</source>
-        <translation type="unfinished"></translation>
+        <translation>Rayon ajusté à la page</translation>
     </message>
     <message>
         <source>Hairline</source>
-        <translation type="unfinished"></translation>
+        <translation>Trait fin</translation>
     </message>
     <message>
         <source>Line width %1 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Épaisseur de trait %1 mm</translation>
     </message>
     <message>
         <source>Arc span %1°</source>
-        <translation type="unfinished"></translation>
+        <translation>Étendue de l&apos;arc %1°</translation>
     </message>
     <message>
         <source>Arc span of the instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Étendue de l&apos;arc de l&apos;instrument</translation>
     </message>
     <message>
         <source>Vernier step %1″</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas du vernier %1″</translation>
     </message>
     <message>
         <source>Micrometer drum</source>
-        <translation type="unfinished"></translation>
+        <translation>Tambour micrométrique</translation>
     </message>
     <message>
         <source>Drum %1 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Tambour de %1 mm</translation>
     </message>
     <message>
         <source>Labels as glyph outlines</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquettes en contours de glyphes</translation>
     </message>
     <message>
         <source>Labels in single strokes</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquettes en trait simple</translation>
     </message>
     <message>
         <source>Labels as text</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquettes en texte</translation>
     </message>
     <message>
         <source>Tiling</source>
-        <translation type="unfinished"></translation>
+        <translation>Découpage</translation>
     </message>
     <message>
         <source>Paper %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Papier %1</translation>
     </message>
     <message>
         <source>Landscape</source>
-        <translation type="unfinished">Paysage</translation>
+        <translation>Paysage</translation>
     </message>
     <message>
         <source>Portrait</source>
-        <translation type="unfinished">Portrait</translation>
+        <translation>Portrait</translation>
     </message>
     <message>
         <source>Change of the scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Modification de l&apos;échelle</translation>
     </message>
 </context>
 <context>
@@ -2078,19 +2110,19 @@ Cliquez sur « choose Printer.. » et choisissez une imprimante, ou choisissez-y
     </message>
     <message>
         <source>&amp;Previous page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page &amp;précédente</translation>
     </message>
     <message>
         <source>&amp;Next page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page &amp;suivante</translation>
     </message>
     <message>
         <source>Whole page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page entière</translation>
     </message>
     <message>
         <source>Actual size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille réelle</translation>
     </message>
 </context>
 <context>

@@ -51,15 +51,15 @@
     <name>EditMenu</name>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Edi&amp;tar</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Desfazer</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Refazer</translation>
     </message>
 </context>
 <context>
@@ -133,19 +133,19 @@
     </message>
     <message>
         <source>Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Rótulos</translation>
     </message>
     <message>
         <source>How the scale&apos;s numbers are written: as text in the font, as the outlines of its glyphs, or as single strokes for engraving (vector files made to measure, and DXF)</source>
-        <translation type="unfinished"></translation>
+        <translation>Como os números da escala são escritos: como texto na fonte, como contornos dos seus glifos ou em traço simples para gravação (arquivos vetoriais sob medida, e DXF)</translation>
     </message>
     <message>
         <source>Hairline</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha finíssima</translation>
     </message>
     <message>
         <source>Every line 0.001 mm wide, which many laser cutters take as a cut (vector files made to measure, and DXF)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas as linhas com 0.001 mm de largura, que muitas cortadoras a laser tomam como corte (arquivos vetoriais sob medida, e DXF)</translation>
     </message>
 </context>
 <context>
@@ -231,10 +231,6 @@
         <translation>Sob medida: uma escala maior que a área imprimível ocupa várias páginas, sobrepostas em 10 mm com marcas de registro (o pdf contém todas as páginas; svg, png, dxf e trace a folha montada), on ou off (padrão on; off falha por ser grande demais). Experimente: --format pdf --radius-mm 400 --instrument sextant -o big.pdf (6 páginas A4).</translation>
     </message>
     <message>
-        <source>Made to measure: the printer&apos;s correction across, the true length of the calibration page&apos;s horizontal bar over the printed one, 0.9-1.1 (default 1); the page is multiplied by it about its top-left corner.</source>
-        <translation>Sob medida: a correção horizontal da impressora, o comprimento real da barra horizontal da página de calibração dividido pelo impresso, 0.9-1.1 (padrão 1); a página é multiplicada por ela a partir do canto superior esquerdo.</translation>
-    </message>
-    <message>
         <source>Made to measure: the same correction down the page, from the vertical bar, 0.9-1.1 (default 1).</source>
         <translation>Sob medida: a mesma correção na vertical da página, pela barra vertical, 0.9-1.1 (padrão 1).</translation>
     </message>
@@ -301,6 +297,10 @@
     <message>
         <source>Made to measure (on implies --exact): white ink on a page black up to the edge of the printable area, the check ruler too, for a photo-etching mask, on or off (default off; not for dxf).</source>
         <translation>Sob medida (on implica --exact): tinta branca numa página preta até a borda da área imprimível, também a régua de controle, para uma máscara de fotogravura, on ou off (padrão off; não para dxf).</translation>
+    </message>
+    <message>
+        <source>Made to measure: the printer&apos;s correction across, the true length of the calibration page&apos;s horizontal bar over the printed one, 0.9-1.1 (default 1); the drawing is multiplied by it about the centre of the printable area, and every file keeps the paper&apos;s size.</source>
+        <translation>Sob medida: a correção horizontal da impressora, o comprimento real da barra horizontal da página de calibração dividido pelo impresso, 0.9-1.1 (padrão 1); o desenho é multiplicado por ela a partir do centro da área imprimível, e cada arquivo mantém o tamanho do papel.</translation>
     </message>
 </context>
 <context>
@@ -588,16 +588,8 @@
         <translation>imprima a %1 dpi ou mais</translation>
     </message>
     <message>
-        <source>draw it with lines finer than %1 µm</source>
-        <translation>desenhe com linhas mais finas que %1 µm</translation>
-    </message>
-    <message>
         <source> The CD&apos;s disc has a fixed size: %1.</source>
         <translation> O disco do CD tem tamanho fixo: %1.</translation>
-    </message>
-    <message>
-        <source> and </source>
-        <translation> e </translation>
     </message>
     <message>
         <source> It spans two dots on a drum of %1 mm across.</source>
@@ -608,12 +600,52 @@
         <translation> Ele cobre dois pontos a partir de um raio de %1 mm.</translation>
     </message>
     <message>
-        <source>, shorter than the %1 µm line width</source>
-        <translation>, mais curto que a largura de linha de %1 µm</translation>
-    </message>
-    <message>
         <source>: the printer&apos;s dot grid can move a reading by more than a quarter of the step.</source>
         <translation>: a grade de pontos da impressora pode deslocar uma leitura em mais de um quarto do passo.</translation>
+    </message>
+    <message>
+        <source>the main scale</source>
+        <translation>a escala principal</translation>
+    </message>
+    <message>
+        <source>the vernier</source>
+        <translation>o nônio</translation>
+    </message>
+    <message>
+        <source>the drum</source>
+        <translation>o tambor</translation>
+    </message>
+    <message>
+        <source>the drum&apos;s vernier</source>
+        <translation>o nônio do tambor</translation>
+    </message>
+    <message>
+        <source>, or a larger drum</source>
+        <translation>, ou um tambor maior</translation>
+    </message>
+    <message>
+        <source>, or a larger radius</source>
+        <translation>, ou um raio maior</translation>
+    </message>
+    <message>
+        <source>The %1 µm lines run together on %2: its nearest ticks leave %3 µm of paper between them, less than three line widths. Draw lines of %4 µm or less%5.</source>
+        <translation>As linhas de %1 µm se juntam n%2: seus traços mais próximos deixam %3 µm de papel entre eles, menos de três larguras de linha. Desenhe linhas de %4 µm ou menos%5.</translation>
+    </message>
+    <message>
+        <source>only its A is labelled</source>
+        <translation>só o seu A é rotulado</translation>
+    </message>
+    <message>
+        <source>it is labelled every %1′ instead of every %2′, in %3 points</source>
+        <translation>é rotulado a cada %1′ em vez de a cada %2′, em %3 pontos</translation>
+    </message>
+    <message>
+        <source>its labels are %1 points instead of %2</source>
+        <translation>seus rótulos têm %1 pontos em vez de %2</translation>
+    </message>
+    <message>
+        <source>The vernier&apos;s divisions are short for its labels: %1.</source>
+        <translation>As divisões do nônio são curtas para os seus rótulos: %1.</translation>
     </message>
 </context>
 <context>
@@ -679,7 +711,7 @@
     </message>
     <message>
         <source>page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>página %1 de %2</translation>
     </message>
 </context>
 <context>
@@ -1142,23 +1174,23 @@ Clique em &quot;choose Printer..&quot; e escolha uma impressora, ou escolha &quo
     </message>
     <message>
         <source>Measured horizontal bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra horizontal medida</translation>
     </message>
     <message>
         <source>The length of the horizontal bar as your steel rule measures it, from 0 to the last tick; printed true it is %1 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>O comprimento da barra horizontal como sua régua de aço o mede, do 0 ao último traço; impressa fielmente, ela tem %1 mm</translation>
     </message>
     <message>
         <source>Measured vertical bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra vertical medida</translation>
     </message>
     <message>
         <source>The length of the vertical bar as your steel rule measures it, from 0 to the last tick; printed true it is %1 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>O comprimento da barra vertical como sua régua de aço o mede, do 0 ao último traço; impressa fielmente, ela tem %1 mm</translation>
     </message>
     <message>
         <source>Why the lengths are refused</source>
-        <translation type="unfinished"></translation>
+        <translation>Por que os comprimentos são recusados</translation>
     </message>
 </context>
 <context>
@@ -1209,59 +1241,59 @@ Clique em &quot;choose Printer..&quot; e escolha uma impressora, ou escolha &quo
     </message>
     <message>
         <source>&amp;Face:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fonte:</translation>
     </message>
     <message>
         <source>Face</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonte</translation>
     </message>
     <message>
         <source>The TrueType faces installed; the scale&apos;s numbers are drawn in the one chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>As fontes TrueType instaladas; os números da escala são desenhados na escolhida</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo</translation>
     </message>
     <message>
         <source>Regular, italic, bold or bold italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal, itálico, negrito ou negrito itálico</translation>
     </message>
     <message>
         <source>Size in points</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho em pontos</translation>
     </message>
     <message>
         <source>The size of the scale&apos;s numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>O tamanho dos números da escala</translation>
     </message>
     <message>
         <source>Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>Sublinhado</translation>
     </message>
     <message>
         <source>Underline the scale&apos;s numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Sublinhar os números da escala</translation>
     </message>
     <message>
         <source>Strikeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Tachado</translation>
     </message>
     <message>
         <source>Strike the scale&apos;s numbers through</source>
-        <translation type="unfinished"></translation>
+        <translation>Riscar os números da escala</translation>
     </message>
     <message>
         <source>Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor</translation>
     </message>
     <message>
         <source>Choose the colour of the scale&apos;s numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher a cor dos números da escala</translation>
     </message>
     <message>
         <source>Sample of the font</source>
-        <translation type="unfinished"></translation>
+        <translation>Amostra da fonte</translation>
     </message>
 </context>
 <context>
@@ -1396,139 +1428,139 @@ Clique em &quot;choose Printer..&quot; e escolha uma impressora, ou escolha &quo
     </message>
     <message>
         <source>Made-to-measure settings</source>
-        <translation type="unfinished">Configurações sob medida</translation>
+        <translation>Configurações sob medida</translation>
     </message>
     <message>
         <source>Mirror sextant</source>
-        <translation type="unfinished"></translation>
+        <translation>Sextante de espelhos</translation>
     </message>
     <message>
         <source>Instrument type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de instrumento</translation>
     </message>
     <message>
         <source>The arc of the instrument: sextant 60°, quadrant 90° or octant 45°</source>
-        <translation type="unfinished"></translation>
+        <translation>O arco do instrumento: sextante 60°, quadrante 90° ou octante 45°</translation>
     </message>
     <message>
         <source>CD sextant</source>
-        <translation type="unfinished"></translation>
+        <translation>Sextante de CD</translation>
     </message>
     <message>
         <source>Lay the scale out for a sextant built on a compact disc, at its real size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispor a escala para um sextante construído sobre um disco compacto, em tamanho real</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished">Fonte</translation>
+        <translation>Fonte</translation>
     </message>
     <message>
         <source>Choose the TrueType face, size and style of the scale&apos;s numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher a fonte TrueType, o tamanho e o estilo dos números da escala</translation>
     </message>
     <message>
         <source>Paint vernier</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenhar o nônio</translation>
     </message>
     <message>
         <source>Add the vernier that reads the scale to one minute of arc</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar o nônio que lê a escala até um minuto de arco</translation>
     </message>
     <message>
         <source>Divisions per degree</source>
-        <translation type="unfinished"></translation>
+        <translation>Divisões por grau</translation>
     </message>
     <message>
         <source>How many divisions each degree of the main scale has, from 1 to 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantas divisões cada grau da escala principal tem, de 1 a 4</translation>
     </message>
     <message>
         <source>Print orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientação de impressão</translation>
     </message>
     <message>
         <source>The paper upright or across, for the printed page</source>
-        <translation type="unfinished"></translation>
+        <translation>O papel em pé ou deitado, para a página impressa</translation>
     </message>
     <message>
         <source>Portrait</source>
-        <translation type="unfinished">Retrato</translation>
+        <translation>Retrato</translation>
     </message>
     <message>
         <source>Print on the paper upright (portrait)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir no papel em pé (retrato)</translation>
     </message>
     <message>
         <source>Landscape</source>
-        <translation type="unfinished">Paisagem</translation>
+        <translation>Paisagem</translation>
     </message>
     <message>
         <source>Print on the paper across (landscape)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir no papel deitado (paisagem)</translation>
     </message>
     <message>
         <source>Print scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir a escala</translation>
     </message>
     <message>
         <source>Print the scale on the chosen printer (Ctrl+P)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir a escala na impressora escolhida (Ctrl+P)</translation>
     </message>
     <message>
         <source>Printer setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar a impressora</translation>
     </message>
     <message>
         <source>Set up the paper and the page of the current printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar o papel e a página da impressora atual</translation>
     </message>
     <message>
         <source>Choose printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher a impressora</translation>
     </message>
     <message>
         <source>Choose the printer, or Print to File for a PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher a impressora, ou Imprimir em arquivo para obter um PDF</translation>
     </message>
     <message>
         <source>Graduator&apos;s web page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página web do Graduator</translation>
     </message>
     <message>
         <source>Open %1 in the web browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir %1 no navegador</translation>
     </message>
     <message>
         <source>Preview of the scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualização da escala</translation>
     </message>
     <message>
         <source>The scale as it prints; made to measure, the wheel zooms, dragging pans and the arrow keys pan once it has the focus</source>
-        <translation type="unfinished"></translation>
+        <translation>A escala como será impressa; sob medida, a roda do mouse amplia, arrastar desloca e as setas do teclado deslocam quando ela tem o foco</translation>
     </message>
     <message>
         <source>Wrote %1, %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravado: %1, %2, %3</translation>
     </message>
     <message>
         <source>Wrote %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravado: %1</translation>
     </message>
     <message>
         <source>Printed %1 on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impresso: %1 em %2</translation>
     </message>
     <message>
         <source>1 page</source>
-        <translation type="unfinished"></translation>
+        <translation>1 página</translation>
     </message>
     <message>
         <source>%1 pages</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 páginas</translation>
     </message>
     <message>
         <source>Page set-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar página</translation>
     </message>
 </context>
 <context>
@@ -1687,194 +1719,194 @@ Clique em &quot;choose Printer..&quot; e escolha uma impressora, ou escolha &quo
     </message>
     <message>
         <source>The largest radius at which the whole scale fits the printable area</source>
-        <translation type="unfinished"></translation>
+        <translation>O maior raio com que a escala inteira cabe na área imprimível</translation>
     </message>
     <message>
         <source>Radius of your own</source>
-        <translation type="unfinished"></translation>
+        <translation>Raio próprio</translation>
     </message>
     <message>
         <source>Draw the arc at the radius beside</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenhar o arco com o raio indicado ao lado</translation>
     </message>
     <message>
         <source>Radius in millimetres</source>
-        <translation type="unfinished"></translation>
+        <translation>Raio em milímetros</translation>
     </message>
     <message>
         <source>The arc&apos;s radius, from %1 to %2 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>O raio do arco, de %1 a %2 mm</translation>
     </message>
     <message>
         <source>Line width in millimetres</source>
-        <translation type="unfinished"></translation>
+        <translation>Largura de linha em milímetros</translation>
     </message>
     <message>
         <source>The width of every line, from %1 to %2 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>A largura de cada linha, de %1 a %2 mm</translation>
     </message>
     <message>
         <source>Hairline</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha finíssima</translation>
     </message>
     <message>
         <source>Every line 0.001 mm wide, which many laser cutters take as a cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas as linhas com 0.001 mm de largura, que muitas cortadoras a laser tomam como corte</translation>
     </message>
     <message>
         <source>Arc span in degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplitude do arco em graus</translation>
     </message>
     <message>
         <source>The arc drawn, from %1 to %2 degrees; its reading range must be whole degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>O arco desenhado, de %1 a %2 graus; sua faixa de leitura deve ser de graus inteiros</translation>
     </message>
     <message>
         <source>The instrument&apos;s own arc</source>
-        <translation type="unfinished"></translation>
+        <translation>O arco próprio do instrumento</translation>
     </message>
     <message>
         <source>The arc of the chosen instrument type</source>
-        <translation type="unfinished"></translation>
+        <translation>O arco do tipo de instrumento escolhido</translation>
     </message>
     <message>
         <source>Vernier step</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo do nônio</translation>
     </message>
     <message>
         <source>What the vernier reads to, from one minute down to 6 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Até onde o nônio lê, de um minuto até 6 segundos</translation>
     </message>
     <message>
         <source>Micrometer drum</source>
-        <translation type="unfinished"></translation>
+        <translation>Tambor micrométrico</translation>
     </message>
     <message>
         <source>Whole degrees on the arc and the minutes on a drum drawn beside it</source>
-        <translation type="unfinished"></translation>
+        <translation>Graus inteiros no arco e os minutos num tambor desenhado ao lado</translation>
     </message>
     <message>
         <source>Drum diameter in millimetres</source>
-        <translation type="unfinished"></translation>
+        <translation>Diâmetro do tambor em milímetros</translation>
     </message>
     <message>
         <source>The drum&apos;s diameter, from %1 to %2 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>O diâmetro do tambor, de %1 a %2 mm</translation>
     </message>
     <message>
         <source>Drum vernier</source>
-        <translation type="unfinished"></translation>
+        <translation>Nônio do tambor</translation>
     </message>
     <message>
         <source>A fixed vernier beside the drum&apos;s index, to a fifth or a tenth of a minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Um nônio fixo ao lado do índice do tambor, a um quinto ou um décimo de minuto</translation>
     </message>
     <message>
         <source>Check ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>Régua de controle</translation>
     </message>
     <message>
         <source>Bars of 100 mm ticked every millimetre, to check the printed size with a steel rule</source>
-        <translation type="unfinished"></translation>
+        <translation>Barras de 100 mm com um traço a cada milímetro, para verificar o tamanho impresso com uma régua de aço</translation>
     </message>
     <message>
         <source>Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Rótulos</translation>
     </message>
     <message>
         <source>The numbers as text in the font, as the outlines of its glyphs, or as single strokes for engraving</source>
-        <translation type="unfinished"></translation>
+        <translation>Os números como texto na fonte, como contornos dos seus glifos ou em traço simples para gravação</translation>
     </message>
     <message>
         <source>Tiling</source>
-        <translation type="unfinished"></translation>
+        <translation>Várias páginas</translation>
     </message>
     <message>
         <source>A scale larger than the paper is printed over several pages, with register marks to glue them together</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma escala maior que o papel é impressa em várias páginas, com marcas de registro para colá-las umas às outras</translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposição</translation>
     </message>
     <message>
         <source>The whole page about the arc&apos;s centre, or the graduated band alone turned to the largest radius the paper allows</source>
-        <translation type="unfinished"></translation>
+        <translation>A página inteira em torno do centro do arco, ou só a faixa graduada, girada para o maior raio que o papel permite</translation>
     </message>
     <message>
         <source>Vernier piece</source>
-        <translation type="unfinished"></translation>
+        <translation>Peça do nônio</translation>
     </message>
     <message>
         <source>The vernier drawn again as a piece of its own, to cut out and glue on the index arm</source>
-        <translation type="unfinished"></translation>
+        <translation>O nônio desenhado de novo como peça à parte, para recortar e colar na alidade</translation>
     </message>
     <message>
         <source>Cut lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Linhas de corte</translation>
     </message>
     <message>
         <source>The band&apos;s outline at a margin around the ink, dashed on paper, on the layer cut of a drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>O contorno da faixa a uma margem em volta da tinta, tracejado no papel, na camada cut de um desenho</translation>
     </message>
     <message>
         <source>Mirror-reversed</source>
-        <translation type="unfinished"></translation>
+        <translation>Espelhada</translation>
     </message>
     <message>
         <source>The whole page reversed left to right, for toner transfer or printing on the back of a film</source>
-        <translation type="unfinished"></translation>
+        <translation>A página inteira invertida da esquerda para a direita, para transferência de toner ou impressão no verso de um filme</translation>
     </message>
     <message>
         <source>Negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Negativo</translation>
     </message>
     <message>
         <source>White lines on a black page, for a photo-etching mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Linhas brancas numa página preta, para uma máscara de fotogravura</translation>
     </message>
     <message>
         <source>Paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Papel</translation>
     </message>
     <message>
         <source>The paper the scale is printed on</source>
-        <translation type="unfinished"></translation>
+        <translation>O papel em que a escala é impressa</translation>
     </message>
     <message>
         <source>Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientação</translation>
     </message>
     <message>
         <source>The paper upright (portrait) or across (landscape)</source>
-        <translation type="unfinished"></translation>
+        <translation>O papel em pé (retrato) ou deitado (paisagem)</translation>
     </message>
     <message>
         <source>Why the settings are refused</source>
-        <translation type="unfinished"></translation>
+        <translation>Por que as configurações são recusadas</translation>
     </message>
 </context>
 <context>
     <name>TPageControls</name>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>The zoom of the page, as a share of its actual size on this screen</source>
-        <translation type="unfinished"></translation>
+        <translation>O zoom da página, como fração do seu tamanho real nesta tela</translation>
     </message>
     <message>
         <source>Page shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Página exibida</translation>
     </message>
     <message>
         <source>The page of the tiled scale that the preview shows</source>
-        <translation type="unfinished"></translation>
+        <translation>A página da escala em várias páginas que a visualização mostra</translation>
     </message>
     <message>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>
@@ -1893,154 +1925,154 @@ Clique em &quot;choose Printer..&quot; e escolha uma impressora, ou escolha &quo
     </message>
     <message>
         <source>The largest radius at which the whole scale fits the printable area</source>
-        <translation type="unfinished"></translation>
+        <translation>O maior raio com que a escala inteira cabe na área imprimível</translation>
     </message>
     <message>
         <source>Radius of your own</source>
-        <translation type="unfinished"></translation>
+        <translation>Raio próprio</translation>
     </message>
     <message>
         <source>Draw the arc at the radius in the field beside, in millimetres</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenhar o arco com o raio do campo ao lado, em milímetros</translation>
     </message>
     <message>
         <source>Radius in millimetres</source>
-        <translation type="unfinished"></translation>
+        <translation>Raio em milímetros</translation>
     </message>
     <message>
         <source>The arc&apos;s radius, from %1 to %2 mm; a scale larger than the paper is printed over several pages</source>
-        <translation type="unfinished"></translation>
+        <translation>O raio do arco, de %1 a %2 mm; uma escala maior que o papel é impressa em várias páginas</translation>
     </message>
 </context>
 <context>
     <name>TScaleDocument</name>
     <message>
         <source>%1 on</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: sim</translation>
     </message>
     <message>
         <source>%1 off</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: não</translation>
     </message>
     <message>
         <source>Made to measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Sob medida</translation>
     </message>
     <message>
         <source>Classic drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenho clássico</translation>
     </message>
     <message>
         <source>Sextant</source>
-        <translation type="unfinished"></translation>
+        <translation>Sextante</translation>
     </message>
     <message>
         <source>Quadrant</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadrante</translation>
     </message>
     <message>
         <source>Octant</source>
-        <translation type="unfinished"></translation>
+        <translation>Octante</translation>
     </message>
     <message>
         <source>Instrument %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrumento %1</translation>
     </message>
     <message>
         <source>Mirror sextant</source>
-        <translation type="unfinished"></translation>
+        <translation>Sextante de espelhos</translation>
     </message>
     <message>
         <source>CD sextant</source>
-        <translation type="unfinished"></translation>
+        <translation>Sextante de CD</translation>
     </message>
     <message>
         <source>Vernier</source>
-        <translation type="unfinished">Nônio</translation>
+        <translation>Nônio</translation>
     </message>
     <message>
         <source>1 division per degree</source>
-        <translation type="unfinished"></translation>
+        <translation>1 divisão por grau</translation>
     </message>
     <message>
         <source>%1 divisions per degree</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 divisões por grau</translation>
     </message>
     <message>
         <source>Font %1 %2 pt</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonte %1 %2 pt</translation>
     </message>
     <message>
         <source>Check ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>Régua de controle</translation>
     </message>
     <message>
         <source>Radius %1 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Raio %1 mm</translation>
     </message>
     <message>
         <source>Radius to fit the page</source>
-        <translation type="unfinished"></translation>
+        <translation>Raio ajustado à página</translation>
     </message>
     <message>
         <source>Hairline</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha finíssima</translation>
     </message>
     <message>
         <source>Line width %1 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Largura de linha %1 mm</translation>
     </message>
     <message>
         <source>Arc span %1°</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplitude do arco %1°</translation>
     </message>
     <message>
         <source>Arc span of the instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplitude do arco do instrumento</translation>
     </message>
     <message>
         <source>Vernier step %1″</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo do nônio %1″</translation>
     </message>
     <message>
         <source>Micrometer drum</source>
-        <translation type="unfinished"></translation>
+        <translation>Tambor micrométrico</translation>
     </message>
     <message>
         <source>Drum %1 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Tambor de %1 mm</translation>
     </message>
     <message>
         <source>Labels as glyph outlines</source>
-        <translation type="unfinished"></translation>
+        <translation>Rótulos como contornos de glifos</translation>
     </message>
     <message>
         <source>Labels in single strokes</source>
-        <translation type="unfinished"></translation>
+        <translation>Rótulos em traço simples</translation>
     </message>
     <message>
         <source>Labels as text</source>
-        <translation type="unfinished"></translation>
+        <translation>Rótulos como texto</translation>
     </message>
     <message>
         <source>Tiling</source>
-        <translation type="unfinished"></translation>
+        <translation>Várias páginas</translation>
     </message>
     <message>
         <source>Paper %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Papel %1</translation>
     </message>
     <message>
         <source>Landscape</source>
-        <translation type="unfinished">Paisagem</translation>
+        <translation>Paisagem</translation>
     </message>
     <message>
         <source>Portrait</source>
-        <translation type="unfinished">Retrato</translation>
+        <translation>Retrato</translation>
     </message>
     <message>
         <source>Change of the scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Alteração da escala</translation>
     </message>
 </context>
 <context>
@@ -2078,19 +2110,19 @@ Clique em &quot;choose Printer..&quot; e escolha uma impressora, ou escolha &quo
     </message>
     <message>
         <source>&amp;Previous page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página a&amp;nterior</translation>
     </message>
     <message>
         <source>&amp;Next page</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Próxima página</translation>
     </message>
     <message>
         <source>Whole page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página inteira</translation>
     </message>
     <message>
         <source>Actual size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho real</translation>
     </message>
 </context>
 <context>

@@ -39,9 +39,12 @@ double WholeSteps(double length) {
 }
 
 // The longest bars, in whole centimetres up to the paper's share, whose ruler with its labels
-// stays inside the printable area.
+// stays inside the printable area, its labels over the horizontal bar kept in as well.
 TCheckRuler FittedRuler(const TPageFrame& page) {
-    const QPointF origin = page.Printable.topLeft() + QPointF(InsetMm, InsetMm);
+    const QRectF labelsAbove =
+        TCheckRuler({0, 0}, ShortestMm, ShortestMm, QString()).Extent(RulerFont());
+    const QPointF origin =
+        page.Printable.topLeft() + QPointF(InsetMm, InsetMm) - QPointF(0, labelsAbove.top());
     double across = WholeSteps(page.Paper.width() - PaperLeftAcrossMm);
     double down = WholeSteps(page.Paper.height() - PaperLeftDownMm);
     for (;;) {

@@ -59,7 +59,8 @@ TFont TCheckRuler::LabelFont(const TFont& font) const {
     return labels;
 }
 
-// Along the top, ticks downwards and the labels centred under the ten-millimetre ticks.
+// Along the top, ticks upwards and the labels centred over the ten-millimetre ticks: outside
+// the corner, so that they never meet the vertical bar's ticks and labels inside it.
 void TCheckRuler::DrawHorizontalBar(TCanvas& canvas) const {
     const double x0 = Origin_.x(), y0 = Origin_.y();
     const int length = static_cast<int>(Length_);
@@ -67,18 +68,19 @@ void TCheckRuler::DrawHorizontalBar(TCanvas& canvas) const {
     canvas.LineTo(x0 + Length_, y0);
     for (int mm = 0; mm <= length; ++mm) {
         canvas.MoveTo(x0 + mm, y0);
-        canvas.LineTo(x0 + mm, y0 + TickLength(mm));
+        canvas.LineTo(x0 + mm, y0 - TickLength(mm));
         if (mm % 10 != 0)
             continue;
         const QString label = mm == length ? EndLabel(Length_) : QString::number(mm);
-        // The end label starts at its tick, so that the number stays under it.
+        // The end label starts at its tick, so that the number stays over it.
         const double x = mm == length ? x0 + mm - canvas.TextWidth(QString::number(mm)) / 2
                                       : x0 + mm - canvas.TextWidth(label) / 2;
-        canvas.TextOut(x, y0 + TickLength(mm) + LabelGapMm, label);
+        canvas.TextOut(x, y0 - TickLength(mm) - LabelGapMm - canvas.TextHeight(label), label);
     }
 }
 
-// Down the left side, ticks to the right and the labels beside the ten-millimetre ticks.
+// Down the left side, ticks to the right and the labels beside the ten-millimetre ticks; its
+// zero is the horizontal bar's.
 void TCheckRuler::DrawVerticalBar(TCanvas& canvas) const {
     const double x0 = Origin_.x(), y0 = Origin_.y();
     const int length = static_cast<int>(VerticalLength_);

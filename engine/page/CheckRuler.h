@@ -16,7 +16,8 @@ struct TPageFrame;
 
 // A ruler printed beside the scale to check the printed size with a steel rule: a horizontal
 // and a vertical bar of 100 mm (50 mm where the page has no room for 100) meeting at their
-// zero, ticked every millimetre, longer every 5 and 10 mm, labelled "0" ... "100 mm".
+// zero, ticked every millimetre, longer every 5 and 10 mm, labelled "0" ... "100 mm"; the
+// horizontal bar's ticks and labels stand above it, the vertical bar's inside the corner.
 class TCheckRuler {
 public:
     static constexpr double FullLengthMm = 100;

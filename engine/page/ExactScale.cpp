@@ -3,6 +3,7 @@
 
 #include "engine/scale/DrawingExtent.h"
 #include "engine/scale/SextantScaleMaker.h"
+#include "engine/surfaces/BoundsCanvas.h"
 #include "engine/surfaces/ExactCanvas.h"
 #include "engine/surfaces/MirroredCanvas.h"
 #include "engine/surfaces/NegativeCanvas.h"
@@ -38,8 +39,8 @@ TPageFrame BeforeCorrection(const TPageFrame& page, const TPrinterCalibration& c
 
 TExactScale::TExactScale(TSextantScaleMaker& maker, const TExactSettings& settings,
                          const TPageFrame& page)
-    : Maker_(maker), Settings_(settings), Page_(BeforeCorrection(page, settings.Correction)),
-      Tiles_(Page_) {
+    : Maker_(maker), Settings_(settings), Paper_(page),
+      Page_(BeforeCorrection(page, settings.Correction)), Tiles_(Page_) {
     if (maker.CDSextant)
         Radius_ = TExactPlacement::DiscRadiusMm;
     else if (settings.RadiusMm)
@@ -70,6 +71,164 @@ TExactScale::TExactScale(TSextantScaleMaker& maker, const TExactSettings& settin
     Plan_ = PlanAt(Radius_, {CentreX_, CentreY_}, Pieces_);
     if (settings.CheckRuler)
         PlaceCheckRuler();
+    if (Tiles_.Tiled()) {
+        TDrawingExtent ink = SheetInk();
+        PlaceRegisterMarks(ink);
+        PlacePageLabels(ink);
+    }
+}
+
+TPageFrame TExactScale::PrintedSheet() const {
+    if (!Tiles_.Tiled())
+        return Paper_;
+    const TPageFrame sheet = Tiles_.Sheet();
+    const double x = Settings_.Correction.X, y = Settings_.Correction.Y;
+    const QRectF& printable = sheet.Printable;
+    return {QSizeF(sheet.Paper.width() * x, sheet.Paper.height() * y),
+            QRectF(printable.left() * x, printable.top() * y, printable.width() * x,
+                   printable.height() * y)};
+}
+
+// Texts measured for the widest of their inks, the glyphs' outline drawn with the line, so that
+// the marks and labels laid among them stand alike in every text mode.
+void TExactScale::PrepareMetrics(TCanvas& metrics) const {
+    metrics.SetPenWidth(Settings_.LineWidthMm);
+    metrics.SetTextMode(TTextMode::Outline);
+}
+
+// Read from the plans; the check ruler, which has none, measured as it draws.
+TDrawingExtent TExactScale::SheetInk() const {
+    TExactCanvas metrics;
+    PrepareMetrics(metrics);
+    TDrawingExtent ink;
+    ink.SetLineWidth(Settings_.LineWidthMm);
+    Plan_.AddTo(ink, metrics, Placement());
+    if (Drum_ && !DrumOnItsOwnPage_) {
+        metrics.FontAssign(Maker_.Font);
+        Drum_->AddTo(ink, metrics);
+    }
+    if (Ruler_) {
+        TBoundsCanvas ruler;
+        ruler.FontAssign(Maker_.Font);
+        PrepareMetrics(ruler);
+        Ruler_->Draw(ruler);
+        ink.Merge(ruler.Extent());
+    }
+    return ink;
+}
+
+void TExactScale::AddRegisterMark(TDrawingExtent& ink, const QPointF& mark) const {
+    const double arm = TTileLayout::RegisterMarkArmMm;
+    ink.BeginPart(static_cast<int>(TLayer::RegisterMarks), TInkClearance::Free,
+                  QString::fromLatin1(LayerId(TLayer::RegisterMarks)));
+    ink.SetLineWidth(Settings_.LineWidthMm);
+    ink.AddLine(mark - QPointF(arm, 0), mark + QPointF(arm, 0));
+    ink.AddLine(mark - QPointF(0, arm), mark + QPointF(0, arm));
+}
+
+// Each mark at the point of its stretch nearest its usual place where its cross keeps clear of
+// the ink; the strip is mostly blank, so one is found but in the densest graduation.
+void TExactScale::PlaceRegisterMarks(TDrawingExtent& ink) {
+    constexpr double stepMm = 0.5;
+    const std::vector<QPointF> usual = Tiles_.RegisterMarks();
+    const std::vector<QLineF> room = Tiles_.RegisterMarkRoom();
+    for (std::size_t k = 0; k < usual.size(); ++k) {
+        const QLineF& stretch = room[k];
+        const double length = stretch.length();
+        const QPointF direction = length > 0 ? (stretch.p2() - stretch.p1()) / length : QPointF();
+        const double start =
+            std::clamp(QPointF::dotProduct(usual[k] - stretch.p1(), direction), 0.0, length);
+        QPointF chosen = usual[k];
+        for (double offset = 0; offset <= length; offset += stepMm) {
+            bool found = false;
+            for (const double along : {start - offset, start + offset}) {
+                if (along < 0 || along > length)
+                    continue;
+                const QPointF mark = stretch.p1() + along * direction;
+                TDrawingExtent cross;
+                AddRegisterMark(cross, mark);
+                if (ink.Admits(cross)) {
+                    chosen = mark;
+                    found = true;
+                    break;
+                }
+            }
+            if (found)
+                break;
+        }
+        Marks_.push_back(chosen);
+        AddRegisterMark(ink, chosen);
+    }
+}
+
+TFont TExactScale::PageLabelFont() const {
+    TFont font = Maker_.Font;
+    font.Size = TTileLayout::LabelPoints;
+    font.Color = Qt::black;
+    return font;
+}
+
+// Each page's label in its own area, out of every strip it shares: in its top-left corner
+// where that is free, else the first free place row by row from there.
+void TExactScale::PlacePageLabels(const TDrawingExtent& ink) {
+    constexpr double inset = 1;
+    constexpr double acrossMm = 1, downMm = 0.5;
+    TExactCanvas metrics;
+    PrepareMetrics(metrics);
+    metrics.FontAssign(PageLabelFont());
+    for (int row = 0; row < Tiles_.Rows(); ++row)
+        for (int column = 0; column < Tiles_.Columns(); ++column) {
+            const QString text = Tiles_.Label(row, column, Radius_);
+            const double width = metrics.TextWidth(text), height = metrics.TextHeight(text);
+            const QRectF glyphs = metrics.TextInkBox(text);
+            const QRectF area = Tiles_.OwnArea(row, column).adjusted(inset, inset, -inset, -inset);
+            const QPointF usual = Tiles_.LabelCorner(row, column);
+            QPointF chosen = usual;
+            const auto freeAt = [&](const QPointF& corner) {
+                TDrawingExtent label;
+                label.BeginPart(static_cast<int>(TLayer::PageLabel), TInkClearance::Free,
+                                QString::fromLatin1(LayerId(TLayer::PageLabel)));
+                label.AddText(0, corner, width, height, glyphs,
+                              TTileLayout::LabelPoints * TExactCanvas::MillimetresPerPoint, text);
+                return ink.Admits(label);
+            };
+            bool found = false;
+            for (double y = area.top(); !found && y + height <= area.bottom(); y += downMm)
+                for (double x = area.left(); !found && x + width <= area.right(); x += acrossMm)
+                    if (freeAt({x, y})) {
+                        chosen = {x, y};
+                        found = true;
+                    }
+            PageLabelCorners_.push_back(chosen);
+        }
+}
+
+QPointF TExactScale::PageLabelCorner(int row, int column) const {
+    const std::size_t k = static_cast<std::size_t>(row * Tiles_.Columns() + column);
+    return k < PageLabelCorners_.size() ? PageLabelCorners_[k] : Tiles_.LabelCorner(row, column);
+}
+
+std::vector<QString> TExactScale::Clashes() const {
+    std::vector<QString> clashes;
+    const auto add = [&](const TDrawingExtent& ink, const QString& page) {
+        for (const QString& clash : ink.Clashes())
+            if (std::find(clashes.begin(), clashes.end(), page + clash) == clashes.end())
+                clashes.push_back(page + clash);
+    };
+    for (int row = 0; row < Tiles_.Rows(); ++row)
+        for (int column = 0; column < Tiles_.Columns(); ++column) {
+            TBoundsCanvas page;
+            DrawTileUncorrected(page, row, column, Ruler_.has_value());
+            add(page.Extent(),
+                Tiles_.Tiled() ? Tiles_.Label(row, column, Radius_) + ": " : QString());
+        }
+    if (DrumOnItsOwnPage_) {
+        TBoundsCanvas page;
+        UseDrumStyle(page);
+        Drum_->Draw(page);
+        add(page.Extent(), QStringLiteral("the drum's page: "));
+    }
+    return clashes;
 }
 
 TScalePieces::TChoices TExactScale::PieceChoices() const {
@@ -282,19 +441,18 @@ void TExactScale::DrawTileUncorrected(TCanvas& canvas, int row, int column, bool
     canvas.SetPenColor(Qt::black);
     canvas.SetPenWidth(Settings_.LineWidthMm);
     canvas.SetBrushStyle(TBrushStyle::Clear);
+    canvas.SetLayer(TLayer::RegisterMarks);
     DrawRegisterMarks(canvas, tile);
-    TFont font = Maker_.Font;
-    font.Size = TTileLayout::LabelPoints;
-    font.Color = Qt::black;
-    canvas.FontAssign(font);
-    const QPointF corner = Tiles_.LabelCorner(row, column);
+    canvas.FontAssign(PageLabelFont());
+    canvas.SetLayer(TLayer::PageLabel);
+    const QPointF corner = PageLabelCorner(row, column);
     canvas.TextOut(corner.x(), corner.y(), Tiles_.Label(row, column, Radius_));
 }
 
 // Crosses at the same points of the sheet on every page that prints them.
 void TExactScale::DrawRegisterMarks(TCanvas& canvas, const QRectF& tile) const {
     const double arm = TTileLayout::RegisterMarkArmMm;
-    for (const QPointF& mark : Tiles_.RegisterMarks()) {
+    for (const QPointF& mark : Marks_) {
         if (!tile.contains(mark))
             continue;
         canvas.MoveTo(mark.x() - arm, mark.y());

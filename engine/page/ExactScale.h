@@ -6,6 +6,7 @@
 #include "engine/page/PageFrame.h"
 #include "engine/page/PrinterCalibration.h"
 #include "engine/page/TileLayout.h"
+#include "engine/scale/DrawingExtent.h"
 #include "engine/scale/ExactPlacement.h"
 #include "engine/scale/Placement.h"
 #include "engine/scale/ScalePieces.h"
@@ -18,6 +19,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 class TCanvas;
 class TSextantScaleMaker;
@@ -83,6 +85,17 @@ public:
     const TPageFrame& Page() const { return Page_; }
     // The pages the drawing takes; the drawing's coordinates are those of their sheet.
     const TTileLayout& Tiles() const { return Tiles_; }
+    // The sheet as the corrected drawing lands on it, which a file declares: the paper itself
+    // on one page, the pages laid on their overlaps on several.
+    TPageFrame PrintedSheet() const;
+    // The register marks in sheet millimetres, each at a blank point of its strip.
+    const std::vector<QPointF>& RegisterMarks() const { return Marks_; }
+    // The top-left corner of the page's label, where the page has free room for it.
+    QPointF PageLabelCorner(int row, int column) const;
+    // Wherever ink of a page comes nearer other ink than the typesetting allows (no label's
+    // glyphs within a tenth of its size of any other ink, no register mark, page label, caption
+    // or check-ruler label within 1 mm of ink of another part), said in words: none.
+    std::vector<QString> Clashes() const;
 
     // Draws the scale, and the check ruler where it has one, on the canvas in page
     // millimetres, corrected for the printer; the maker's canvas is left as it was.
@@ -114,6 +127,7 @@ public:
 private:
     TSextantScaleMaker& Maker_;
     TExactSettings Settings_;
+    TPageFrame Paper_;
     TPageFrame Page_;
     TTileLayout Tiles_;
     double Radius_ = 0;
@@ -128,6 +142,8 @@ private:
     double Turn_ = 0;
     TScalePlan Plan_;
     TScalePieces Pieces_;
+    std::vector<QPointF> Marks_;
+    std::vector<QPointF> PageLabelCorners_;
 
     // What the drawing covers at a radius about a centre at the origin, and where the drum's
     // centre is then.
@@ -173,4 +189,11 @@ private:
                     const std::function<void(TCanvas&)>& draw) const;
     // The check ruler's note: the one given, or the correction in force; and "reversed".
     QString CheckRulerNote() const;
+    // The ink of the sheet: the scale, the drum and the check ruler.
+    TDrawingExtent SheetInk() const;
+    void AddRegisterMark(TDrawingExtent& ink, const QPointF& mark) const;
+    void PlaceRegisterMarks(TDrawingExtent& ink);
+    void PlacePageLabels(const TDrawingExtent& ink);
+    TFont PageLabelFont() const;
+    void PrepareMetrics(TCanvas& metrics) const;
 };

@@ -89,6 +89,39 @@ std::vector<QPointF> TTileLayout::RegisterMarks() const {
     return marks;
 }
 
+std::vector<QLineF> TTileLayout::RegisterMarkRoom() const {
+    std::vector<QLineF> room;
+    const double half = OverlapMm / 2;
+    const double arm = RegisterMarkArmMm;
+    for (int row = 0; row < Rows_; ++row)
+        for (int column = 0; column < Columns_; ++column) {
+            const QRectF tile = Tile(row, column);
+            if (column + 1 < Columns_) {
+                const double x = tile.right() - half;
+                const double top = tile.top() + (row > 0 ? OverlapMm : 0) + arm;
+                const double bottom = tile.bottom() - (row + 1 < Rows_ ? OverlapMm : 0) - arm;
+                const double middle = (top + bottom) / 2;
+                room.emplace_back(QPointF(x, top), QPointF(x, middle));
+                room.emplace_back(QPointF(x, middle), QPointF(x, bottom));
+            }
+            if (row + 1 < Rows_) {
+                const double y = tile.bottom() - half;
+                const double left = tile.left() + (column > 0 ? OverlapMm : 0) + arm;
+                const double right = tile.right() - (column + 1 < Columns_ ? OverlapMm : 0) - arm;
+                const double middle = (left + right) / 2;
+                room.emplace_back(QPointF(left, y), QPointF(middle, y));
+                room.emplace_back(QPointF(middle, y), QPointF(right, y));
+            }
+        }
+    return room;
+}
+
+QRectF TTileLayout::OwnArea(int row, int column) const {
+    return Tile(row, column)
+        .adjusted(column > 0 ? OverlapMm : 0, row > 0 ? OverlapMm : 0,
+                  column + 1 < Columns_ ? -OverlapMm : 0, row + 1 < Rows_ ? -OverlapMm : 0);
+}
+
 QPointF TTileLayout::LabelCorner(int row, int column) const {
     constexpr double inset = 1;
     return Tile(row, column).topLeft() +

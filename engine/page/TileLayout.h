@@ -3,6 +3,7 @@
 
 #include "engine/page/PageFrame.h"
 
+#include <QLineF>
 #include <QPointF>
 #include <QRectF>
 #include <QSizeF>
@@ -49,6 +50,12 @@ public:
     // The centres of the register marks in sheet coordinates: two in every strip that two
     // neighbouring pages share, clear of the strips shared with other pages.
     std::vector<QPointF> RegisterMarks() const;
+    // Where each of those marks may stand instead, in the same order: the stretch of its
+    // strip's middle line in its half of the strip, its cross clear of the strips shared with
+    // other pages.
+    std::vector<QLineF> RegisterMarkRoom() const;
+    // The part of the page's tile that it shares with no other page.
+    QRectF OwnArea(int row, int column) const;
     // The top-left corner of the page's label: inside the tile, out of the strips it shares with
     // the pages above and to the left, so that no other page covers it.
     QPointF LabelCorner(int row, int column) const;

@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
+#include <utility>
 
 void TDrawingExtent::Include(const QPointF& point) {
     if (Empty_) {
@@ -18,11 +21,56 @@ void TDrawingExtent::Include(const QPointF& point) {
     Bounds_.setBottom(std::max(Bounds_.bottom(), point.y()));
 }
 
+void TDrawingExtent::BeginPart(int part, TInkClearance clearance, const QString& name) {
+    Part_ = part;
+    Clearance_ = clearance;
+    PartName_ = name;
+}
+
+void TDrawingExtent::AddInk(TInk ink, bool text) {
+    ink.Part = Part_;
+    ink.Free =
+        Clearance_ == TInkClearance::Free || (text && Clearance_ == TInkClearance::FreeTexts);
+    if (ink.What.isEmpty())
+        ink.What = PartName_;
+    QRectF box;
+    if (ink.Points.empty())
+        box = QRectF(ink.Centre - QPointF(ink.Radius, ink.Radius),
+                     ink.Centre + QPointF(ink.Radius, ink.Radius));
+    else
+        box = QPolygonF(QList<QPointF>(ink.Points.begin(), ink.Points.end())).boundingRect();
+    const double w = ink.HalfWidth;
+    ink.Box = box.adjusted(-w, -w, w, w);
+    Ink_.push_back(std::move(ink));
+}
+
+void TDrawingExtent::Merge(const TDrawingExtent& other) {
+    if (!other.Empty_) {
+        Include(other.Bounds_.topLeft());
+        Include(other.Bounds_.bottomRight());
+    }
+    Lines_.insert(Lines_.end(), other.Lines_.begin(), other.Lines_.end());
+    Cells_.insert(Cells_.end(), other.Cells_.begin(), other.Cells_.end());
+    Ellipses_.insert(Ellipses_.end(), other.Ellipses_.begin(), other.Ellipses_.end());
+    Ink_.insert(Ink_.end(), other.Ink_.begin(), other.Ink_.end());
+}
+
 void TDrawingExtent::AddLine(const QPointF& from, const QPointF& to) {
     const QPointF a = InMm(from), b = InMm(to);
     Include(a);
     Include(b);
     Lines_.emplace_back(a, b);
+    // Lines end flat: a line of a width is the rectangle about it.
+    TInk ink;
+    const QPointF along = b - a;
+    const double length = std::hypot(along.x(), along.y());
+    if (length > 0 && HalfWidthMm_ > 0) {
+        const QPointF side = QPointF(-along.y(), along.x()) * (HalfWidthMm_ / length);
+        ink.Points = {a + side, b + side, b - side, a - side};
+    } else {
+        ink.Points = {a, b};
+    }
+    AddInk(std::move(ink), false);
 }
 
 void TDrawingExtent::AddBox(const QPointF& corner1, const QPointF& corner2) {
@@ -34,7 +82,13 @@ void TDrawingExtent::AddEllipse(const QPointF& corner1, const QPointF& corner2) 
     const QPointF a = InMm(corner1), b = InMm(corner2);
     Include(a);
     Include(b);
-    Ellipses_.push_back(QRectF(a, b).normalized());
+    const QRectF ellipse = QRectF(a, b).normalized();
+    Ellipses_.push_back(ellipse);
+    TInk ink;
+    ink.Centre = ellipse.center();
+    ink.Radius = (ellipse.width() + ellipse.height()) / 4;
+    ink.HalfWidth = HalfWidthMm_;
+    AddInk(std::move(ink), false);
 }
 
 void TDrawingExtent::AddText(double angleDegrees, const QPointF& origin, double width,
@@ -50,6 +104,26 @@ void TDrawingExtent::AddText(double angleDegrees, const QPointF& origin, double 
     for (const QPointF& point : turned)
         Include(point);
     Cells_.push_back(turned);
+}
+
+void TDrawingExtent::AddText(double angleDegrees, const QPointF& origin, double width,
+                             double height, const QRectF& glyphBox, double sizeMm,
+                             const QString& text) {
+    AddText(angleDegrees, origin, width, height);
+    if (glyphBox.isEmpty())
+        return;
+    const QPointF corner = InMm(origin);
+    QTransform turn;
+    turn.translate(corner.x(), corner.y());
+    turn.rotate(-angleDegrees);
+    const QRectF box(glyphBox.topLeft() * UnitsToMm_, glyphBox.size() * UnitsToMm_);
+    TInk ink;
+    for (const QPointF& point :
+         {box.topLeft(), box.topRight(), box.bottomRight(), box.bottomLeft()})
+        ink.Points.push_back(turn.map(point));
+    ink.TextGap = TextGapPerSize * sizeMm;
+    ink.What = QStringLiteral("\"%1\"").arg(text);
+    AddInk(std::move(ink), true);
 }
 
 namespace {
@@ -105,4 +179,276 @@ bool TDrawingExtent::Touches(const QRectF& area) const {
         if (!cell.intersected(box).isEmpty())
             return true;
     return false;
+}
+
+namespace {
+
+using TInk = TDrawingExtent::TInk;
+
+double Cross(const QPointF& a, const QPointF& b) {
+    return a.x() * b.y() - a.y() * b.x();
+}
+
+double Length(const QPointF& v) {
+    return std::hypot(v.x(), v.y());
+}
+
+double PointToSegment(const QPointF& p, const QPointF& a, const QPointF& b) {
+    const QPointF ab = b - a;
+    const double squared = QPointF::dotProduct(ab, ab);
+    const double t =
+        squared > 0 ? std::clamp(QPointF::dotProduct(p - a, ab) / squared, 0.0, 1.0) : 0.0;
+    return Length(p - (a + t * ab));
+}
+
+// Whether two segments have a point in common.
+bool SegmentsMeet(const QPointF& a, const QPointF& b, const QPointF& c, const QPointF& d) {
+    const double d1 = Cross(b - a, c - a), d2 = Cross(b - a, d - a);
+    const double d3 = Cross(d - c, a - c), d4 = Cross(d - c, b - c);
+    if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0)))
+        return true;
+    // Touching or collinear: an end lies on the other segment.
+    return PointToSegment(c, a, b) == 0 || PointToSegment(d, a, b) == 0 ||
+           PointToSegment(a, c, d) == 0 || PointToSegment(b, c, d) == 0;
+}
+
+double SegmentToSegment(const QPointF& a, const QPointF& b, const QPointF& c, const QPointF& d) {
+    if (SegmentsMeet(a, b, c, d))
+        return 0;
+    return std::min({PointToSegment(a, c, d), PointToSegment(b, c, d), PointToSegment(c, a, b),
+                     PointToSegment(d, a, b)});
+}
+
+// Whether a point lies inside a convex polygon (on its edge included), whichever way it turns.
+bool ConvexHolds(const std::vector<QPointF>& polygon, const QPointF& p) {
+    if (polygon.size() < 3)
+        return false;
+    bool left = false, right = false;
+    for (std::size_t k = 0; k < polygon.size(); ++k) {
+        const QPointF& a = polygon[k];
+        const QPointF& b = polygon[(k + 1) % polygon.size()];
+        const double side = Cross(b - a, p - a);
+        left = left || side > 0;
+        right = right || side < 0;
+    }
+    return !(left && right);
+}
+
+// The edges of a segment (one) or of a closed polygon.
+template <typename TVisit> void ForEachEdge(const std::vector<QPointF>& points, TVisit visit) {
+    if (points.size() == 2) {
+        visit(points[0], points[1]);
+        return;
+    }
+    for (std::size_t k = 0; k < points.size(); ++k)
+        visit(points[k], points[(k + 1) % points.size()]);
+}
+
+// Between two convex shapes, segments or polygons: 0 where they overlap.
+double ConvexToConvex(const std::vector<QPointF>& a, const std::vector<QPointF>& b) {
+    if (ConvexHolds(a, b.front()) || ConvexHolds(b, a.front()))
+        return 0;
+    double nearest = std::numeric_limits<double>::infinity();
+    ForEachEdge(a, [&](const QPointF& p, const QPointF& q) {
+        ForEachEdge(b, [&](const QPointF& r, const QPointF& s) {
+            nearest = std::min(nearest, SegmentToSegment(p, q, r, s));
+        });
+    });
+    return nearest;
+}
+
+double PointToConvex(const QPointF& p, const std::vector<QPointF>& shape) {
+    if (ConvexHolds(shape, p))
+        return 0;
+    double nearest = std::numeric_limits<double>::infinity();
+    ForEachEdge(shape, [&](const QPointF& a, const QPointF& b) {
+        nearest = std::min(nearest, PointToSegment(p, a, b));
+    });
+    return nearest;
+}
+
+// Between a circle's outline and a convex shape: the shape reaches from its nearest to its
+// farthest point from the centre, and meets the outline when the radius lies between.
+double CircleToConvex(const TInk& circle, const std::vector<QPointF>& shape) {
+    const double nearest = PointToConvex(circle.Centre, shape);
+    double farthest = 0;
+    for (const QPointF& point : shape)
+        farthest = std::max(farthest, Length(point - circle.Centre));
+    if (circle.Radius < nearest)
+        return nearest - circle.Radius;
+    if (circle.Radius > farthest)
+        return circle.Radius - farthest;
+    return 0;
+}
+
+double CircleToCircle(const TInk& a, const TInk& b) {
+    const double between = Length(a.Centre - b.Centre);
+    return std::max({0.0, between - a.Radius - b.Radius, std::abs(a.Radius - b.Radius) - between});
+}
+
+// The white between two pieces of ink.
+double Gap(const TInk& a, const TInk& b) {
+    double distance = 0;
+    if (a.Points.empty() && b.Points.empty())
+        distance = CircleToCircle(a, b);
+    else if (a.Points.empty())
+        distance = CircleToConvex(a, b.Points);
+    else if (b.Points.empty())
+        distance = CircleToConvex(b, a.Points);
+    else
+        distance = ConvexToConvex(a.Points, b.Points);
+    return distance - a.HalfWidth - b.HalfWidth;
+}
+
+// What the rule asks between two pieces of ink: a text keeps a tenth of its size from any
+// other ink, free-standing ink FreeGapMm from the ink of other parts.
+double Needed(const TInk& a, const TInk& b) {
+    double needed = std::max(a.TextGap, b.TextGap);
+    if ((a.Free || b.Free) && a.Part != b.Part)
+        needed = std::max(needed, TDrawingExtent::FreeGapMm);
+    return needed;
+}
+
+bool Demanding(const TInk& ink) {
+    return ink.TextGap > 0 || ink.Free;
+}
+
+// The gap between two boxes, 0 where they overlap.
+double BoxGap(const QRectF& a, const QRectF& b) {
+    const double dx = std::max({0.0, a.left() - b.right(), b.left() - a.right()});
+    const double dy = std::max({0.0, a.top() - b.bottom(), b.top() - a.bottom()});
+    return std::hypot(dx, dy);
+}
+
+// Whether two pieces keep the rule; boxes farther apart than it asks are not measured.
+bool Keep(const TInk& a, const TInk& b, double* gap = nullptr) {
+    const double needed = Needed(a, b);
+    if (needed <= 0 || BoxGap(a.Box, b.Box) >= needed)
+        return true;
+    const double white = Gap(a, b);
+    if (gap != nullptr)
+        *gap = white;
+    return white >= needed;
+}
+
+QString Mm(double value) {
+    return QString::number(value, 'f', 3);
+}
+
+} // namespace
+
+double SegmentDistance(const QLineF& a, const QLineF& b) {
+    return SegmentToSegment(a.p1(), a.p2(), b.p1(), b.p2());
+}
+
+std::vector<QString> TDrawingExtent::Clashes(std::size_t most) const {
+    std::vector<QString> clashes;
+    for (std::size_t i = 0; i < Ink_.size(); ++i) {
+        if (!Demanding(Ink_[i]))
+            continue;
+        for (std::size_t j = 0; j < Ink_.size(); ++j) {
+            // Two demanding pieces are measured once.
+            if (j == i || (Demanding(Ink_[j]) && j < i))
+                continue;
+            double gap = 0;
+            if (!Keep(Ink_[i], Ink_[j], &gap))
+                clashes.push_back(
+                    QStringLiteral("%1 is %2 mm from %3 (%4 mm asked)")
+                        .arg(Ink_[i].What, Mm(gap), Ink_[j].What, Mm(Needed(Ink_[i], Ink_[j]))));
+            if (clashes.size() >= most)
+                return clashes;
+        }
+    }
+    return clashes;
+}
+
+bool TDrawingExtent::Admits(const TDrawingExtent& candidate) const {
+    for (const TInk& a : candidate.Ink_)
+        for (const TInk& b : Ink_)
+            if (!Keep(a, b))
+                return false;
+    return true;
+}
+
+namespace {
+
+// Where along a line, as t from 0 to 1, its points come nearer a convex shape than the reach:
+// the distance to a convex shape is convex along a line, so that is one interval, found about
+// the nearest point.
+std::optional<std::pair<double, double>> Blocked(const QLineF& line,
+                                                 const std::vector<QPointF>& shape, double reach) {
+    const auto distance = [&](double t) { return PointToConvex(line.pointAt(t), shape); };
+    // The nearest point, by golden section.
+    const double golden = (std::sqrt(5.0) - 1) / 2;
+    double low = 0, high = 1;
+    double x1 = high - golden * (high - low), x2 = low + golden * (high - low);
+    double f1 = distance(x1), f2 = distance(x2);
+    for (int step = 0; step < 100 && high - low > 1e-13; ++step) {
+        if (f1 <= f2) {
+            high = x2;
+            x2 = x1;
+            f2 = f1;
+            x1 = high - golden * (high - low);
+            f1 = distance(x1);
+        } else {
+            low = x1;
+            x1 = x2;
+            f1 = f2;
+            x2 = low + golden * (high - low);
+            f2 = distance(x2);
+        }
+    }
+    const double nearest = (low + high) / 2;
+    if (distance(nearest) >= reach)
+        return std::nullopt;
+    // Each end of the interval by bisection, kept on the side that is clear.
+    const auto edge = [&](double blocked, double clear) {
+        if (distance(clear) < reach)
+            return clear;
+        for (int step = 0; step < 100 && std::abs(clear - blocked) > 1e-13; ++step) {
+            const double middle = (blocked + clear) / 2;
+            (distance(middle) < reach ? blocked : clear) = middle;
+        }
+        return clear;
+    };
+    return std::make_pair(edge(nearest, 0.0), edge(nearest, 1.0));
+}
+
+} // namespace
+
+std::vector<QLineF> TDrawingExtent::ClearPieces(const QLineF& line, double width) const {
+    TInk probe;
+    probe.Points = {InMm(line.p1()), InMm(line.p2())};
+    probe.HalfWidth = width * UnitsToMm_ / 2;
+    probe.Part = -1;
+    const QRectF box = QRectF(probe.Points[0], probe.Points[1]).normalized();
+    probe.Box = box.adjusted(-probe.HalfWidth, -probe.HalfWidth, probe.HalfWidth, probe.HalfWidth);
+    const QLineF inMm(probe.Points[0], probe.Points[1]);
+    std::vector<std::pair<double, double>> blocked;
+    for (const TInk& ink : Ink_) {
+        if (ink.TextGap <= 0)
+            continue;
+        const double needed = Needed(probe, ink);
+        if (BoxGap(probe.Box, ink.Box) >= needed)
+            continue;
+        if (const auto span = Blocked(inMm, ink.Points, needed + probe.HalfWidth + ink.HalfWidth))
+            blocked.push_back(*span);
+    }
+    std::sort(blocked.begin(), blocked.end());
+    // The ends stay where they were, bit for bit.
+    const auto point = [&](double t) {
+        return t <= 0 ? line.p1() : t >= 1 ? line.p2() : line.pointAt(t);
+    };
+    std::vector<QLineF> pieces;
+    double from = 0;
+    const auto keep = [&](double to) {
+        if (to > from)
+            pieces.emplace_back(point(from), point(to));
+    };
+    for (const auto& [start, end] : blocked) {
+        keep(start);
+        from = std::max(from, end);
+    }
+    keep(1);
+    return pieces;
 }

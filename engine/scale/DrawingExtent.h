@@ -4,15 +4,45 @@
 #include <QLineF>
 #include <QPolygonF>
 #include <QRectF>
+#include <QString>
 
+#include <cstdint>
 #include <vector>
+
+// What the clearance of a made-to-measure page asks of the ink of a part of it.
+enum class TInkClearance {
+    // Lines ask nothing; texts (the labels) keep a tenth of their size from any other ink.
+    Labels,
+    // As Labels, and the texts keep FreeGapMm from the ink of every other part: the check ruler.
+    FreeTexts,
+    // Everything keeps FreeGapMm from the ink of every other part, its texts a tenth of their
+    // size from its own too: a register mark, a page label, the caption.
+    Free,
+};
+
+// The shortest distance between two segments, 0 where they meet.
+double SegmentDistance(const QLineF& a, const QLineF& b);
 
 // What a drawing covers, in millimetres: its lines, circle outlines and text cells, the box
 // around all of them, and whether an area is clear of them. Coordinates handed in are in the
 // drawing's own units and multiplied by UnitsToMm.
+//
+// It also keeps the ink itself, for the rule an instrument maker typesets by: no text's glyphs
+// come nearer any other ink than a tenth of the text's size, and nothing free-standing nearer
+// the ink of another part than FreeGapMm. Lines are kept with their width, texts by the box of
+// their glyphs.
 class TDrawingExtent {
 public:
+    static constexpr double FreeGapMm = 1;
+    static constexpr double TextGapPerSize = 0.1;
+
     explicit TDrawingExtent(double unitsToMm = 1) : UnitsToMm_(unitsToMm) {}
+
+    // The part the following ink belongs to, by an id of the caller's; ink added before any
+    // part is named belongs to part 0, of labels.
+    void BeginPart(int part, TInkClearance clearance, const QString& name);
+    // The width of the following lines and outlines, in the drawing's units.
+    void SetLineWidth(double width) { HalfWidthMm_ = width * UnitsToMm_ / 2; }
 
     void AddLine(const QPointF& from, const QPointF& to);
     void AddBox(const QPointF& corner1, const QPointF& corner2);
@@ -21,6 +51,13 @@ public:
     // mirrored left to right about it where asked.
     void AddText(double angleDegrees, const QPointF& origin, double width, double height,
                  bool mirrored = false);
+    // The same with its ink: the box of its glyphs in the cell's own frame (x along the text
+    // from the cell's corner, y down), for a text of sizeMm.
+    void AddText(double angleDegrees, const QPointF& origin, double width, double height,
+                 const QRectF& glyphBox, double sizeMm, const QString& text);
+
+    // Takes in the other extent's ink, in its parts.
+    void Merge(const TDrawingExtent& other);
 
     QRectF Bounds() const { return Bounds_; }
     // What was added, in millimetres: the lines and the text cells.
@@ -29,6 +66,31 @@ public:
     // Whether any line, outline or text cell reaches into the area.
     bool Touches(const QRectF& area) const;
 
+    // Every two pieces of ink nearer each other than the rule allows, said in words; at most
+    // the number given.
+    std::vector<QString> Clashes(std::size_t most = SIZE_MAX) const;
+    // Whether the candidate's ink keeps the rule with this ink.
+    bool Admits(const TDrawingExtent& candidate) const;
+    // What is left of a line of that width once it keeps the rule with the texts here: the
+    // pieces of it, in order, none where a text stands in its way (measured as if its ends were
+    // round, which leaves a flat end a little more room).
+    std::vector<QLineF> ClearPieces(const QLineF& line, double width) const;
+
+    // A piece of ink in millimetres: a segment, a convex polygon (a line of a width, a text's
+    // glyph box) or a circle outline, with what the rule asks of it.
+    struct TInk {
+        std::vector<QPointF> Points; // two for a segment, more for a polygon; none for a circle
+        QPointF Centre;
+        double Radius = 0;
+        double HalfWidth = 0;
+        // A text's: a tenth of its size; 0 for lines.
+        double TextGap = 0;
+        bool Free = false;
+        int Part = 0;
+        QString What;
+        QRectF Box; // about the ink, its width included
+    };
+
 private:
     double UnitsToMm_;
     QRectF Bounds_;
@@ -36,7 +98,13 @@ private:
     std::vector<QLineF> Lines_;
     std::vector<QPolygonF> Cells_;
     std::vector<QRectF> Ellipses_;
+    std::vector<TInk> Ink_;
+    double HalfWidthMm_ = 0;
+    int Part_ = 0;
+    TInkClearance Clearance_ = TInkClearance::Labels;
+    QString PartName_ = QStringLiteral("drawing");
 
     QPointF InMm(const QPointF& point) const { return point * UnitsToMm_; }
     void Include(const QPointF& point);
+    void AddInk(TInk ink, bool text);
 };

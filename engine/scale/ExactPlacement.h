@@ -23,6 +23,7 @@ public:
     TArcPlacement PlaceArc(double halfArc) const override;
     TArcDesign Design() const override { return Design_; }
     double DiscRadius() const override { return DiscRadiusMm; }
+    std::optional<double> ClearanceLineWidth() const override { return LineWidth; }
 
     double Coordinate(long double value) const override;
     double TextAngle(double drawingAngle) const override;

@@ -3,6 +3,7 @@
 
 #include "engine/page/ExactScale.h"
 #include "engine/scale/ClassicPlacement.h"
+#include "engine/scale/DrawingExtent.h"
 #include "engine/scale/ScalePlan.h"
 #include "engine/scale/SextantScaleMaker.h"
 #include "engine/surfaces/NullCanvas.h"
@@ -116,42 +117,73 @@ double TLegibility::ExactStepLength(const TExactScale& scale, bool mirror) {
     return scale.Radius() * StepRadians(scale) / (mirror ? 2 : 1);
 }
 
-std::optional<QString> TLegibility::ExactWarning(const TExactScale& scale, bool mirror, int dpi,
-                                                 double lineWidthMm) {
-    const double length = ExactStepLength(scale, mirror);
+namespace {
+
+// The nearest two neighbours of a row of ticks, as the distance between their lines.
+void Narrowest(const std::vector<TPlannedTick>& ticks, bool round, const QString& part,
+               bool onTheDrum, TLegibility::TTickGap& narrowest) {
+    const std::size_t count = ticks.size();
+    for (std::size_t k = 0; k + 1 < count || (round && k < count && count > 2); ++k) {
+        const TPlannedTick& a = ticks[k];
+        const TPlannedTick& b = ticks[(k + 1) % count];
+        const double spacing = SegmentDistance(QLineF(a.Inner, a.Outer), QLineF(b.Inner, b.Outer));
+        if (narrowest.Part.isEmpty() || spacing < narrowest.SpacingMm)
+            narrowest = {0, spacing, part, onTheDrum};
+    }
+}
+
+} // namespace
+
+TLegibility::TTickGap TLegibility::NarrowestTickGap(const TExactScale& scale, double lineWidthMm) {
+    TTickGap narrowest;
+    const TScalePlan& plan = scale.Plan();
+    Narrowest(plan.MainTicks, false, QCoreApplication::translate("Legibility", "the main scale"),
+              false, narrowest);
+    Narrowest(plan.VernierTicks, false, QCoreApplication::translate("Legibility", "the vernier"),
+              false, narrowest);
+    if (const auto& drum = scale.Drum()) {
+        std::vector<TPlannedTick> ticks = drum->Plan().Ticks;
+        const TPlannedTick index = ticks.back();
+        ticks.pop_back();
+        Narrowest(ticks, true, QCoreApplication::translate("Legibility", "the drum"), true,
+                  narrowest);
+        std::vector<TPlannedTick> vernier{index};
+        vernier.insert(vernier.end(), drum->Plan().VernierTicks.begin(),
+                       drum->Plan().VernierTicks.end());
+        if (vernier.size() > 1)
+            Narrowest(vernier, false,
+                      QCoreApplication::translate("Legibility", "the drum's vernier"), true,
+                      narrowest);
+    }
+    narrowest.WhiteMm = narrowest.SpacingMm - lineWidthMm;
+    return narrowest;
+}
+
+namespace {
+
+// What the printer's dots do to the finest reading step.
+std::optional<QString> DotWarning(const TExactScale& scale, bool mirror, int dpi) {
+    const double length = TLegibility::ExactStepLength(scale, mirror);
     const double dot = MmPerInch / dpi;
-    const bool belowDots = length < DotsPerStep * dot;
-    const bool belowLine = length < lineWidthMm;
-    if (!belowDots && !belowLine)
+    if (length >= TLegibility::DotsPerStep * dot)
         return std::nullopt;
-    const QString step = StepName(scale);
     QString text =
         QCoreApplication::translate("Legibility", "At %1 dpi %2 is %3 µm on paper, %4 dot")
             .arg(dpi)
-            .arg(step)
+            .arg(StepName(scale))
             .arg(Figure(length * 1000, 1))
             .arg(Figure(length / dot, 2));
-    if (belowLine)
-        text += QCoreApplication::translate("Legibility", ", shorter than the %1 µm line width")
-                    .arg(Figure(lineWidthMm * 1000, 0));
     text += QCoreApplication::translate(
         "Legibility",
         ": the printer's dot grid can move a reading by more than a quarter of the step.");
     // The length grows with the radius (or the drum's diameter); the CD's disc has one size,
     // so only a finer printer helps there.
-    const double factor = DotsPerStep * dot / length;
-    if (scale.Plan().CDLayout) {
-        QStringList advice;
-        if (belowDots)
-            advice << QCoreApplication::translate("Legibility", "print it at %1 dpi or more")
-                          .arg(std::ceil(dpi * factor));
-        if (belowLine)
-            advice << QCoreApplication::translate("Legibility",
-                                                  "draw it with lines finer than %1 µm")
-                          .arg(Figure(length * 1000, 0));
+    const double factor = TLegibility::DotsPerStep * dot / length;
+    if (scale.Plan().CDLayout)
         text += QCoreApplication::translate("Legibility", " The CD's disc has a fixed size: %1.")
-                    .arg(advice.join(QCoreApplication::translate("Legibility", " and ")));
-    } else if (scale.Drum())
+                    .arg(QCoreApplication::translate("Legibility", "print it at %1 dpi or more")
+                             .arg(std::ceil(dpi * factor)));
+    else if (scale.Drum())
         text += QCoreApplication::translate("Legibility",
                                             " It spans two dots on a drum of %1 mm across.")
                     .arg(Figure(2 * scale.Drum()->Radius() * factor, 1));
@@ -160,4 +192,62 @@ std::optional<QString> TLegibility::ExactWarning(const TExactScale& scale, bool 
             QCoreApplication::translate("Legibility", " It spans two dots from a radius of %1 mm.")
                 .arg(Figure(scale.Radius() * factor, 1));
     return text;
+}
+
+// Lines that leave less than three of their widths of paper between two ticks run together.
+std::optional<QString> MergeWarning(const TExactScale& scale, double lineWidthMm) {
+    const TLegibility::TTickGap gap = TLegibility::NarrowestTickGap(scale, lineWidthMm);
+    if (gap.Part.isEmpty() || lineWidthMm * TLegibility::LineWidthsBetweenTicks <= gap.WhiteMm)
+        return std::nullopt;
+    const double finest = gap.SpacingMm / (TLegibility::LineWidthsBetweenTicks + 1);
+    // The CD's disc has one size; the drum's ticks grow with the drum, the arc's with the radius.
+    QString larger;
+    if (gap.OnTheDrum)
+        larger = QCoreApplication::translate("Legibility", ", or a larger drum");
+    else if (!scale.Plan().CDLayout)
+        larger = QCoreApplication::translate("Legibility", ", or a larger radius");
+    return QCoreApplication::translate("Legibility",
+                                       "The %1 µm lines run together on %2: its nearest ticks "
+                                       "leave %3 µm of paper between them, less than three line "
+                                       "widths. Draw lines of %4 µm or less%5.")
+        .arg(Figure(lineWidthMm * 1000, 0), gap.Part, Figure(std::max(0.0, gap.WhiteMm) * 1000, 0),
+             Figure(std::floor(finest * 1000), 0), larger);
+}
+
+// The vernier's labels made smaller, or fewer, to fit their divisions.
+std::optional<QString> VernierLabelNote(const TExactScale& scale) {
+    const TVernierLabelling& labels = scale.Plan().VernierLabels;
+    if (scale.Plan().VernierTicks.empty() || (!labels.Shrunk() && !labels.Thinned()))
+        return std::nullopt;
+    QString what;
+    if (labels.EveryMinutes == 0)
+        what = QCoreApplication::translate("Legibility", "only its A is labelled");
+    else if (labels.Thinned())
+        what = QCoreApplication::translate("Legibility",
+                                           "it is labelled every %1′ instead of every %2′, in %3 "
+                                           "points")
+                   .arg(labels.EveryMinutes)
+                   .arg(labels.UsualEveryMinutes)
+                   .arg(labels.Points);
+    else
+        what = QCoreApplication::translate("Legibility", "its labels are %1 points instead of %2")
+                   .arg(labels.Points)
+                   .arg(labels.UsualPoints);
+    return QCoreApplication::translate("Legibility",
+                                       "The vernier's divisions are short for its labels: %1.")
+        .arg(what);
+}
+
+} // namespace
+
+std::optional<QString> TLegibility::ExactWarning(const TExactScale& scale, bool mirror, int dpi,
+                                                 double lineWidthMm) {
+    QStringList said;
+    for (const auto& warning : {DotWarning(scale, mirror, dpi), MergeWarning(scale, lineWidthMm),
+                                VernierLabelNote(scale)})
+        if (warning)
+            said << *warning;
+    if (said.isEmpty())
+        return std::nullopt;
+    return said.join(QLatin1Char(' '));
 }

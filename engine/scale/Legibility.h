@@ -18,6 +18,8 @@ public:
     // A reading step needs this many dots for the grid (half a dot either way) to move it by no
     // more than a quarter of a step.
     static constexpr double DotsPerStep = 2;
+    // Neighbouring ticks read apart while the paper between them is this many line widths.
+    static constexpr double LineWidthsBetweenTicks = 3;
 
     // The largest error of a reading, in minutes of arc, of the classic drawing of the options
     // on an area of width x height device pixels at dpi: a main tick and a vernier tick
@@ -30,8 +32,19 @@ public:
     // The length on paper of the finest reading step of a made-to-measure scale, in mm: one
     // minute or one vernier step along the arc, or one step of the drum.
     static double ExactStepLength(const TExactScale& scale, bool mirror);
+    // The paper left between the two nearest neighbouring ticks of a made-to-measure scale, in
+    // mm, at that line width, and the part it is on ("the main scale", "the vernier", "the
+    // drum", "the drum's vernier").
+    struct TTickGap {
+        double WhiteMm = 0;
+        double SpacingMm = 0;
+        QString Part;
+        bool OnTheDrum = false;
+    };
+    static TTickGap NarrowestTickGap(const TExactScale& scale, double lineWidthMm);
     // The warning for a made-to-measure scale whose finest step spans fewer than two dots at
-    // dpi or is shorter than the line width.
+    // dpi, whose lines are wider than a third of the paper between neighbouring ticks, or whose
+    // vernier labels had to be made smaller or fewer to fit their divisions.
     static std::optional<QString> ExactWarning(const TExactScale& scale, bool mirror, int dpi,
                                                double lineWidthMm);
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 class TCanvas;
 
@@ -55,6 +56,10 @@ public:
     virtual TArcDesign Design() const { return {}; }
     // The radius of the CD layout's graduation and disc outline.
     virtual double DiscRadius() const = 0;
+    // The width of the lines a drawing that typesets its labels clear of all other ink draws
+    // with (radials broken about the figures, vernier labels sized to their divisions, the
+    // caption in free space); none where the original program's layout is kept as it was.
+    virtual std::optional<double> ClearanceLineWidth() const { return std::nullopt; }
 
     // A computed coordinate as the surface takes it.
     virtual double Coordinate(long double value) const = 0;

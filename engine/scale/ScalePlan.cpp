@@ -17,6 +17,7 @@
 namespace {
 
 constexpr long double DegToRad = 0.017453292519943295769L;
+constexpr double MillimetresPerPoint = 25.4 / 72;
 
 std::atomic<long> MadePlans{0};
 std::atomic<long> DrawnPlans{0};
@@ -41,12 +42,16 @@ struct TDirection {
     explicit TDirection(double a) { SinCosDeg(a, Sin, Cos); }
 };
 
+void AddGraduationTo(const TScalePlan& plan, TDrawingExtent& extent, TCanvas& metrics,
+                     const TPlacement& placement);
+
 // Builds one plan: the steps of the classic drawing, kept as values instead of drawn.
 class TPlanner {
 public:
     TPlanner(const TSextantScaleMaker& maker, const TPlacement& placement, TCanvas& metrics)
         : M(maker), P(placement), Metrics(metrics), Ticks(maker.CDSextant ? CDTicks : NormalTicks),
-          Design(maker.CDSextant ? TArcDesign{} : placement.Design()) {}
+          Design(maker.CDSextant ? TArcDesign{} : placement.Design()),
+          LineWidth(placement.ClearanceLineWidth()) {}
 
     TScalePlan Make() {
         Plan.Font = M.Font;
@@ -77,6 +82,9 @@ public:
         if (M.CDSextant)
             PlanDisc();
         PlanCaption();
+        PlanRadials();
+        if (LineWidth)
+            SetCaptionInFreeSpace();
         return std::move(Plan);
     }
 
@@ -86,6 +94,8 @@ private:
     TCanvas& Metrics;
     const TTickFactors& Ticks;
     const TArcDesign Design;
+    // Where the labels are typeset clear of all other ink, the width of the lines.
+    const std::optional<double> LineWidth;
     TScalePlan Plan;
     double HalfRange = 0;
     TArcPlacement Arc;
@@ -165,6 +175,97 @@ private:
                (M.CDSextant && i == Round(D * static_cast<long double>(HalfRange)));
     }
 
+    // Each radial from the centre to the outer end of its tick, as the original program draws
+    // it; where labels are typeset, from the centre (or the end of the centre mark's arm it
+    // would run along) to where its tick begins, broken about every label in its way.
+    void PlanRadials() {
+        TDrawingExtent labels;
+        if (LineWidth)
+            labels = LabelInk();
+        for (TPlannedTick& tick : Plan.MainTicks) {
+            if (!tick.Radial)
+                continue;
+            if (!LineWidth) {
+                tick.RadialPieces = {QLineF(Plan.Centre, tick.Outer)};
+                continue;
+            }
+            const TDirection direction(tick.DrawingAngle);
+            const bool alongAnArm =
+                std::abs(direction.Sin) < 1e-12 || std::abs(direction.Cos) < 1e-12;
+            const QPointF start =
+                alongAnArm ? PolarPoint(direction, Arc.CentreMarkRadius) : Plan.Centre;
+            tick.RadialPieces = labels.ClearPieces(QLineF(start, tick.Inner), *LineWidth);
+        }
+    }
+
+    // Every text mode places a label alike, so its room is measured for the widest of them:
+    // the glyphs' outline drawn with the line.
+    void PrepareMetrics() {
+        P.PrepareSurface(Metrics);
+        Metrics.SetTextMode(TTextMode::Outline);
+    }
+
+    double MainTextHeight() {
+        Metrics.FontAssign(M.Font);
+        return Metrics.TextHeight(QStringLiteral("0"));
+    }
+
+    // The labels' glyphs as the surface will draw them.
+    TDrawingExtent LabelInk() {
+        PrepareMetrics();
+        const double textHeight = MainTextHeight();
+        TDrawingExtent ink;
+        for (const auto* ticks : {&Plan.MainTicks, &Plan.VernierTicks})
+            for (const TPlannedTick& tick : *ticks)
+                if (tick.Label)
+                    tick.Label->AddTo(ink, Metrics, textHeight, P);
+        return ink;
+    }
+
+    // The credit line where the original program puts it, unless that is too near other ink:
+    // then the nearest place along the centre line that is free, between the centre mark and
+    // the labels, or above the centre mark.
+    void SetCaptionInFreeSpace() {
+        PrepareMetrics();
+        TDrawingExtent ink;
+        ink.SetLineWidth(*LineWidth);
+        AddGraduationTo(Plan, ink, Metrics, P);
+        Metrics.FontAssign(M.Font);
+        Metrics.SetFontSize(Plan.Caption.FontSize);
+        const QString& text = Plan.Caption.Text;
+        const double width = Metrics.TextWidth(text);
+        const double height = Metrics.TextHeight(text);
+        const QRectF glyphs = Metrics.TextInkBox(text);
+        const auto freeAt = [&](double y) {
+            TDrawingExtent caption;
+            caption.BeginPart(1, TInkClearance::Free, QStringLiteral("caption"));
+            caption.AddText(0, {Plan.Caption.Left(width, P), y}, width, height, glyphs,
+                            Plan.Caption.FontSize * MillimetresPerPoint, text);
+            return ink.Admits(caption);
+        };
+        const double usual = Plan.Caption.Y;
+        if (freeAt(usual))
+            return;
+        const double step = height / 4;
+        const double cy = Arc.CentreY, mark = Arc.CentreMarkRadius, r = Arc.Radius;
+        // Away from the centre on the CD, whose caption stands above it.
+        const double sign = M.CDSextant ? -1 : 1;
+        std::vector<double> places;
+        for (double offset = step; offset < r; offset += step)
+            for (const double y : {usual + offset, usual - offset})
+                if (sign * (y - cy) > mark && sign * (y - cy) < r)
+                    places.push_back(y);
+        const double beyondTheMark =
+            cy - sign * (mark + TDrawingExtent::FreeGapMm) - (sign > 0 ? height : 0);
+        for (double offset = 0; offset < r; offset += step)
+            places.push_back(beyondTheMark - sign * offset);
+        for (const double y : places)
+            if (freeAt(y)) {
+                Plan.Caption.Y = y;
+                return;
+            }
+    }
+
     QString MainLabel(std::int32_t d) const {
         if (M.CDSextant)
             return QString::number(d);
@@ -209,13 +310,23 @@ private:
         QString Label;
     };
 
-    // The vernier of one-minute steps: long and labelled every 10', longer every 5'.
-    TVernierClass MinuteVernierTick(std::int32_t j, std::int32_t N) const {
-        if (j % 10 == 0)
-            return {TTickClass::VernierTen, Ticks.VernierTen, VernierLabel(j, N)};
-        if (j % 5 == 0)
-            return {TTickClass::VernierFive, Ticks.VernierFive, QString()};
-        return {TTickClass::VernierShort, Ticks.VernierShort, QString()};
+    // Whether the vernier's minute is labelled when every so many are (0: the A alone).
+    static bool Labelled(std::int32_t minute, std::int32_t every) {
+        return every == 0 ? minute == 0 : minute % every == 0;
+    }
+
+    // The vernier of one-minute steps: long and labelled every 10', longer every 5'. Where the
+    // labels are typeset they go by the minute each tick reads (on the CD the vernier counts
+    // down to its A), may be fewer, and the A is always labelled.
+    TVernierClass MinuteVernierTick(std::int32_t j, std::int32_t N, std::int32_t labelEvery) const {
+        const std::int32_t minute = LineWidth && M.CDSextant ? N - j : j;
+        const bool labelled = LineWidth ? Labelled(minute, labelEvery) : minute % 10 == 0;
+        const QString label = labelled ? VernierLabel(j, N) : QString();
+        if (minute % 10 == 0)
+            return {TTickClass::VernierTen, Ticks.VernierTen, label};
+        if (minute % 5 == 0)
+            return {TTickClass::VernierFive, Ticks.VernierFive, label};
+        return {TTickClass::VernierShort, Ticks.VernierShort, label};
     }
 
     // A finer vernier: longer at whole minutes, long and labelled every 1', 2' or 5', the
@@ -225,7 +336,7 @@ private:
         if (j % perMinute != 0)
             return {TTickClass::VernierShort, Ticks.VernierShort, QString()};
         const std::int32_t minute = j / perMinute;
-        if (minute % labelEvery != 0)
+        if (!Labelled(minute, labelEvery))
             return {TTickClass::VernierFive, Ticks.VernierFive, QString()};
         return {TTickClass::VernierTen, Ticks.VernierTen,
                 minute == 0 ? QStringLiteral("A") : QString::number(minute)};
@@ -251,13 +362,63 @@ private:
         return 5;
     }
 
+    // The usual labels, or where they are typeset, the largest size down to the smallest
+    // legible one at which they keep clear of each other and of the ticks, and failing that
+    // fewer of them.
     void PlanVernier() {
-        const std::int32_t N = Graduation.VernierDivisions;
         const bool fine = Design.VernierStepSeconds != TArcDesign::MinuteSeconds;
-        const std::int32_t labelEvery = fine ? FineVernierLabelInterval() : 10;
+        const std::int32_t usual = fine ? FineVernierLabelInterval() : 10;
+        const int points = Plan.VernierFontSize;
+        Plan.VernierLabels = {points, points, usual, usual};
+        if (!LineWidth) {
+            Plan.VernierTicks = VernierTicks(fine, usual, points);
+            return;
+        }
+        for (const std::int32_t every : {1, 2, 5, 10, 20, 30, 60, 0}) {
+            if (every != 0 && every < usual)
+                continue;
+            for (int size = points; size >= TVernierLabelling::MinimumPoints; --size) {
+                std::vector<TPlannedTick> ticks = VernierTicks(fine, every, size);
+                if (every == 0 || VernierLabelsFit(ticks, size)) {
+                    Plan.VernierTicks = std::move(ticks);
+                    Plan.VernierFontSize = size;
+                    Plan.VernierLabels.Points = size;
+                    Plan.VernierLabels.EveryMinutes = every;
+                    return;
+                }
+            }
+        }
+    }
+
+    bool VernierLabelsFit(const std::vector<TPlannedTick>& ticks, int points) {
+        PrepareMetrics();
+        Metrics.FontAssign(M.Font);
+        Metrics.SetFontSize(points);
+        TDrawingExtent ink;
+        ink.SetLineWidth(*LineWidth);
+        for (const TPlannedTick& tick : ticks)
+            ink.AddLine(tick.Inner, tick.Outer);
+        // Neighbours a word space apart besides, so that two labels never read as one number.
+        const double space = Metrics.TextWidth(QStringLiteral(" "));
+        for (const TPlannedTick& tick : ticks) {
+            if (!tick.Label)
+                continue;
+            const QString& text = tick.Label->Text;
+            const double width = Metrics.TextWidth(text);
+            const QRectF glyphs = Metrics.TextInkBox(text).adjusted(-space / 2, 0, space / 2, 0);
+            ink.AddText(tick.Label->Angle, tick.Label->Origin(0, width, P), width,
+                        Metrics.TextHeight(text), glyphs, points * MillimetresPerPoint, text);
+        }
+        return ink.Clashes(1).empty();
+    }
+
+    std::vector<TPlannedTick> VernierTicks(bool fine, std::int32_t labelEvery, int points) const {
+        std::vector<TPlannedTick> ticks;
+        const std::int32_t N = Graduation.VernierDivisions;
         double A = HalfRange;
         for (std::int32_t j = 0; j <= N; ++j) {
-            const TVernierClass c = fine ? FineVernierTick(j, labelEvery) : MinuteVernierTick(j, N);
+            const TVernierClass c =
+                fine ? FineVernierTick(j, labelEvery) : MinuteVernierTick(j, N, labelEvery);
             TPlannedTick tick;
             tick.Index = j;
             tick.ReadingAngle = A;
@@ -269,11 +430,12 @@ private:
             tick.Inner = PolarPoint(direction, Arc.Radius);
             tick.Outer = PolarPoint(direction, tick.OuterRadius);
             if (!c.Label.isEmpty())
-                tick.Label = Label(c.Label, Plan.VernierFontSize, tick.DrawingAngle, direction,
-                                   tick.OuterRadius, false);
-            Plan.VernierTicks.push_back(std::move(tick));
+                tick.Label =
+                    Label(c.Label, points, tick.DrawingAngle, direction, tick.OuterRadius, false);
+            ticks.push_back(std::move(tick));
             A = P.VernierTickAngle(Graduation, A, j + 1);
         }
+        return ticks;
     }
 
     void PlanDisc() {
@@ -295,6 +457,40 @@ private:
     }
 };
 
+void AddCircle(TDrawingExtent& extent, const TPlannedCircle& circle) {
+    extent.AddEllipse({circle.X1, circle.Y1}, {circle.X2, circle.Y2});
+}
+
+// Everything of the plan but its caption.
+void AddGraduationTo(const TScalePlan& plan, TDrawingExtent& extent, TCanvas& metrics,
+                     const TPlacement& placement) {
+    metrics.FontAssign(plan.Font);
+    const double textHeight = metrics.TextHeight(QStringLiteral("0"));
+    const TPlannedCircle& mark = plan.CentreMark;
+    const QPointF& centre = plan.Centre;
+    const bool wholePage = !plan.BandOnly;
+    if (wholePage) {
+        AddCircle(extent, mark);
+        extent.AddLine({mark.X1, centre.y()}, {mark.X2, centre.y()});
+        extent.AddLine({centre.x(), mark.Y1}, {centre.x(), mark.Y2});
+    }
+    const TPlannedTick* previous = nullptr;
+    for (const auto* ticks : {&plan.MainTicks, &plan.VernierTicks})
+        for (const TPlannedTick& tick : *ticks) {
+            if (wholePage)
+                for (const QLineF& piece : tick.RadialPieces)
+                    extent.AddLine(piece.p1(), piece.p2());
+            extent.AddLine(tick.Inner, tick.Outer);
+            if (previous != nullptr && ticks == &plan.MainTicks)
+                extent.AddLine(tick.Outer, previous->Outer);
+            previous = &tick;
+            if (tick.Label)
+                tick.Label->AddTo(extent, metrics, textHeight, placement);
+        }
+    if (wholePage && plan.Disc)
+        AddCircle(extent, *plan.Disc);
+}
+
 void Line(TCanvas& canvas, const QPointF& from, const QPointF& to) {
     canvas.MoveTo(from.x(), from.y());
     canvas.LineTo(to.x(), to.y());
@@ -302,10 +498,6 @@ void Line(TCanvas& canvas, const QPointF& from, const QPointF& to) {
 
 void DrawCircle(TCanvas& canvas, const TPlannedCircle& circle) {
     canvas.Ellipse(circle.X1, circle.Y1, circle.X2, circle.Y2);
-}
-
-void AddCircle(TDrawingExtent& extent, const TPlannedCircle& circle) {
-    extent.AddEllipse({circle.X1, circle.Y1}, {circle.X2, circle.Y2});
 }
 
 } // namespace
@@ -355,7 +547,8 @@ void TPlannedLabel::AddTo(TDrawingExtent& extent, TCanvas& metrics, double textH
                           const TPlacement& placement) const {
     metrics.SetFontSize(FontSize);
     const double width = metrics.TextWidth(Text);
-    extent.AddText(Angle, Origin(textHeight, width, placement), width, metrics.TextHeight(Text));
+    extent.AddText(Angle, Origin(textHeight, width, placement), width, metrics.TextHeight(Text),
+                   metrics.TextInkBox(Text), FontSize * MillimetresPerPoint, Text);
 }
 
 double TPlannedCaption::Left(double textWidth, const TPlacement& placement) const {
@@ -391,9 +584,10 @@ void TScalePlan::Draw(TCanvas& canvas, const TPlacement& placement) const {
     const int savedSize = canvas.FontSize();
     const TPlannedTick* previous = nullptr;
     for (const TPlannedTick& tick : MainTicks) {
-        if (tick.Radial && !BandOnly) {
+        if (!BandOnly && !tick.RadialPieces.empty()) {
             canvas.SetLayer(TLayer::Radials);
-            Line(canvas, Centre, tick.Outer);
+            for (const QLineF& piece : tick.RadialPieces)
+                Line(canvas, piece.p1(), piece.p2());
         }
         canvas.SetLayer(LayerOf(tick.Class));
         Line(canvas, tick.Inner, tick.Outer);
@@ -438,17 +632,9 @@ void TScalePlan::Draw(TCanvas& canvas, const TPlacement& placement) const {
 // What the extent holds does not depend on the order it is added in.
 void TScalePlan::AddTo(TDrawingExtent& extent, TCanvas& metrics,
                        const TPlacement& placement) const {
-    AddBandTo(extent, metrics, placement);
+    AddGraduationTo(*this, extent, metrics, placement);
     if (BandOnly)
         return;
-    AddCircle(extent, CentreMark);
-    extent.AddLine({CentreMark.X1, Centre.y()}, {CentreMark.X2, Centre.y()});
-    extent.AddLine({Centre.x(), CentreMark.Y1}, {Centre.x(), CentreMark.Y2});
-    for (const TPlannedTick& tick : MainTicks)
-        if (tick.Radial)
-            extent.AddLine(Centre, tick.Outer);
-    if (Disc)
-        AddCircle(extent, *Disc);
     metrics.SetFontSize(Caption.FontSize);
     const double captionWidth = metrics.TextWidth(Caption.Text);
     extent.AddText(0, {Caption.Left(captionWidth, placement), Caption.Y}, captionWidth,
@@ -458,19 +644,9 @@ void TScalePlan::AddTo(TDrawingExtent& extent, TCanvas& metrics,
 
 void TScalePlan::AddBandTo(TDrawingExtent& extent, TCanvas& metrics,
                            const TPlacement& placement) const {
-    metrics.FontAssign(Font);
-    const double textHeight = metrics.TextHeight(QStringLiteral("0"));
-    const TPlannedTick* previous = nullptr;
-    for (const auto* ticks : {&MainTicks, &VernierTicks})
-        for (const TPlannedTick& tick : *ticks) {
-            extent.AddLine(tick.Inner, tick.Outer);
-            if (previous != nullptr && ticks == &MainTicks)
-                extent.AddLine(tick.Outer, previous->Outer);
-            previous = &tick;
-            if (tick.Label)
-                tick.Label->AddTo(extent, metrics, textHeight, placement);
-        }
-    metrics.SetFontSize(Font.Size);
+    TScalePlan band = *this;
+    band.BandOnly = true;
+    AddGraduationTo(band, extent, metrics, placement);
 }
 
 double InstrumentHalfArc(TInstrumentType type) {

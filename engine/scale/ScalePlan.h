@@ -5,6 +5,7 @@
 #include "engine/surfaces/Canvas.h"
 #include "engine/text/Font.h"
 
+#include <QLineF>
 #include <QPointF>
 #include <QString>
 
@@ -72,8 +73,9 @@ struct TPlannedTick {
     double InnerRadius = 0, OuterRadius = 0;
     QPointF Inner, Outer;
     // A main tick at an end of the reading range (or the CD's centre line) with its radial
-    // line from the centre.
+    // line from the centre: the pieces it is drawn in, one unless it is broken about a label.
     bool Radial = false;
+    std::vector<QLineF> RadialPieces;
     std::optional<TPlannedLabel> Label;
 };
 
@@ -90,6 +92,21 @@ struct TPlannedCaption {
     double Y = 0;
 
     double Left(double textWidth, const TPlacement& placement) const;
+};
+
+// How the vernier is labelled: at a point size, every so many of its minutes (0: the A alone).
+// The made-to-measure drawing takes smaller labels where its divisions are too short for the
+// usual ones, down to MinimumPoints, and then labels fewer minutes.
+struct TVernierLabelling {
+    static constexpr int MinimumPoints = 4;
+
+    int Points = 0;
+    int UsualPoints = 0;
+    int EveryMinutes = 0;
+    int UsualEveryMinutes = 0;
+
+    bool Shrunk() const { return Points < UsualPoints; }
+    bool Thinned() const { return EveryMinutes != UsualEveryMinutes; }
 };
 
 // The whole scale as values, computed once from the maker's settings and a placement, before
@@ -112,6 +129,7 @@ public:
     std::vector<TPlannedTick> MainTicks;
     std::vector<TPlannedTick> VernierTicks;
     int VernierFontSize = 0;
+    TVernierLabelling VernierLabels;
     std::optional<TPlannedCircle> Disc;
     TPlannedCaption Caption;
     // The graduated band alone: no centre mark, radials or caption, which lie far from it.

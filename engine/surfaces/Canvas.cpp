@@ -41,6 +41,10 @@ const char* LayerId(TLayer layer) {
         return "cut";
     case TLayer::VernierPiece:
         return "vernier-piece";
+    case TLayer::RegisterMarks:
+        return "register-marks";
+    case TLayer::PageLabel:
+        return "page-label";
     }
     return "drawing";
 }

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QPolygonF>
+#include <QRectF>
 #include <QString>
 
 enum class TBrushStyle { Solid, Clear };
@@ -39,6 +40,9 @@ enum class TLayer {
     DrumVernier,
     Cut,
     VernierPiece,
+    // What only a page of several prints: the marks to lay it on its neighbour, its name.
+    RegisterMarks,
+    PageLabel,
 };
 
 // The id a layered file gives the part ("ticks-5", "vernier-labels").
@@ -96,4 +100,9 @@ public:
 
     virtual double TextWidth(const QString& text) = 0;
     virtual double TextHeight(const QString& text) = 0;
+    // The box the text's ink covers in its own frame (the cell's top-left corner at the
+    // origin, x along the text, y down); a surface that does not know its glyphs gives the cell.
+    virtual QRectF TextInkBox(const QString& text) {
+        return QRectF(0, 0, TextWidth(text), TextHeight(text));
+    }
 };

@@ -45,6 +45,7 @@ void TExactCanvas::SetBrushColor(const QColor& color) {
 struct TSizedFace {
     QRawFont Raw;
     QHash<QString, double> Widths;
+    QHash<QString, QRectF> InkBoxes;
 };
 
 namespace {
@@ -58,7 +59,7 @@ TSizedFace& SizedFace(const TFont& font) {
     if (found == faces.end()) {
         QRawFont raw = QRawFont::fromFont(face);
         raw.setPixelSize(font.Size * TExactCanvas::MillimetresPerPoint);
-        found = faces.emplace(key, TSizedFace{raw, {}}).first;
+        found = faces.emplace(key, TSizedFace{raw, {}, {}}).first;
     }
     return found->second;
 }
@@ -96,6 +97,23 @@ double TExactCanvas::TextWidth(const QString& text) {
 double TExactCanvas::TextHeight(const QString&) {
     const QRawFont& raw = RawFont();
     return raw.isValid() ? raw.ascent() + raw.descent() : Font_.Size * MillimetresPerPoint;
+}
+
+QRectF TExactCanvas::TextInkBox(const QString& text) {
+    const double reach = PenWidth_ / 2;
+    if (TextMode_ == TTextMode::Stroke) {
+        QRectF box;
+        for (const QPolygonF& stroke : TextStrokes(text))
+            box = box.isNull() ? stroke.boundingRect() : box.united(stroke.boundingRect());
+        return box.adjusted(-reach, -reach, reach, reach);
+    }
+    TSizedFace& face = CurrentFace();
+    auto known = face.InkBoxes.constFind(text);
+    if (known == face.InkBoxes.constEnd())
+        known = face.InkBoxes.insert(text, TextOutline(text).boundingRect());
+    if (TextMode_ == TTextMode::Outline && !known->isNull())
+        return known->adjusted(-reach, -reach, reach, reach);
+    return *known;
 }
 
 double TExactCanvas::TextAscent() {
@@ -143,6 +161,7 @@ void TExactCanvas::Polygon(const QPolygonF& points) {
 void TExactCanvas::Text(double angleDegrees, double x, double y, const QString& text,
                         bool mirrored) {
     const QPointF origin(x, y);
+    PlaceText(angleDegrees, origin, text, mirrored);
     switch (TextMode_) {
     case TTextMode::Text:
         if (mirrored)

@@ -61,6 +61,9 @@ public:
     double TextHeight(const QString& text) override;
     // The distance from the top of a text cell to its baseline.
     double TextAscent();
+    // The ink of the text as the current mode draws it: the glyphs' box, grown by half the
+    // line width where their outlines or strokes are drawn with it.
+    QRectF TextInkBox(const QString& text) override;
 
 protected:
     // The drawing of each element, for a surface that writes them elsewhere.
@@ -77,6 +80,9 @@ protected:
     // One stroke of a text in the stroke mode: an open polyline in the font colour.
     virtual void DrawPolyline(const QPolygonF& stroke);
 
+    // Where a text is placed, before it is drawn in the current mode.
+    virtual void PlaceText(double /*angleDegrees*/, const QPointF& /*origin*/,
+                           const QString& /*text*/, bool /*mirrored*/) {}
     // A text's own frame (its cell's top-left corner at the origin, x along the text, y down)
     // turned, mirrored left to right where asked, and moved onto the page.
     static QTransform TextToPage(double angleDegrees, const QPointF& origin, bool mirrored = false);

@@ -42,6 +42,7 @@ public:
 
     double TextWidth(const QString& text) override { return Target_.TextWidth(text); }
     double TextHeight(const QString& text) override { return Target_.TextHeight(text); }
+    QRectF TextInkBox(const QString& text) override { return Target_.TextInkBox(text); }
 
 private:
     TCanvas& Target_;

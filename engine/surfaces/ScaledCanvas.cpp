@@ -61,3 +61,9 @@ double TScaledCanvas::TextWidth(const QString& text) {
 double TScaledCanvas::TextHeight(const QString& text) {
     return TForwardingCanvas::TextHeight(text) / ScaleY_;
 }
+
+QRectF TScaledCanvas::TextInkBox(const QString& text) {
+    const QRectF box = TForwardingCanvas::TextInkBox(text);
+    return QRectF(box.x() / ScaleX_, box.y() / ScaleY_, box.width() / ScaleX_,
+                  box.height() / ScaleY_);
+}

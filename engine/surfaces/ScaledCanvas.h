@@ -22,6 +22,7 @@ public:
 
     double TextWidth(const QString& text) override;
     double TextHeight(const QString& text) override;
+    QRectF TextInkBox(const QString& text) override;
 
 private:
     double ScaleX_;

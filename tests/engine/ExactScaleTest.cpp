@@ -115,13 +115,24 @@ double AngleAbout(const QPointF& centre, const QPointF& point) {
     return std::atan2(point.x() - centre.x(), point.y() - centre.y()) * 180 / M_PI;
 }
 
+// The exact plane without the typesetting that keeps labels clear of other ink, which goes by
+// the texts' true sizes in millimetres and so does not scale with the drawing.
+class TUntypesetPlacement : public TExactPlacement {
+public:
+    using TExactPlacement::TExactPlacement;
+    std::optional<double> ClearanceLineWidth() const override { return std::nullopt; }
+};
+
 TLayerRecorder DrawnExactly(const TScaleOptions& options, double radius, QPointF centre,
-                            double metricsScale = 1) {
+                            double metricsScale = 1, bool typeset = true) {
     TSextantScaleMaker maker;
     ApplyScaleOptions(maker, options);
     TLayerRecorder recorder(metricsScale);
     maker.Canvas = &recorder;
-    maker.DrawScale(TExactPlacement(radius, centre.x(), centre.y(), options.CDSextant));
+    if (typeset)
+        maker.DrawScale(TExactPlacement(radius, centre.x(), centre.y(), options.CDSextant));
+    else
+        maker.DrawScale(TUntypesetPlacement(radius, centre.x(), centre.y(), options.CDSextant));
     return recorder;
 }
 
@@ -131,8 +142,8 @@ class ExactGeometry : public ::testing::TestWithParam<TSetting> {};
 // times as far from the centre, at the same angle.
 TEST_P(ExactGeometry, TenTimesTheLengthsGiveTenTimesEveryCoordinate) {
     const TScaleOptions options = OptionsOf(GetParam());
-    const TLayerRecorder small = DrawnExactly(options, 37.5, {0, 0});
-    const TLayerRecorder large = DrawnExactly(options, 375, {0, 0}, 10);
+    const TLayerRecorder small = DrawnExactly(options, 37.5, {0, 0}, 1, false);
+    const TLayerRecorder large = DrawnExactly(options, 375, {0, 0}, 10, false);
     ASSERT_EQ(small.Lines.size(), large.Lines.size());
     ASSERT_EQ(small.Texts.size(), large.Texts.size());
     for (std::size_t k = 0; k < small.Lines.size(); ++k) {

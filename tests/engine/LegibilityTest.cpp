@@ -51,9 +51,9 @@ TEST(ClassicLegibility, PixelGridErrorOfTheSextantFallsWithTheResolution) {
 
 const TPageFrame A0{QSizeF(841, 1189), QRectF(5, 5, 831, 1179)};
 
-// One minute of reading along the arc, or one vernier step, against two printer dots and the
-// line width.
-TEST(ExactLegibility, WarnsWhenTheStepSpansFewerThanTwoDotsOrTheLineWidth) {
+// One minute of reading along the arc, or one vernier step, against two printer dots, whatever
+// the line width.
+TEST(ExactLegibility, WarnsWhenTheStepSpansFewerThanTwoDots) {
     struct TCase {
         double Radius;
         int Step;
@@ -65,7 +65,7 @@ TEST(ExactLegibility, WarnsWhenTheStepSpansFewerThanTwoDotsOrTheLineWidth) {
     const TCase cases[] = {
         {170, 60, 0.01, 600, true, "two dots from a radius of"},
         {600, 60, 0.01, 600, false, ""},
-        {600, 60, 0.1, 600, true, "shorter than the 100 \u00b5m line width"},
+        {600, 60, 0.1, 600, false, ""},
         {600, 10, 0.01, 600, true, "one 10\u2033 step"},
         {170, 60, 0.01, 4800, false, ""},
     };
@@ -91,10 +91,41 @@ TEST(ExactLegibility, WarnsWhenTheStepSpansFewerThanTwoDotsOrTheLineWidth) {
         EXPECT_TRUE(warning->contains(QString::fromUtf8(c.Says))) << warning->toStdString();
         EXPECT_TRUE(warning->contains(
             QStringLiteral("radius of %1 mm").arg(c.Radius * 2 * dot / length, 0, 'f', 1)));
+        EXPECT_FALSE(warning->contains("line width")) << warning->toStdString();
     }
 }
 
-// The CD's disc cannot grow: its advice is a finer printer (and finer lines), never a radius.
+// Lines run together where the paper between two neighbouring ticks is less than three line
+// widths: on a mirror sextant of three divisions the vernier's ticks are the nearest, a chord of
+// (N - 1) / (N D) / 2 degrees at the arc apart. A fitted A4 sextant at 2400 dpi with the usual
+// line is clear of every warning.
+TEST(ExactLegibility, WarnsWhereLinesRunTogether) {
+    const TPageFrame a4{QSizeF(210, 297), QRectF(3.53, 3.53, 202.94, 289.94)};
+    for (const double lineWidth : {0.1, 0.12, 0.15, 0.3}) {
+        TSextantScaleMaker maker;
+        ApplyScaleOptions(maker, MirrorSextant());
+        TExactSettings settings;
+        settings.LineWidthMm = lineWidth;
+        const TExactScale scale(maker, settings, a4);
+        const TLegibility::TTickGap gap = TLegibility::NarrowestTickGap(scale, lineWidth);
+        EXPECT_EQ(gap.Part, "the vernier");
+        const double chord = 2 * scale.Radius() * std::sin(19.0 / 60 / 2 / 2 * M_PI / 180);
+        EXPECT_NEAR(gap.SpacingMm, chord, 1e-9);
+        EXPECT_NEAR(gap.WhiteMm, chord - lineWidth, 1e-9);
+        const auto warning = TLegibility::ExactWarning(scale, true, 2400, lineWidth);
+        const bool merge = 3 * lineWidth > chord - lineWidth;
+        ASSERT_EQ(bool(warning), merge) << lineWidth << ": " << warning.value_or("").toStdString();
+        if (warning) {
+            EXPECT_TRUE(warning->contains(QStringLiteral("run together on the vernier")))
+                << warning->toStdString();
+            EXPECT_TRUE(warning->contains(
+                QStringLiteral("lines of %1 \u00b5m or less").arg(std::floor(chord / 4 * 1000))))
+                << warning->toStdString();
+        }
+    }
+}
+
+// The CD's disc has one size: a finer printer, or finer lines, not a larger radius.
 TEST(ExactLegibility, CdIsAdvisedAFinerPrinterNotARadius) {
     TSextantScaleMaker maker;
     TScaleOptions options = MirrorSextant();
@@ -109,8 +140,43 @@ TEST(ExactLegibility, CdIsAdvisedAFinerPrinterNotARadius) {
         EXPECT_TRUE(warning->contains(QStringLiteral("fixed size: print it at %1 dpi or more")
                                           .arg(std::ceil(2 * 25.4 / length))))
             << warning->toStdString();
-        EXPECT_EQ(warning->contains("lines finer than"), lineWidth > length)
+        const TLegibility::TTickGap gap = TLegibility::NarrowestTickGap(scale, lineWidth);
+        EXPECT_EQ(warning->contains("run together"), 3 * lineWidth > gap.WhiteMm)
             << warning->toStdString();
+    }
+}
+
+// Vernier labels made smaller or fewer to fit their divisions are said on the same line.
+TEST(ExactLegibility, SaysWhereTheVernierLabelsHadToGiveWay) {
+    struct TCase {
+        bool CD;
+        int Instrument;
+        std::optional<double> Radius;
+        const char* Says;
+    };
+    const TCase cases[] = {
+        {false, 0, 160, nullptr},
+        {false, 1, 95.5, "its labels are 5 points instead of 8"},
+        {true, 0, std::nullopt, "labelled every 20\u2032 instead of every 10\u2032, in 6 points"},
+    };
+    const TPageFrame a4{QSizeF(210, 297), QRectF(3.53, 3.53, 202.94, 289.94)};
+    for (const TCase& c : cases) {
+        TSextantScaleMaker maker;
+        TScaleOptions options = MirrorSextant();
+        options.InstrumentType = c.Instrument;
+        options.CDSextant = c.CD;
+        ApplyScaleOptions(maker, options);
+        TExactSettings settings;
+        settings.RadiusMm = c.Radius;
+        settings.LineWidthMm = 0.01;
+        const TExactScale scale(maker, settings, a4);
+        const auto warning = TLegibility::ExactWarning(scale, true, 100000, 0.01);
+        ASSERT_EQ(bool(warning), c.Says != nullptr) << warning.value_or("").toStdString();
+        if (warning) {
+            EXPECT_TRUE(warning->contains(QString::fromUtf8(c.Says))) << warning->toStdString();
+            EXPECT_TRUE(warning->startsWith("The vernier's divisions are short for its labels"))
+                << warning->toStdString();
+        }
     }
 }
 

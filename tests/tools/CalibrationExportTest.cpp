@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ExporterRun.h"
 
+#include <QFile>
+#include <QImage>
 #include <QLineF>
 #include <QPageSize>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -65,6 +68,76 @@ TEST(CalibrationExport, ScaleFactorsCorrectTheExactDrawing) {
     ASSERT_GT(plainLength, 0);
     EXPECT_TRUE(HasHorizontalLine(plain.Out, plainLength, 1e-6));
     EXPECT_FALSE(plain.Out.contains("corrected"));
+}
+
+struct TSvgPage {
+    QString Width, Height, ViewBox;
+    // The scale's own lines, by layer, the check ruler's left out.
+    QList<QLineF> Lines;
+};
+
+TSvgPage ReadSvgPage(const QString& path) {
+    TSvgPage page;
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    QXmlStreamReader xml(&file);
+    QString layer;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const auto a = xml.attributes();
+        if (xml.name() == QLatin1String("svg")) {
+            page.Width = a.value("width").toString();
+            page.Height = a.value("height").toString();
+            page.ViewBox = a.value("viewBox").toString();
+        } else if (xml.name() == QLatin1String("g")) {
+            layer = a.value("id").toString();
+        } else if (xml.name() == QLatin1String("line") && layer != "check-ruler") {
+            page.Lines << QLineF(a.value("x1").toDouble(), a.value("y1").toDouble(),
+                                 a.value("x2").toDouble(), a.value("y2").toDouble());
+        }
+    }
+    return page;
+}
+
+// A calibrated file declares the paper, not the paper divided by the correction, which a
+// viewer's "fit to page" would undo; inside it, the drawing at a radius given is the
+// uncorrected one multiplied about the centre of the printable area.
+TEST(CalibrationExport, CorrectedFilesKeepThePaperAndCorrectAboutItsCentre) {
+    QTemporaryDir dir;
+    const QStringList scale = {"--radius-mm", "160", "--instrument", "sextant"};
+    const QStringList correction = {"--scale-x", "1.004", "--scale-y", "0.998"};
+    const auto exported = [&](const QString& name, const QStringList& arguments) {
+        const QString path = dir.filePath(name);
+        const TRun run = RunExporter(scale + arguments + QStringList{"-o", path});
+        EXPECT_EQ(run.ExitCode, 0) << qPrintable(run.Err);
+        return path;
+    };
+    const TSvgPage corrected =
+        ReadSvgPage(exported("c.svg", QStringList{"--format", "svg"} + correction));
+    EXPECT_EQ(corrected.Width, "210mm");
+    EXPECT_EQ(corrected.Height, "297mm");
+    EXPECT_EQ(corrected.ViewBox, "0 0 210 297");
+    const TSvgPage plain = ReadSvgPage(exported("p.svg", {"--format", "svg"}));
+    ASSERT_EQ(corrected.Lines.size(), plain.Lines.size());
+    ASSERT_GT(plain.Lines.size(), 400);
+    // The PDF's printable area: A4 less 10 points on every side.
+    const QPointF centre(105, 148.5);
+    const auto correct = [&](const QPointF& p) {
+        return centre + QPointF((p.x() - centre.x()) * 1.004, (p.y() - centre.y()) * 0.998);
+    };
+    for (qsizetype k = 0; k < plain.Lines.size(); ++k) {
+        EXPECT_LT(QLineF(correct(plain.Lines[k].p1()), corrected.Lines[k].p1()).length(), 1e-5);
+        EXPECT_LT(QLineF(correct(plain.Lines[k].p2()), corrected.Lines[k].p2()).length(), 1e-5);
+    }
+
+    const QImage png(
+        exported("c.png", QStringList{"--format", "png", "--dpi", "300"} + correction));
+    EXPECT_EQ(png.size(), QSize(2480, 3508)) << "A4 at 300 dpi";
+    EXPECT_EQ(
+        QPageSize::id(MediaBox(exported("c.pdf", QStringList{"--format", "pdf"} + correction)),
+                      QPageSize::Point, QPageSize::FuzzyMatch),
+        QPageSize::A4);
 }
 
 // A factor of a page scaled to fit, or not a number, is refused (exit 2) with the likely cause;

@@ -85,20 +85,32 @@ TEST(ExactExport, TraceIsInMillimetresOnThePage) {
         EXPECT_GT(point[1], 0);
         EXPECT_LT(point[1], 297);
     }
-    // The centre mark's cross is drawn first; the radial lines of both ends are the radius long.
+    // The centre mark's cross is drawn first; the radial line of each end runs from the centre
+    // to where its ten-degree tick begins, at 0.98 of the radius, broken about the end's label.
     const QPointF centre(moves[1][0], moves[0][1]);
-    const QRegularExpression radial("MoveTo ([-\\d.]+) ([-\\d.]+)\nLineTo ([-\\d.]+) ([-\\d.]+)\n");
-    int radials = 0;
-    for (auto it = radial.globalMatch(run.Out); it.hasNext();) {
+    const QRegularExpression line("MoveTo ([-\\d.]+) ([-\\d.]+)\nLineTo ([-\\d.]+) ([-\\d.]+)\n");
+    QList<QLineF> segments;
+    for (auto it = line.globalMatch(run.Out); it.hasNext();) {
         const auto m = it.next();
-        const QPointF from(m.captured(1).toDouble(), m.captured(2).toDouble());
-        if (QLineF(from, centre).length() > 1e-5)
+        segments << QLineF(m.captured(1).toDouble(), m.captured(2).toDouble(),
+                           m.captured(3).toDouble(), m.captured(4).toDouble());
+    }
+    int radials = 0;
+    for (const QLineF& radial : segments) {
+        if (QLineF(radial.p1(), centre).length() > 1e-5 || radial.length() < 1)
             continue;
-        const QPointF to(m.captured(3).toDouble(), m.captured(4).toDouble());
-        if (QLineF(centre, to).length() > 1) {
-            ++radials;
-            EXPECT_NEAR(QLineF(centre, to).length(), 160, 2e-6);
-        }
+        ++radials;
+        EXPECT_LT(radial.length(), 160 * 0.98 - 2) << "it stops short of the label";
+        const auto along = [&](const QPointF& point) {
+            const double turn = QLineF(centre, point).angleTo(radial);
+            return std::min(turn, 360 - turn) < 1e-4;
+        };
+        const auto rest = std::find_if(segments.begin(), segments.end(), [&](const QLineF& s) {
+            return s != radial && QLineF(centre, s.p1()).length() > radial.length() &&
+                   along(s.p1()) && along(s.p2());
+        });
+        ASSERT_NE(rest, segments.end()) << "the radial goes on beyond its label";
+        EXPECT_NEAR(QLineF(centre, rest->p2()).length(), 160 * 0.98, 2e-6);
     }
     EXPECT_EQ(radials, 2);
 }
@@ -172,9 +184,15 @@ TEST(ExactExport, SvgIsInMillimetresWithNamedLayersAndNoFills) {
     EXPECT_EQ(mainTicks, 415);
     EXPECT_EQ(svg.Elements.value("arc"), 414);
     EXPECT_EQ(svg.Elements.value("vernier-ticks"), 21);
-    ASSERT_EQ(svg.Radials.size(), 2);
-    for (const QLineF& radial : svg.Radials)
-        EXPECT_NEAR(radial.length(), 160, 2e-6);
+    // Each end's radial from the centre to where its tick begins, broken about the end's label.
+    ASSERT_EQ(svg.Radials.size(), 4);
+    for (int end = 0; end < 2; ++end) {
+        const QLineF toLabel = svg.Radials[2 * end], beyond = svg.Radials[2 * end + 1];
+        EXPECT_LT(toLabel.length(), 160 * 0.98 - 2);
+        EXPECT_NEAR(QLineF(toLabel.p1(), beyond.p2()).length(), 160 * 0.98, 2e-6);
+        const double turn = QLineF(toLabel.p1(), beyond.p2()).angleTo(toLabel);
+        EXPECT_LT(std::min(turn, 360 - turn), 1e-6);
+    }
 }
 
 TEST(ExactExport, CdSvgHasItsDisc) {

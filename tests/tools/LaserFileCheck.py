@@ -105,6 +105,30 @@ def ink_centres(polylines, texts):
     return centres
 
 
+def overlapping(segments):
+    """The segments that share more than a point with another on the same line."""
+    lines = collections.defaultdict(list)
+    for a, b in segments:
+        length = math.dist(a, b)
+        if length < 1e-9:
+            continue
+        ux, uy = (b[0] - a[0]) / length, (b[1] - a[1]) / length
+        if ux < -1e-12 or (abs(ux) <= 1e-12 and uy < 0):
+            ux, uy = -ux, -uy
+        key = (round(math.atan2(uy, ux), 7), round(ux * a[1] - uy * a[0], 5))
+        along = sorted((ux * a[0] + uy * a[1], ux * b[0] + uy * b[1]))
+        lines[key].append((along[0], along[1], (a, b)))
+    found = []
+    for pieces in lines.values():
+        pieces.sort()
+        reach = -math.inf
+        for start, end, segment in pieces:
+            if start < reach - 1e-6:
+                found.append(segment)
+            reach = max(reach, end)
+    return found
+
+
 class DxfGeometry(unittest.TestCase):
     def test_lines_and_circles_match_the_trace_once_each(self):
         for name, options in LAYOUTS.items():
@@ -130,6 +154,32 @@ class DxfGeometry(unittest.TestCase):
                 for got, want in zip(circles, wanted_circles):
                     self.assertTrue(close(got, want), (got, want))
                 self.assertEqual(len(space.query("TEXT")), len(trace.texts))
+
+    def test_no_two_strokes_overlap(self):
+        """Each stroke once for a cutter: collinear lines meet at most at a point (a radial
+        where its end tick begins, the CD's middle radial where the centre mark's line ends,
+        radials along the centre mark's arms on an arc of 180 degrees)."""
+        layouts = dict(LAYOUTS)
+        layouts["arc of 180"] = ["--radius-mm", "60", "--arc-deg", "180", "--mirror", "off"]
+        layouts["drum"] = ["--drum", "on", "--drum-vernier", "0.1"]
+        for name, options in layouts.items():
+            with self.subTest(layout=name):
+                space = ezdxf.readfile(export(options, "dxf")).modelspace()
+                lines = [(tuple(e.dxf.start)[:2], tuple(e.dxf.end)[:2]) for e in space.query("LINE")]
+                self.assertGreater(len(lines), 100)
+                self.assertEqual(overlapping(lines), [])
+        # The reader itself finds a stroke drawn over another.
+        self.assertEqual(len(overlapping([((0, 0), (0, 10)), ((0, 5), (0, 20)),
+                                          ((0, 20), (0, 30)), ((1, 1), (2, 2))])), 1)
+
+    def test_a_calibrated_file_declares_the_paper(self):
+        """Not the paper divided by the correction, which a viewer's fit to page would undo."""
+        options = LAYOUTS["sextant"] + ["--scale-x", "1.004", "--scale-y", "0.998"]
+        header = ezdxf.readfile(export(options, "dxf")).header
+        self.assertEqual(tuple(header["$LIMMIN"])[:2], (0, 0))
+        self.assertEqual(tuple(header["$LIMMAX"])[:2], (210, 297))
+        svg = ElementTree.parse(export(options, "svg")).getroot()
+        self.assertEqual((svg.get("width"), svg.get("height")), ("210mm", "297mm"))
 
     def test_a_strict_reader_finds_nothing_to_repair(self):
         for name, options in LAYOUTS.items():
