@@ -3,7 +3,7 @@
 # The exporter against its floor: each output written by graduator-export and then the same
 # lines and texts (its own trace) written by a bare Qt program (graduator-floor), run in turns,
 # RUNS pairs each. Prints the median CPU time (user + system) of both and the median of the
-# paired ratios.
+# paired ratios and, where valgrind is installed, both instruction counts.
 #   bench/floor-ratios.sh [BUILD_DIR] [RUNS]
 set -euo pipefail
 build=${1:-"$(dirname "$0")/../build"}
@@ -14,9 +14,17 @@ out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 export QT_QPA_PLATFORM=offscreen
 
+# To the millisecond, from the kernel's account of the child (bash's own timer).
 cpu_seconds() {
-    /usr/bin/time -f '%U %S' -o "$out/time" "$@" >/dev/null 2>&1
+    local TIMEFORMAT='%3U %3S'
+    { time "$@" >/dev/null 2>&1; } 2>"$out/time"
     awk '{ printf "%.4f\n", $1 + $2 }' "$out/time"
+}
+
+# Instructions of the whole process, which the machine's load does not move.
+instructions() {
+    valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" 2>&1 >/dev/null |
+        awk '/Collected/ { print $NF }'
 }
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
@@ -36,6 +44,13 @@ compare() {
     done
     printf '%-4s %-40s exporter %6.3f s  floor %6.3f s  ratio %5.2f\n' "$format" "$*" \
         "$(median <"$out/exporter")" "$(median <"$out/floor")" "$(median <"$out/ratio")"
+    if command -v valgrind >/dev/null; then
+        local ei fi
+        ei=$(instructions "$exporter" --format "$format" "$@" -o "$out/e.$format")
+        fi=$(instructions "$floor" "$format" "$out/trace" "$out/f.$format")
+        awk -v e="$ei" -v f="$fi" \
+            'BEGIN { printf "%-45s instructions %6.1f M  floor %6.1f M  ratio %5.2f\n", "", e / 1e6, f / 1e6, e / f }'
+    fi
 }
 
 compare pdf --exact

@@ -136,7 +136,7 @@ public:
         : Writer_(device), PaperHeight_(paperHeight) {}
 
     DL_Dxf& Dxf() { return Dxf_; }
-    DL_WriterA& Out() { return Writer_; }
+    TDxfDeviceWriter& Out() { return Writer_; }
     double Y(double pageY) const { return PaperHeight_ - pageY; }
 
 private:
@@ -464,4 +464,5 @@ void TDxfCanvas::Write(QIODevice& device, const QSizeF& paper) const {
     out.sectionEnd();
     WriteObjects(out);
     out.dxfEOF();
+    writer.Out().Flush();
 }

@@ -48,18 +48,15 @@ EExportError PdfPrinterFailure(const TExportOptions& options, const EPrinterErro
 }
 
 // What the printer's dots do to the readings, told without stopping.
-void WarnOfLegibility(TSextantScaleMaker& maker, const TExportOptions& options,
+// printed is the made-to-measure layout as it was printed; none for the classic drawing.
+void WarnOfLegibility(const TExactScale* printed, const TExportOptions& options,
                       const TPrinter& printer) {
     std::optional<QString> warning;
-    if (options.Exact()) {
+    if (printed) {
         const int dpi = options.Description.Dpi.value_or(TExportOptions::ExactPrinterDpi);
-        // Laid out as it was printed.
-        TExactSettings printed = options.Description.Exact;
-        printed.DrumMayTakeItsOwnPage = true;
-        const TExactScale scale(maker, printed, printer.PageFrame());
-        warning = TLegibility::ExactWarning(scale, options.Description.Scale.MirrorSextant, dpi,
+        warning = TLegibility::ExactWarning(*printed, options.Description.Scale.MirrorSextant, dpi,
                                             options.Description.Exact.LineWidthMm);
-        if (const auto ruler = scale.CheckRulerWarning())
+        if (const auto ruler = printed->CheckRulerWarning())
             ExportWarning(options, *ruler);
     } else {
         warning = TLegibility::ClassicWarning(options.Description.Scale, printer.PageWidth(),
@@ -76,27 +73,29 @@ void ExportPdf(const TExportOptions& options) {
     SetUpPdfPrinter(printer, options);
     TSextantScaleMaker maker;
     SetExportFont(maker, options);
+    std::optional<TExactPrint> printed;
     try {
         // No preview to point the maker back at.
         if (options.Exact()) {
-            const TExactPrint printed =
-                PrintExactScale(maker, options.Description.Scale, options.Description.Exact,
-                                OrientationChoice(options), printer, nullptr);
-            NoteTiling(options, printed.Tiles);
-            if (printed.DrumOnItsOwnPage)
+            printed.emplace(PrintExactScale(maker, options.Description.Scale,
+                                            options.Description.Exact, OrientationChoice(options),
+                                            printer, nullptr));
+            NoteTiling(options, printed->Tiles);
+            if (printed->DrumOnItsOwnPage)
                 ExportNote(options, QCoreApplication::translate(
                                         "Exporter", "the drum has no room beside the arc and "
                                                     "takes a page of its own, page %1")
-                                        .arg(printed.Tiles.Pages() + 1));
+                                        .arg(printed->Tiles.Pages() + 1));
             if (options.Report)
-                options.Report->Pages = printed.Tiles.Pages() + (printed.DrumOnItsOwnPage ? 1 : 0);
+                options.Report->Pages =
+                    printed->Tiles.Pages() + (printed->DrumOnItsOwnPage ? 1 : 0);
         } else
             PrintScale(maker, options.Description.Scale, OrientationChoice(options), printer,
                        nullptr);
     } catch (const EPrinterError& error) {
         throw PdfPrinterFailure(options, error);
     }
-    WarnOfLegibility(maker, options, printer);
+    WarnOfLegibility(printed ? &*printed->Layout : nullptr, options, printer);
 }
 
 void ExportCalibrationPage(const TExportOptions& options) {

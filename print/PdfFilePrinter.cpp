@@ -2,12 +2,10 @@
 #include "print/PdfFilePrinter.h"
 
 #include "print/OutputFile.h"
+#include "print/PdfViewerPreferences.h"
 
 #include <QCoreApplication>
 #include <QPageLayout>
-#include <QRegularExpression>
-
-#include <algorithm>
 
 namespace {
 
@@ -15,17 +13,10 @@ namespace {
 // piece on the way has no such end, or the table is not where it says.
 bool IsCompletePdf(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() < 16)
+    if (!file.open(QIODevice::ReadOnly))
         return false;
-    const qint64 tailSize = std::min<qint64>(file.size(), 1024);
-    file.seek(file.size() - tailSize);
-    static const QRegularExpression end(QStringLiteral("startxref\\s+(\\d+)\\s+%%EOF\\s*$"));
-    const QRegularExpressionMatch match = end.match(QString::fromLatin1(file.read(tailSize)));
-    if (!match.hasMatch())
-        return false;
-    bool number = false;
-    const qint64 table = match.captured(1).toLongLong(&number);
-    return number && table < file.size() && file.seek(table) && file.read(4) == "xref";
+    const std::optional<qint64> table = LastCrossReferenceOffset(file);
+    return table && *table < file.size() && file.seek(*table) && file.read(4) == "xref";
 }
 
 } // namespace

@@ -2,20 +2,17 @@
 #include "print/PdfViewerPreferences.h"
 
 #include "print/Printer.h"
-#include "print/TemporaryFile.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QFileInfo>
+#include <QRegularExpression>
 
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjectHandle.hh>
-#include <qpdf/QPDFWriter.hh>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
+#include <algorithm>
 #include <exception>
+#include <string>
 
 namespace {
 
@@ -26,37 +23,69 @@ namespace {
             .toStdString());
 }
 
+// One entry of a cross-reference table: always 20 bytes.
+std::string CrossReferenceEntry(qint64 offset, int generation) {
+    return QStringLiteral("%1 %2 n \n")
+        .arg(offset, 10, 10, QLatin1Char('0'))
+        .arg(generation, 5, 10, QLatin1Char('0'))
+        .toStdString();
+}
+
 } // namespace
 
+std::optional<qint64> LastCrossReferenceOffset(QFile& pdf) {
+    if (pdf.size() < 16)
+        return std::nullopt;
+    const qint64 tailSize = std::min<qint64>(pdf.size(), 1024);
+    if (!pdf.seek(pdf.size() - tailSize))
+        return std::nullopt;
+    static const QRegularExpression end(QStringLiteral("startxref\\s+(\\d+)\\s+%%EOF\\s*$"));
+    const QRegularExpressionMatch match = end.match(QString::fromLatin1(pdf.read(tailSize)));
+    bool number = false;
+    const qint64 offset = match.captured(1).toLongLong(&number);
+    if (!match.hasMatch() || !number)
+        return std::nullopt;
+    return offset;
+}
+
+// An incremental update: the catalog again with the preference, appended with its own
+// cross-reference section and trailer, which point back at the file's own. Every page stays
+// where it is, so the cost does not grow with the pages; qpdf reads the catalog and the
+// trailer and writes them out.
 void AskForActualSizePrinting(const QString& pdfPath) {
-    // qpdf reads the original while it writes, so the result goes to a file beside it first.
-    // qpdf keeps the names it is given and reads them again later: they must outlive it.
-    const QByteArray original = QFile::encodeName(pdfPath);
-    const qsizetype slash = original.lastIndexOf('/');
-    TTemporaryFile rewritten;
-    if (!rewritten.Make((slash < 0 ? QByteArray(".") : original.left(slash)) + "/.pdf-XXXXXX") ||
-        !rewritten.Close())
-        Fail(pdfPath, QString::fromLocal8Bit(std::strerror(errno)));
+    QFile file(pdfPath);
+    if (!file.open(QIODevice::ReadWrite))
+        Fail(pdfPath, file.errorString());
+    const std::optional<qint64> previous = LastCrossReferenceOffset(file);
+    if (!previous)
+        Fail(pdfPath, QCoreApplication::translate("PdfViewerPreferences",
+                                                  "it does not end as a PDF file ends"));
+    std::string update;
     try {
-        const QByteArray& result = rewritten.Path();
+        file.seek(0);
+        const QByteArray bytes = file.readAll();
         QPDF pdf;
-        pdf.processFile(original.constData());
+        pdf.processMemoryFile("pdf", bytes.constData(), size_t(bytes.size()));
         QPDFObjectHandle root = pdf.getRoot();
-        QPDFObjectHandle preferences = root.getKey("/ViewerPreferences");
-        if (!preferences.isDictionary()) {
-            preferences = QPDFObjectHandle::newDictionary();
-            root.replaceKey("/ViewerPreferences", preferences);
-        }
+        QPDFObjectHandle catalog = root.shallowCopy();
+        QPDFObjectHandle preferences = catalog.getKey("/ViewerPreferences");
+        preferences = preferences.isDictionary() ? preferences.shallowCopy()
+                                                 : QPDFObjectHandle::newDictionary();
         preferences.replaceKey("/PrintScaling", QPDFObjectHandle::newName("/None"));
-        QPDFWriter writer(pdf, result.constData());
-        writer.write();
+        catalog.replaceKey("/ViewerPreferences", preferences);
+        QPDFObjectHandle trailer = pdf.getTrailer().shallowCopy();
+        trailer.replaceKey("/Prev", QPDFObjectHandle::newInteger(*previous));
+        const qint64 catalogOffset = bytes.size() + 1;
+        update = "\n" + std::to_string(root.getObjectID()) + " " +
+                 std::to_string(root.getGeneration()) + " obj\n" + catalog.unparse() + "\nendobj\n";
+        const qint64 tableOffset = catalogOffset + qint64(update.size()) - 1;
+        update += "xref\n" + std::to_string(root.getObjectID()) + " 1\n" +
+                  CrossReferenceEntry(catalogOffset, root.getGeneration()) + "trailer\n" +
+                  trailer.unparse() + "\nstartxref\n" + std::to_string(tableOffset) + "\n%%EOF\n";
     } catch (const std::exception& error) {
         Fail(pdfPath, QString::fromLocal8Bit(error.what()));
     }
-    // Keep the original file's permissions.
-    QFile::setPermissions(QFile::decodeName(rewritten.Path()), QFileInfo(pdfPath).permissions());
-    if (std::rename(rewritten.Path().constData(), original.constData()) != 0)
-        Fail(pdfPath,
-             QCoreApplication::translate("PdfViewerPreferences", "it could not be replaced"));
-    rewritten.Release();
+    if (!file.seek(file.size()) ||
+        file.write(update.data(), qint64(update.size())) != qint64(update.size()) || !file.flush())
+        Fail(pdfPath, file.errorString());
 }

@@ -81,7 +81,9 @@ TExactPrint PrintExactScale(TSextantScaleMaker& maker, const TScaleOptions& opti
     ApplyScaleOptions(maker, options);
     TExactSettings printed = settings;
     printed.DrumMayTakeItsOwnPage = true;
-    const TExactScale scale(maker, printed, printer.PageFrame());
+    std::optional<TExactScale> laidOut;
+    laidOut.emplace(maker, printed, printer.PageFrame());
+    const TExactScale& scale = *laidOut;
     printer.BeginDoc();
     try {
         DrawTiles(scale, printer);
@@ -94,7 +96,7 @@ TExactPrint PrintExactScale(TSextantScaleMaker& maker, const TScaleOptions& opti
         throw;
     }
     FinishJob(maker, printer, previewCanvas, true);
-    return {scale.Tiles(), scale.DrumOnItsOwnPage()};
+    return {scale.Tiles(), scale.DrumOnItsOwnPage(), std::move(laidOut)};
 }
 
 TCalibrationPage PrintCalibrationPage(TPrinter& printer, int orientationIndex) {

@@ -5,6 +5,8 @@
 #include "engine/page/ExactScale.h"
 #include "engine/scale/ScaleSetup.h"
 
+#include <optional>
+
 class TCanvas;
 class TPrinter;
 class TSextantScaleMaker;
@@ -23,6 +25,8 @@ void PrintScale(TSextantScaleMaker& maker, const TScaleOptions& options, int ori
 struct TExactPrint {
     TTileLayout Tiles;
     bool DrumOnItsOwnPage = false;
+    // The layout printed, for what is said of it afterwards (what the printer can resolve).
+    std::optional<TExactScale> Layout;
 };
 
 // Prints the made-to-measure scale at true size, laid out on the page's printable area as the

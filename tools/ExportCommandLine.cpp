@@ -186,15 +186,10 @@ QString RefusalsOf(const TExportOptions& options) {
 
 } // namespace
 
-TCommandLine ParseExportCommandLine(const QStringList& arguments) {
-    QCommandLineParser parser;
-    DeclareOptions(parser);
+namespace {
+
+std::optional<TCommandLine> InformationAsked(const QCommandLineParser& parser) {
     TCommandLine result;
-    if (!parser.parse(arguments)) {
-        result.Action = TCommandLine::TAction::BadArgument;
-        result.Text = parser.errorText();
-        return result;
-    }
     if (parser.isSet(QStringLiteral("help"))) {
         result.Action = TCommandLine::TAction::Help;
         result.Text = parser.helpText();
@@ -206,6 +201,30 @@ TCommandLine ParseExportCommandLine(const QStringList& arguments) {
                       QCoreApplication::applicationVersion() + QLatin1Char('\n');
         return result;
     }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<TCommandLine> InformationAsked(const QStringList& arguments) {
+    QCommandLineParser parser;
+    DeclareOptions(parser);
+    if (!parser.parse(arguments))
+        return std::nullopt;
+    return InformationAsked(parser);
+}
+
+TCommandLine ParseExportCommandLine(const QStringList& arguments) {
+    QCommandLineParser parser;
+    DeclareOptions(parser);
+    TCommandLine result;
+    if (!parser.parse(arguments)) {
+        result.Action = TCommandLine::TAction::BadArgument;
+        result.Text = parser.errorText();
+        return result;
+    }
+    if (std::optional<TCommandLine> information = InformationAsked(parser))
+        return std::move(*information);
     try {
         ReadOptions(parser, result);
         if (!result.Options.CalibrationPage) {

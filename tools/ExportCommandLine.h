@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+#include <optional>
+
 // The outcome of reading the command line: options to run with, a text to print and stop
 // (help, version), or a message for a bad argument.
 struct TCommandLine {
@@ -19,3 +21,8 @@ struct TCommandLine {
 
 // Reads the arguments (program name first, as QCoreApplication::arguments gives them).
 TCommandLine ParseExportCommandLine(const QStringList& arguments);
+
+// The help or the version where the arguments ask for one, read as ParseExportCommandLine
+// reads them; a core application will do, since nothing of the drawing is read. None for any
+// other command line.
+std::optional<TCommandLine> InformationAsked(const QStringList& arguments);

@@ -14,6 +14,7 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <new>
 
@@ -35,21 +36,46 @@ QStringList ArgumentsOf(int argc, char** argv) {
     return arguments;
 }
 
+void NameTheProgram() {
+    QCoreApplication::setApplicationName(QStringLiteral("graduator-export"));
+    QCoreApplication::setApplicationVersion(QString::fromUtf8(Settings::Version));
+}
+
+// Whether an argument may ask for the help or the version (it may be an option's value too,
+// which the parser tells).
+bool MayAskForInformation(int argc, char** argv) {
+    for (int k = 1; k < argc; ++k)
+        for (const char* option : {"-h", "-?", "--help", "--help-all", "-v", "--version"})
+            if (std::strcmp(argv[k], option) == 0)
+                return true;
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     KeepMemoryArenasFew();
+    // Qt sees only the program's name; every argument is the exporter's.
+    int qtArgumentCount = 1;
+    // The help and the version need neither a display plugin nor the fonts.
+    if (MayAskForInformation(argc, argv)) {
+        QCoreApplication core(qtArgumentCount, argv);
+        NameTheProgram();
+        const TTranslations translations(EnvironmentLanguages());
+        if (const std::optional<TCommandLine> information =
+                InformationAsked(ArgumentsOf(argc, argv))) {
+            Print(stdout, information->Text);
+            return Success;
+        }
+    }
     // A killed export leaves no temporary file.
     TTemporaryFile::RemoveAllOnSignals();
     // A headless tool: it needs fonts, never a display, so neither an inherited platform nor
-    // Qt's own -platform option may send it looking for one. Qt sees only the program's name;
-    // every argument is the exporter's.
+    // Qt's own -platform option may send it looking for one.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     ProvideRuntimeFolder();
-    int qtArgumentCount = 1;
     QGuiApplication app(qtArgumentCount, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("graduator-export"));
-    QCoreApplication::setApplicationVersion(QString::fromUtf8(Settings::Version));
+    NameTheProgram();
     const TTranslations translations(EnvironmentLanguages());
 
     const TCommandLine command = ParseExportCommandLine(ArgumentsOf(argc, argv));

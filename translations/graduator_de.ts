@@ -728,8 +728,8 @@
         <translation>Die PDF-Datei %1 kann nicht fertiggestellt werden: %2</translation>
     </message>
     <message>
-        <source>it could not be replaced</source>
-        <translation>sie konnte nicht ersetzt werden</translation>
+        <source>it does not end as a PDF file ends</source>
+        <translation>sie endet nicht, wie eine PDF-Datei endet</translation>
     </message>
 </context>
 <context>

@@ -728,8 +728,8 @@
         <translation>No se puede terminar el archivo PDF %1: %2</translation>
     </message>
     <message>
-        <source>it could not be replaced</source>
-        <translation>no se pudo sustituir</translation>
+        <source>it does not end as a PDF file ends</source>
+        <translation>no termina como termina un archivo PDF</translation>
     </message>
 </context>
 <context>

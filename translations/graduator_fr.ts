@@ -728,8 +728,8 @@
         <translation>Impossible de terminer le fichier PDF %1 : %2</translation>
     </message>
     <message>
-        <source>it could not be replaced</source>
-        <translation>il n&apos;a pas pu être remplacé</translation>
+        <source>it does not end as a PDF file ends</source>
+        <translation>il ne se termine pas comme se termine un fichier PDF</translation>
     </message>
 </context>
 <context>

@@ -728,8 +728,8 @@
         <translation>Não é possível concluir o arquivo PDF %1: %2</translation>
     </message>
     <message>
-        <source>it could not be replaced</source>
-        <translation>não foi possível substituí-lo</translation>
+        <source>it does not end as a PDF file ends</source>
+        <translation>ele não termina como termina um arquivo PDF</translation>
     </message>
 </context>
 <context>

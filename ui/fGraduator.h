@@ -95,7 +95,8 @@ public:
     QLabel* LCopyright;
     TURLLabel* URLLabel1;
     QToolButton* BFont;
-    TFontDialog* FontDialog1;
+    // Made the first time the font is chosen: it reads every family's faces.
+    TFontDialog* FontDialog1 = nullptr;
     QLabel* Label2;
     QCheckBox* CBPaintVernier;
     TSpinEdit* EdDivGrau;
@@ -138,6 +139,7 @@ public:
     std::int32_t PixelsPerCm() const { return PixelsPerCm_; }
 
     void SetFontChooser(TFontChooser chooser);
+    TFontDialog& FontDialog();
 
     void SetMadeToMeasure(bool madeToMeasure);
     void SetExactSettings(const TExactSettings& settings);

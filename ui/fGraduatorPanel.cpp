@@ -100,8 +100,6 @@ void TFormGraduator::CreateCommandControls() {
     BFont->setFocusPolicy(Qt::NoFocus);
     BFont->setGeometry(160, 13, 73, 19);
 
-    FontDialog1 = new TFontDialog(this);
-
     BPrint = new QPushButton(QIcon(QStringLiteral(":/graduator/print-glyph.xpm")),
                              QStringLiteral("Print scale"), PanelMenu);
     BPrint->setFont(DesignFont(8, true));
@@ -324,11 +322,18 @@ void TFormGraduator::SetFontChooser(TFontChooser chooser) {
     FontChooser_ = std::move(chooser);
 }
 
+TFontDialog& TFormGraduator::FontDialog() {
+    if (FontDialog1 == nullptr)
+        FontDialog1 = new TFontDialog(this);
+    return *FontDialog1;
+}
+
 std::optional<TFont> TFormGraduator::ChooseFontWithDialog(const TFont& current) {
-    FontDialog1->SetFont(current);
-    if (FontDialog1->exec() != QDialog::Accepted)
+    TFontDialog& dialog = FontDialog();
+    dialog.SetFont(current);
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return FontDialog1->Font();
+    return dialog.Font();
 }
 
 void TFormGraduator::BFontClick() {

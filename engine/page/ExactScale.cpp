@@ -8,6 +8,7 @@
 #include "engine/surfaces/MirroredCanvas.h"
 #include "engine/surfaces/NegativeCanvas.h"
 #include "engine/surfaces/ScaledCanvas.h"
+#include "engine/surfaces/TileCanvas.h"
 
 #include <QCoreApplication>
 
@@ -218,7 +219,7 @@ std::vector<QString> TExactScale::Clashes() const {
     for (int row = 0; row < Tiles_.Rows(); ++row)
         for (int column = 0; column < Tiles_.Columns(); ++column) {
             TBoundsCanvas page;
-            DrawTileUncorrected(page, row, column);
+            DrawTileUncorrected(page, row, column, Ruler_.has_value());
             add(page.Extent(),
                 Tiles_.Tiled() ? Tiles_.Label(row, column, Radius_) + ": " : QString());
         }
@@ -337,6 +338,24 @@ void TExactScale::PlaceCheckRuler() {
     // On the first page, where no other page prints over it.
     const TPageFrame rulerPage{Tiles_.Sheet().Paper, Tiles_.FirstPageOwnArea()};
     Ruler_ = TCheckRuler::Place(drawing, rulerPage, Maker_.Font, CheckRulerNote());
+    if (!Ruler_)
+        return;
+    // What its ink may reach: its extent, and its line's width and a label's height about it.
+    const int points = Ruler_->LabelPoints() > 0 ? Ruler_->LabelPoints() : Maker_.Font.Size;
+    const double reach =
+        points * TExactCanvas::MillimetresPerPoint + Settings_.LineWidthMm + TTileCanvas::MarginMm;
+    RulerReach_ = Ruler_->Extent(Maker_.Font).adjusted(-reach, -reach, reach, reach);
+}
+
+// Where a box of the drawing lands on the page, as DrawOnPage draws it: mirrored about the
+// axis when reversed, then corrected for the printer.
+QRectF TExactScale::OnPage(const QRectF& box, double axisX) const {
+    QRectF placed = box;
+    if (Settings_.Reversed)
+        placed = QRectF(QPointF(2 * axisX - box.right(), box.top()),
+                        QPointF(2 * axisX - box.left(), box.bottom()));
+    const TPrinterCalibration& c = Settings_.Correction;
+    return {placed.x() * c.X, placed.y() * c.Y, placed.width() * c.X, placed.height() * c.Y};
 }
 
 QString TExactScale::CheckRulerNote() const {
@@ -403,12 +422,20 @@ void TExactScale::DrawUncorrected(TCanvas& canvas) const {
 void TExactScale::DrawTile(TCanvas& canvas, int row, int column) const {
     const double axis = Tiles_.Sheet().Printable.center().x();
     const int drawn = Settings_.Reversed ? Tiles_.Columns() - 1 - column : column;
-    DrawOnPage(canvas, Tiles_.Tile(row, column), axis,
-               [&](TCanvas& page) { DrawTileUncorrected(page, row, drawn); });
+    const QRectF tile = Tiles_.Tile(row, column);
+    // A page of several gets only what meets its tile, which the device clips to; the ruler
+    // stands where the first page alone prints it, and the others need not walk it.
+    std::optional<TTileCanvas> visible;
+    TCanvas& page = Tiles_.Tiled() ? visible.emplace(canvas, tile) : canvas;
+    const bool ruler = Ruler_ && (!Tiles_.Tiled() || OnPage(RulerReach_, axis).intersects(tile));
+    DrawOnPage(page, tile, axis,
+               [&](TCanvas& drawing) { DrawTileUncorrected(drawing, row, drawn, ruler); });
 }
 
-void TExactScale::DrawTileUncorrected(TCanvas& canvas, int row, int column) const {
-    DrawUncorrected(canvas);
+void TExactScale::DrawTileUncorrected(TCanvas& canvas, int row, int column, bool ruler) const {
+    DrawScale(canvas);
+    if (ruler)
+        Ruler_->Draw(canvas);
     if (!Tiles_.Tiled())
         return;
     const QRectF tile = Tiles_.Tile(row, column);

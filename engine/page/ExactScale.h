@@ -102,7 +102,7 @@ public:
     void Draw(TCanvas& canvas) const;
     // Draws what page (row, column) prints, in sheet millimetres: the drawing and, when it
     // takes several pages, the register marks and the page's label. The canvas clips to the
-    // page's tile.
+    // page's tile; of a drawing on several pages only what meets the tile reaches it.
     void DrawTile(TCanvas& canvas, int row, int column) const;
     // Where the check ruler stands; none when it was not asked for or found no room.
     const std::optional<TCheckRuler>& CheckRuler() const { return Ruler_; }
@@ -135,6 +135,8 @@ private:
     double CentreY_ = 0;
     QRectF Bounds_;
     std::optional<TCheckRuler> Ruler_;
+    // The box its ink stays in, before the printer's correction.
+    QRectF RulerReach_;
     std::optional<TDrum> Drum_;
     bool DrumOnItsOwnPage_ = false;
     double Turn_ = 0;
@@ -155,7 +157,9 @@ private:
     // The ruler in the corner of the first page with the most room beside the drawing.
     void PlaceCheckRuler();
     void DrawUncorrected(TCanvas& canvas) const;
-    void DrawTileUncorrected(TCanvas& canvas, int row, int column) const;
+    // ruler: whether the check ruler shows on the page.
+    void DrawTileUncorrected(TCanvas& canvas, int row, int column, bool ruler) const;
+    QRectF OnPage(const QRectF& box, double axisX) const;
     QRectF ArcBoundsAt(double radius) const;
     TScalePieces::TChoices PieceChoices() const;
     // The plan at a radius about a centre, with its pieces.

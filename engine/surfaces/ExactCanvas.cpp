@@ -46,9 +46,24 @@ struct TSizedFace {
     QRawFont Raw;
     QHash<QString, double> Widths;
     QHash<QString, QRectF> InkBoxes;
+    // FreeType loads a glyph's outline afresh at each call, running its hinting program: the
+    // labels of a tiled scale's pages, or of a check ruler, share their glyphs.
+    QHash<quint32, QPainterPath> Glyphs;
 };
 
 namespace {
+
+// The face itself, loaded once whatever its sizes: finding and loading it is most of the cost,
+// and each size is the loaded face scaled.
+const QRawFont& LoadedFace(QFont face) {
+    thread_local std::map<QString, QRawFont> loaded;
+    face.setPointSize(12);
+    const QString key = face.key();
+    auto found = loaded.find(key);
+    if (found == loaded.end())
+        found = loaded.emplace(key, QRawFont::fromFont(face)).first;
+    return found->second;
+}
 
 TSizedFace& SizedFace(const TFont& font) {
     thread_local std::map<std::pair<QString, int>, TSizedFace> faces;
@@ -57,9 +72,9 @@ TSizedFace& SizedFace(const TFont& font) {
     const std::pair<QString, int> key(face.key(), font.Size);
     auto found = faces.find(key);
     if (found == faces.end()) {
-        QRawFont raw = QRawFont::fromFont(face);
+        QRawFont raw = LoadedFace(face);
         raw.setPixelSize(font.Size * TExactCanvas::MillimetresPerPoint);
-        found = faces.emplace(key, TSizedFace{raw, {}, {}}).first;
+        found = faces.emplace(key, TSizedFace{raw, {}, {}, {}}).first;
     }
     return found->second;
 }
@@ -204,6 +219,14 @@ QList<QPointF> TExactCanvas::GlyphPositions(const QList<quint32>& glyphs) {
     return positions;
 }
 
+const QPainterPath& TExactCanvas::GlyphPath(quint32 glyph) {
+    TSizedFace& face = CurrentFace();
+    auto known = face.Glyphs.constFind(glyph);
+    if (known == face.Glyphs.constEnd())
+        known = face.Glyphs.insert(glyph, face.Raw.pathForGlyph(glyph));
+    return *known;
+}
+
 QPainterPath TExactCanvas::TextOutline(const QString& text) {
     QPainterPath outline;
     const QRawFont& raw = RawFont();
@@ -212,7 +235,7 @@ QPainterPath TExactCanvas::TextOutline(const QString& text) {
     const QList<quint32> glyphs = raw.glyphIndexesForString(text);
     const QList<QPointF> positions = GlyphPositions(glyphs);
     for (int k = 0; k < glyphs.size(); ++k)
-        outline.addPath(raw.pathForGlyph(glyphs[k]).translated(positions[k]));
+        outline.addPath(GlyphPath(glyphs[k]).translated(positions[k]));
     return outline;
 }
 
@@ -257,7 +280,7 @@ std::vector<QPolygonF> TExactCanvas::TextStrokes(const QString& text) {
         const auto [low, high] = InkSpan(glyph);
         double centre = x + (low + high) / 2 * scale;
         if (matched) {
-            const QRectF ink = raw.pathForGlyph(glyphs[k]).boundingRect();
+            const QRectF ink = GlyphPath(glyphs[k]).boundingRect();
             centre = positions[k].x() + (ink.isEmpty() ? advances[k].x() / 2 : ink.center().x());
         }
         x += glyph.Width * scale;

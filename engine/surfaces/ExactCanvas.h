@@ -117,6 +117,8 @@ private:
     std::map<int, TSizedFace*> RawFonts_;
 
     TSizedFace& CurrentFace();
+    // The outline of a glyph of the current face at its size, as QRawFont gives it.
+    const QPainterPath& GlyphPath(quint32 glyph);
     void Text(double angleDegrees, double x, double y, const QString& text, bool mirrored = false);
     void PaintText(double angleDegrees, const QPointF& origin, const QString& text, bool mirrored);
     // The pen of the lines and outlines in the current colour, width and style.

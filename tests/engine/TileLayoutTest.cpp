@@ -4,10 +4,16 @@
 #include "engine/page/ExactScale.h"
 #include "engine/scale/ScaleSetup.h"
 #include "engine/scale/SextantScaleMaker.h"
+#include "engine/surfaces/ExactCanvas.h"
+#include "engine/surfaces/TileCanvas.h"
+
+#include <QImage>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -174,3 +180,162 @@ TEST(TiledScale, MorePagesThanArePrintedFail) {
 }
 
 } // namespace
+
+namespace {
+
+// A page of a tiled scale at 100 dpi.
+constexpr double PixelsPerMm = 100 / 25.4;
+
+QImage BlankTile(const QRectF& tile) {
+    QImage image(qRound(tile.width() * PixelsPerMm), qRound(tile.height() * PixelsPerMm),
+                 QImage::Format_Grayscale8);
+    image.fill(Qt::white);
+    return image;
+}
+
+// Draws on the image of a tile, clipped to it as the printer does; without antialiasing, a
+// shape drawn twice leaves the pixels it leaves once.
+void PaintTile(QImage& image, const QRectF& tile, const std::function<void(TCanvas&)>& draw,
+               bool antialiased = true) {
+    QPainter painter(&image);
+    painter.scale(PixelsPerMm, PixelsPerMm);
+    painter.translate(-tile.topLeft());
+    painter.setClipRect(tile);
+    TExactCanvas canvas(&painter);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing, antialiased);
+    draw(canvas);
+}
+
+// How many lines a page draws.
+class TLineCounter : public FixedMetricsCanvas {
+public:
+    long Lines = 0;
+    void LineTo(double, double) override { ++Lines; }
+};
+
+struct TTiledCase {
+    const char* What;
+    int Instrument;
+    double RadiusMm;
+    std::function<void(TExactSettings&)> Set;
+};
+
+// Each case tiled over A4 pages, the scale's settings as the case sets them.
+void ForEachTiledScale(const std::vector<TTiledCase>& cases,
+                       const std::function<void(const TTiledCase&, const TExactScale&)>& check) {
+    for (const TTiledCase& c : cases) {
+        TSextantScaleMaker maker;
+        TScaleOptions options;
+        options.InstrumentType = c.Instrument;
+        options.MirrorSextant = true;
+        ApplyScaleOptions(maker, options);
+        TExactSettings settings;
+        settings.RadiusMm = c.RadiusMm;
+        c.Set(settings);
+        const TExactScale scale(maker, settings, A4);
+        ASSERT_TRUE(scale.Tiles().Tiled()) << c.What;
+        check(c, scale);
+    }
+}
+
+} // namespace
+
+// What meets a tile is all that shows on it: the whole drawing through the tile's canvas is the
+// whole drawing clipped to the tile, pixel for pixel, in every text mode, with the widest line,
+// corrected for a printer, reversed on a black page, cut into a band; and a page draws only
+// that, so the pages together draw about the drawing once, not once each.
+TEST(TiledScale, WhatMeetsATileIsAllThatShowsOnIt) {
+    const std::vector<TTiledCase> cases = {
+        {"a 400 mm sextant", 0, 400, [](TExactSettings&) {}},
+        {"a quadrant with its drum, 2 mm lines, labels in strokes", 1, 300,
+         [](TExactSettings& s) {
+             s.Drum = TDrumSettings{};
+             s.LineWidthMm = 2;
+             s.TextMode = TTextMode::Stroke;
+         }},
+        {"a corrected octant in outlines", 2, 600,
+         [](TExactSettings& s) {
+             s.LineWidthMm = 0.5;
+             s.TextMode = TTextMode::Outline;
+             s.Correction = {1.004, 0.996};
+         }},
+        {"a reversed negative sextant", 0, 400,
+         [](TExactSettings& s) {
+             s.Reversed = true;
+             s.Negative = true;
+         }},
+        {"a band with its vernier piece and cut lines", 0, 400,
+         [](TExactSettings& s) {
+             s.Layout = TScaleLayout::Band;
+             s.VernierPiece = TVernierPiece::On;
+             s.CutLines = true;
+         }},
+    };
+    ForEachTiledScale(cases, [](const TTiledCase& c, const TExactScale& scale) {
+        const TTileLayout& tiles = scale.Tiles();
+        TLineCounter whole;
+        scale.Draw(whole);
+        long pageLines = 0;
+        for (int row = 0; row < tiles.Rows(); ++row)
+            for (int column = 0; column < tiles.Columns(); ++column) {
+                const QRectF tile = tiles.Tile(row, column);
+                QImage clipped = BlankTile(tile);
+                PaintTile(clipped, tile, [&](TCanvas& sheet) { scale.Draw(sheet); });
+                QImage met = BlankTile(tile);
+                PaintTile(met, tile, [&](TCanvas& sheet) {
+                    TTileCanvas page(sheet, tile);
+                    scale.Draw(page);
+                });
+                EXPECT_TRUE(met == clipped) << c.What << ", page " << row << ", " << column;
+                TLineCounter counter;
+                scale.DrawTile(counter, row, column);
+                pageLines += counter.Lines;
+            }
+        EXPECT_LT(pageLines, 2 * whole.Lines) << c.What << " on " << tiles.Pages() << " pages";
+    });
+}
+
+// A page as printed, its check ruler, register marks and label included, loses nothing of the
+// drawing: drawn over the whole drawing clipped to its tile it changes no pixel. Without
+// antialiasing, with lines two pixels wide and texts as outlines or strokes, so that what is
+// drawn twice shows once (a black page would cover what lies under it, so it is left to the
+// test above).
+TEST(TiledScale, APageAsPrintedLosesNothingOfTheDrawing) {
+    const std::vector<TTiledCase> cases = {
+        {"a 400 mm sextant in outlines", 0, 400,
+         [](TExactSettings& s) {
+             s.TextMode = TTextMode::Outline;
+             s.LineWidthMm = 0.5;
+         }},
+        {"a reversed, corrected quadrant with its drum in strokes", 1, 300,
+         [](TExactSettings& s) {
+             s.Drum = TDrumSettings{};
+             s.TextMode = TTextMode::Stroke;
+             s.Reversed = true;
+             s.Correction = {1.05, 0.97};
+             s.LineWidthMm = 0.5;
+         }},
+        {"a band with cut lines in outlines", 0, 400,
+         [](TExactSettings& s) {
+             s.Layout = TScaleLayout::Band;
+             s.CutLines = true;
+             s.TextMode = TTextMode::Outline;
+             s.LineWidthMm = 0.5;
+         }},
+    };
+    ForEachTiledScale(cases, [](const TTiledCase& c, const TExactScale& scale) {
+        const TTileLayout& tiles = scale.Tiles();
+        for (int row = 0; row < tiles.Rows(); ++row)
+            for (int column = 0; column < tiles.Columns(); ++column) {
+                const QRectF tile = tiles.Tile(row, column);
+                const auto page = [&](TCanvas& canvas) { scale.DrawTile(canvas, row, column); };
+                QImage alone = BlankTile(tile);
+                PaintTile(alone, tile, page, false);
+                QImage overWhole = BlankTile(tile);
+                PaintTile(
+                    overWhole, tile, [&](TCanvas& sheet) { scale.Draw(sheet); }, false);
+                PaintTile(overWhole, tile, page, false);
+                EXPECT_TRUE(alone == overWhole) << c.What << ", page " << row << ", " << column;
+            }
+    });
+}

@@ -8,6 +8,7 @@
 #include <QPageSize>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTransform>
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
@@ -205,8 +206,9 @@ TEST(ExactExport, CdSvgHasItsDisc) {
                     .hasMatch());
 }
 
-// Vector, true size, fonts embedded, actual-size printing asked for (read with qpdf and
-// poppler); a 1200 dpi raster shows the CD disc 120 mm across, where the exact trace says.
+// Vector, true size, fonts embedded, actual-size printing asked for, sound to qpdf's check
+// (read with qpdf and poppler); a 1200 dpi raster shows the CD disc 120 mm across, where the exact
+// trace says.
 TEST(ExactExport, PdfPrintsTrueSize) {
     QTemporaryDir dir;
     const QString path = dir.filePath("cd.pdf");
@@ -215,6 +217,8 @@ TEST(ExactExport, PdfPrintsTrueSize) {
     const TRun run = RunExporter(QStringList{"--format", "pdf", "-o", path} + options);
     ASSERT_EQ(run.ExitCode, 0) << qPrintable(run.Err);
     EXPECT_TRUE(OutputOf("qpdf", {"--json", path}).contains("\"/PrintScaling\": \"/None\""));
+    const QString check = OutputOf("qpdf", {"--check", path});
+    EXPECT_TRUE(check.contains("No syntax or stream encoding errors")) << qPrintable(check);
     const QString fonts = OutputOf("pdffonts", {path});
     EXPECT_TRUE(QRegularExpression("TrueType\\s+\\S+\\s+yes").match(fonts).hasMatch())
         << qPrintable(fonts);
@@ -403,6 +407,102 @@ TEST(TiledExport, OtherFormatsHoldTheAssembledSheet) {
     const TRun off = RunExporter(QStringList{"--tile", "off"} + options);
     EXPECT_EQ(off.ExitCode, 1);
     EXPECT_TRUE(off.Err.contains("needs")) << qPrintable(off.Err);
+}
+
+// What a page of a PDF inks, read back from its content stream (decoded by qpdf), in the
+// page's points: the box of every stroked path and the origin of every text.
+struct TPageInk {
+    std::vector<QRectF> Strokes;
+    std::vector<QPointF> Texts;
+};
+
+TPageInk PageInk(const QString& pdf, int page) {
+    const QStringList pages = OutputOf("qpdf", {"--show-pages", pdf}).split('\n');
+    const int at = pages.indexOf(QRegularExpression(QStringLiteral("^page %1:.*").arg(page)));
+    if (at < 0 || at + 2 >= pages.size())
+        return {};
+    const QString content = pages[at + 2].trimmed().section(' ', 0, 0);
+    const QString stream =
+        OutputOf("qpdf", {"--show-object=" + content + ",0", "--filtered-stream-data", pdf});
+    TPageInk ink;
+    QTransform ctm;
+    std::vector<QTransform> saved;
+    QList<double> operands;
+    QPolygonF path;
+    for (const QString& token : stream.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts)) {
+        bool number = false;
+        const double value = token.toDouble(&number);
+        if (number) {
+            operands.append(value);
+            continue;
+        }
+        const auto point = [&](int k) { return ctm.map(QPointF(operands[k], operands[k + 1])); };
+        if (token == "q") {
+            saved.push_back(ctm);
+        } else if (token == "Q" && !saved.empty()) {
+            ctm = saved.back();
+            saved.pop_back();
+        } else if (token == "cm" && operands.size() == 6) {
+            ctm = QTransform(operands[0], operands[1], operands[2], operands[3], operands[4],
+                             operands[5]) *
+                  ctm;
+        } else if ((token == "m" || token == "l") && operands.size() == 2) {
+            path << point(0);
+        } else if (token == "c" && operands.size() == 6) {
+            path << point(0) << point(2) << point(4);
+        } else if (token == "re" && operands.size() == 4) {
+            path << point(0)
+                 << ctm.map(QPointF(operands[0] + operands[2], operands[1] + operands[3]));
+        } else if (token == "S" || token == "s" || token == "B") {
+            ink.Strokes.push_back(path.boundingRect());
+            path.clear();
+        } else if (token == "n" || token == "f" || token == "f*") {
+            path.clear(); // a clip, or a fill (the exact drawing fills nothing but its glyphs)
+        } else if (token == "BT") {
+            ink.Texts.push_back(ctm.map(QPointF(0, 0)));
+        }
+        operands.clear();
+    }
+    return ink;
+}
+
+// Boxes of lines along an axis have no area, yet meet what they cross.
+bool Meets(const QRectF& a, const QRectF& b) {
+    return a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() &&
+           b.top() <= a.bottom();
+}
+
+// A page of a tiled PDF holds only what meets its tile: every line, circle and text lies on
+// its page's printable area (give or take a millimetre of ink, a label's size for a text),
+// where a page carrying the whole drawing clipped holds lines running far off the paper.
+TEST(TiledExport, EachPageHoldsOnlyWhatMeetsItsTile) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("big.pdf");
+    const TRun run = RunExporter({"--format", "pdf", "--radius-mm", "400", "--instrument",
+                                  "sextant", "--drum", "on", "-o", path});
+    ASSERT_EQ(run.ExitCode, 0) << qPrintable(run.Err);
+    const int pages = OutputOf("qpdf", {"--show-npages", path}).trimmed().toInt();
+    ASSERT_EQ(pages, 6) << qPrintable(run.Err);
+    const QSizeF paper = MediaBox(path);
+    constexpr double PointsPerMm = 72 / 25.4;
+    const double margin = PdfMarginMm * PointsPerMm;
+    const QRectF printable(margin, margin, paper.width() - 2 * margin, paper.height() - 2 * margin);
+    const double ink = 1 * PointsPerMm;
+    const double label = 8 * PointsPerMm;
+    size_t strokes = 0;
+    for (int page = 1; page <= pages; ++page) {
+        const TPageInk read = PageInk(path, page);
+        EXPECT_FALSE(read.Texts.empty()) << "page " << page << " names itself";
+        strokes += read.Strokes.size();
+        for (const QRectF& stroke : read.Strokes)
+            EXPECT_TRUE(Meets(stroke, printable.adjusted(-ink, -ink, ink, ink)))
+                << "page " << page << ": a line off its tile at " << stroke.x() << ", "
+                << stroke.y() << " pt";
+        for (const QPointF& text : read.Texts)
+            EXPECT_TRUE(printable.adjusted(-label, -label, label, label).contains(text))
+                << "page " << page << ": a text off its tile at " << text.x() << ", " << text.y();
+    }
+    EXPECT_GT(strokes, 0u);
 }
 
 // Instruments beyond the presets are refused, saying why, where they cannot be built or do

@@ -782,9 +782,10 @@ TEST_P(ExporterFile, KilledExportLeavesNoTemporaryFile) {
     }
 }
 
-// The PDF's last step rewrites the printer's file beside it, in TMPDIR: a signal then leaves
-// neither file behind, and the old output as it was.
-TEST(ExporterPdf, KilledWhileFinishingLeavesNoTemporaryFile) {
+// The PDF is written and finished in a file of the printer's own, in TMPDIR, before it is
+// copied beside the output: a signal then leaves neither file behind, and the old output as
+// it was.
+TEST(ExporterPdf, KilledWhileWritingTheDocumentLeavesNoTemporaryFile) {
     QTemporaryDir dir;
     QTemporaryDir temporaryFolder;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -803,7 +804,8 @@ TEST(ExporterPdf, KilledWhileFinishingLeavesNoTemporaryFile) {
         exporter.start(QStringLiteral(GRADUATOR_EXPORTER),
                        {"--format", "pdf", "-o", path, "--paper", "A0", "--dpi", "2400"});
         ASSERT_TRUE(exporter.waitForStarted());
-        const bool sent = SignalOnFirstFile(exporter, temporaryFolder.path(), SIGTERM, ".pdf-");
+        const bool sent =
+            SignalOnFirstFile(exporter, temporaryFolder.path(), SIGTERM, "graduator-");
         ASSERT_TRUE(exporter.waitForFinished(60000));
         EXPECT_EQ(ScratchFiles(temporaryFolder), QStringList{});
         EXPECT_EQ(

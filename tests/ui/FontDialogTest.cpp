@@ -39,8 +39,8 @@ protected:
     bool WorkFontDialog(const std::function<void(TFontDialog&)>& work) {
         bool ran = false;
         QTimer::singleShot(0, &form, [&] {
-            ran = form.FontDialog1->isVisible();
-            work(*form.FontDialog1);
+            ran = form.FontDialog().isVisible();
+            work(form.FontDialog());
         });
         form.BFontClick();
         Settle();

@@ -47,8 +47,8 @@ TEST(NoFontsWindow, FontButtonSaysSoInsteadOfRefusingTheFace) {
     TFormGraduator form;
     bool dialogShown = false;
     QTimer::singleShot(0, &form, [&] {
-        dialogShown = form.FontDialog1->isVisible();
-        form.FontDialog1->accept();
+        dialogShown = form.FontDialog().isVisible();
+        form.FontDialog().accept();
     });
     try {
         form.BFontClick();
@@ -60,8 +60,8 @@ TEST(NoFontsWindow, FontButtonSaysSoInsteadOfRefusingTheFace) {
     QCoreApplication::processEvents();
     EXPECT_FALSE(dialogShown);
     EXPECT_EQ(form.Maker().Font, TFont());
-    form.FontDialog1->SetFont(TFont());
-    EXPECT_EQ(form.FontDialog1->FamilyList->count(), 0);
+    form.FontDialog().SetFont(TFont());
+    EXPECT_EQ(form.FontDialog().FamilyList->count(), 0);
 }
 
 } // namespace
