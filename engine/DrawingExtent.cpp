@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DrawingExtent.h"
 
+#include "ScaledCanvas.h"
+
 #include <QTransform>
 
 #include <algorithm>
@@ -39,15 +41,34 @@ void TDrawingExtent::AddEllipse(const QPointF& corner1, const QPointF& corner2) 
 
 void TDrawingExtent::AddText(double angleDegrees, const QPointF& origin, double width,
                              double height) {
-    const QRectF cell(0, 0, width * UnitsToMm_, height * UnitsToMm_);
-    const QPointF corner = InMm(origin);
-    QTransform turn;
-    turn.translate(corner.x(), corner.y());
-    turn.rotate(-angleDegrees);
-    const QPolygonF turned = turn.map(QPolygonF(cell));
+    QPolygonF turned;
+    if (StretchX_ == 1 && StretchY_ == 1) {
+        const QRectF cell(0, 0, width * UnitsToMm_, height * UnitsToMm_);
+        const QPointF corner = InMm(origin);
+        QTransform turn;
+        turn.translate(corner.x(), corner.y());
+        turn.rotate(-angleDegrees);
+        turned = turn.map(QPolygonF(cell));
+    } else {
+        turned = StretchedCell(angleDegrees, origin, width, height);
+    }
     for (const QPointF& point : turned)
         Include(point);
     Cells_.push_back(turned);
+}
+
+// The text lands at its stretched origin, at its own size and turned to the stretched
+// direction, as TScaledCanvas draws it; its corners are then taken back out of the stretch.
+QPolygonF TDrawingExtent::StretchedCell(double angleDegrees, const QPointF& origin, double width,
+                                        double height) const {
+    const QRectF cell(0, 0, width * StretchX_, height * StretchY_);
+    QTransform turn;
+    turn.translate(origin.x() * StretchX_, origin.y() * StretchY_);
+    turn.rotate(-StretchedTextAngle(angleDegrees, StretchX_, StretchY_));
+    QPolygonF landed = turn.map(QPolygonF(cell));
+    for (QPointF& point : landed)
+        point = InMm(QPointF(point.x() / StretchX_, point.y() / StretchY_));
+    return landed;
 }
 
 namespace {

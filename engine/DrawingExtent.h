@@ -14,6 +14,15 @@ class TDrawingExtent {
 public:
     explicit TDrawingExtent(double unitsToMm = 1) : UnitsToMm_(unitsToMm) {}
 
+    // The drawing is to be stretched by these factors across and down (a printer's
+    // correction, through a TScaledCanvas) while its texts keep their size: a text's width and
+    // height then come in as that canvas measures them, and its cell is kept as it lands,
+    // brought back into the drawing's units.
+    void SetTextStretch(double x, double y) {
+        StretchX_ = x;
+        StretchY_ = y;
+    }
+
     void AddLine(const QPointF& from, const QPointF& to);
     void AddBox(const QPointF& corner1, const QPointF& corner2);
     void AddEllipse(const QPointF& corner1, const QPointF& corner2);
@@ -26,6 +35,8 @@ public:
 
 private:
     double UnitsToMm_;
+    double StretchX_ = 1;
+    double StretchY_ = 1;
     QRectF Bounds_;
     bool Empty_ = true;
     std::vector<QLineF> Lines_;
@@ -34,4 +45,6 @@ private:
 
     QPointF InMm(const QPointF& point) const { return point * UnitsToMm_; }
     void Include(const QPointF& point);
+    QPolygonF StretchedCell(double angleDegrees, const QPointF& origin, double width,
+                            double height) const;
 };

@@ -26,12 +26,42 @@ TPageFrame BeforeCorrection(const TPageFrame& page, const TPrinterCalibration& c
             QRectF(undo(page.Printable.topLeft()), undo(page.Printable.bottomRight()))};
 }
 
+QPointF Corrected(const QPointF& point, const TPrinterCalibration& correction) {
+    return {point.x() * correction.X, point.y() * correction.Y};
+}
+
+QRectF Corrected(const QRectF& rect, const TPrinterCalibration& correction) {
+    return {Corrected(rect.topLeft(), correction), Corrected(rect.bottomRight(), correction)};
+}
+
+// Texts measured as the corrected drawing lands them: the correction stretches the drawing
+// but not its texts, so in the drawing's own millimetres a text measures its size divided by
+// the correction.
+class TLayoutMetrics {
+public:
+    explicit TLayoutMetrics(const TPrinterCalibration& correction)
+        : Corrected_(Exact_, correction.X, correction.Y), Correction_(correction) {}
+
+    TCanvas& Canvas() { return Corrected_; }
+    // An extent that keeps each text as it lands.
+    TDrawingExtent Extent() const {
+        TDrawingExtent extent;
+        extent.SetTextStretch(Correction_.X, Correction_.Y);
+        return extent;
+    }
+
+private:
+    TExactCanvas Exact_;
+    TScaledCanvas Corrected_;
+    TPrinterCalibration Correction_;
+};
+
 } // namespace
 
 TExactScale::TExactScale(TSextantScaleMaker& maker, const TExactSettings& settings,
                          const TPageFrame& page)
-    : Maker_(maker), Settings_(settings), Page_(BeforeCorrection(page, settings.Correction)),
-      Tiles_(Page_) {
+    : Maker_(maker), Settings_(settings), PrintedPage_(page),
+      Page_(BeforeCorrection(page, settings.Correction)), Tiles_(Page_) {
     if (maker.CDSextant)
         Radius_ = TExactPlacement::DiscRadiusMm;
     else if (settings.RadiusMm)
@@ -57,23 +87,40 @@ TExactScale::TExactScale(TSextantScaleMaker& maker, const TExactSettings& settin
     Bounds_ = bounds.translated(shift);
     if (settings.Drum && !DrumOnItsOwnPage_)
         Drum_.emplace(*settings.Drum, layout.DrumCentre + shift);
-    TExactCanvas metrics;
-    Plan_ = TScalePlan::Make(maker, Placement(), metrics);
+    TLayoutMetrics metrics(settings.Correction);
+    Plan_ = TScalePlan::Make(maker, Placement(), metrics.Canvas());
     if (settings.CheckRuler)
         PlaceCheckRuler();
 }
 
 void TExactScale::PlaceCheckRuler() {
-    TExactCanvas metrics;
-    TDrawingExtent drawing;
-    Plan_.AddTo(drawing, metrics, Placement());
+    TLayoutMetrics metrics(Settings_.Correction);
+    TDrawingExtent drawing = metrics.Extent();
+    Plan_.AddTo(drawing, metrics.Canvas(), Placement());
     if (Drum_ && !DrumOnItsOwnPage_)
-        Drum_->AddTo(drawing, metrics);
+        Drum_->AddTo(drawing, metrics.Canvas());
     // On the first page, where no other page prints over it.
     const TPageFrame rulerPage{Tiles_.Sheet().Paper, Tiles_.FirstPageOwnArea()};
     const QString note =
         Settings_.CheckRulerNote.isEmpty() ? Settings_.Correction.Note() : Settings_.CheckRulerNote;
-    Ruler_ = TCheckRuler::Place(drawing, rulerPage, Maker_.Font, note);
+    Ruler_ = TCheckRuler::Place(drawing, rulerPage, Maker_.Font, note, Settings_.Correction);
+}
+
+TPageFrame TExactScale::PrintedSheet() const {
+    if (!Tiles_.Tiled())
+        return PrintedPage_;
+    const TPageFrame sheet = Tiles_.Sheet();
+    const QPointF paper =
+        Corrected(QPointF(sheet.Paper.width(), sheet.Paper.height()), Settings_.Correction);
+    return {QSizeF(paper.x(), paper.y()), Corrected(sheet.Printable, Settings_.Correction)};
+}
+
+QRectF TExactScale::PrintedTile(int row, int column) const {
+    return Corrected(Tiles_.Tile(row, column), Settings_.Correction);
+}
+
+QPointF TExactScale::PrintedSheetToPage(int row, int column) const {
+    return Corrected(Tiles_.SheetToPage(row, column), Settings_.Correction);
 }
 
 std::optional<QString> TExactScale::CheckRulerWarning() const {
@@ -194,17 +241,18 @@ TArcDesign TExactScale::Design() const {
 // Read from the plan at that radius, about a centre at the origin: nothing is drawn.
 QRectF TExactScale::ArcBoundsAt(double radius) const {
     const TExactPlacement placement = PlacementAt(radius, {0, 0});
-    TExactCanvas metrics;
-    TDrawingExtent extent;
-    TScalePlan::Make(Maker_, placement, metrics).AddTo(extent, metrics, placement);
+    TLayoutMetrics metrics(Settings_.Correction);
+    TDrawingExtent extent = metrics.Extent();
+    TScalePlan::Make(Maker_, placement, metrics.Canvas())
+        .AddTo(extent, metrics.Canvas(), placement);
     return extent.Bounds();
 }
 
 QRectF TExactScale::DrumBounds() const {
-    TExactCanvas metrics;
-    metrics.FontAssign(Maker_.Font);
-    TDrawingExtent extent;
-    TDrum(*Settings_.Drum, QPointF(0, 0)).AddTo(extent, metrics);
+    TLayoutMetrics metrics(Settings_.Correction);
+    metrics.Canvas().FontAssign(Maker_.Font);
+    TDrawingExtent extent = metrics.Extent();
+    TDrum(*Settings_.Drum, QPointF(0, 0)).AddTo(extent, metrics.Canvas());
     return extent.Bounds();
 }
 
@@ -275,11 +323,14 @@ double TExactScale::LargestFittingRadius() const {
     return fits;
 }
 
+// A smaller radius is a way out only where one was asked for, above the smallest.
+bool TExactScale::SmallerRadiusPossible(double radius) const {
+    return Settings_.RadiusMm && radius > TExactSettings::MinimumRadiusMm && !Maker_.CDSextant;
+}
+
 void TExactScale::FailToFit(double radius, const QRectF& bounds) const {
     const double spare = 2 * TExactSettings::SpareMm;
-    // A smaller radius is a way out only where one was asked for, above the smallest.
-    const bool smallerRadiusFits =
-        Settings_.RadiusMm && radius > TExactSettings::MinimumRadiusMm && !Maker_.CDSextant;
+    const bool smallerRadiusFits = SmallerRadiusPossible(radius);
     throw EScaleError(
         QStringLiteral("The scale at radius %1 mm needs %2 x %3 mm, but the printable area of "
                        "the paper is %4 x %5 mm (%6 mm is kept free on every side): choose a "
@@ -297,7 +348,7 @@ void TExactScale::FailToTile(const QRectF& bounds) const {
     throw EScaleError(
         QStringLiteral("The scale at radius %1 mm needs %2 x %3 mm, which would take %4 pages "
                        "(%5 x %6) of printable area %7 x %8 mm; at most %9 pages are printed: "
-                       "choose a larger paper or a smaller radius")
+                       "choose a larger paper%10")
             .arg(Millimetres(Radius_), Millimetres(bounds.width() + spare),
                  Millimetres(bounds.height() + spare))
             .arg(Tiles_.Pages())
@@ -305,5 +356,7 @@ void TExactScale::FailToTile(const QRectF& bounds) const {
             .arg(Tiles_.Columns())
             .arg(Millimetres(Page_.Printable.width()), Millimetres(Page_.Printable.height()))
             .arg(TTileLayout::MaximumPages)
+            .arg(SmallerRadiusPossible(Radius_) ? QStringLiteral(" or a smaller radius")
+                                                : QString())
             .toStdString());
 }

@@ -3,6 +3,8 @@
 
 #include <QtMath>
 
+#include <cmath>
+
 TScaledCanvas::TScaledCanvas(TCanvas& target, double scaleX, double scaleY)
     : TForwardingCanvas(target), ScaleX_(scaleX), ScaleY_(scaleY) {}
 
@@ -26,15 +28,18 @@ void TScaledCanvas::TextOut(double x, double y, const QString& text) {
     TForwardingCanvas::TextOut(x * ScaleX_, y * ScaleY_, text);
 }
 
-// A label along a direction keeps to that direction as the plane stretches (y runs downwards,
-// angles counter-clockwise).
-void TScaledCanvas::RotatedTextOut(double angleDegrees, double x, double y, const QString& text) {
+double StretchedTextAngle(double angleDegrees, double scaleX, double scaleY) {
+    // An evenly stretched plane keeps the angle as it was, bit for bit.
+    if (scaleX == scaleY)
+        return angleDegrees;
     const double radians = qDegreesToRadians(angleDegrees);
-    const double turned =
-        qRadiansToDegrees(std::atan2(ScaleY_ * std::sin(radians), ScaleX_ * std::cos(radians)));
-    // An unstretched plane keeps the angle as it was, bit for bit.
-    const double angle = ScaleX_ == ScaleY_ ? angleDegrees : turned;
-    TForwardingCanvas::RotatedTextOut(angle, x * ScaleX_, y * ScaleY_, text);
+    return qRadiansToDegrees(std::atan2(scaleY * std::sin(radians), scaleX * std::cos(radians)));
+}
+
+// A label along a direction keeps to that direction as the plane stretches.
+void TScaledCanvas::RotatedTextOut(double angleDegrees, double x, double y, const QString& text) {
+    TForwardingCanvas::RotatedTextOut(StretchedTextAngle(angleDegrees, ScaleX_, ScaleY_),
+                                      x * ScaleX_, y * ScaleY_, text);
 }
 
 double TScaledCanvas::TextWidth(const QString& text) {

@@ -47,15 +47,17 @@ void FinishJob(TSextantScaleMaker& maker, TPrinter& printer, TCanvas* previewCan
         printer.AbandonDoc();
 }
 
-// Row by row, each page showing its tile of the sheet.
+// Row by row, each page showing its tile of the sheet as printed, so that the printer's
+// correction multiplies every page about its own corner.
 void DrawTiles(const TExactScale& scale, TPrinter& printer) {
     const TTileLayout& tiles = scale.Tiles();
     for (int row = 0; row < tiles.Rows(); ++row)
         for (int column = 0; column < tiles.Columns(); ++column) {
             if (row > 0 || column > 0)
                 printer.NewPage();
-            const QRectF tile = tiles.Tile(row, column);
-            scale.DrawTile(printer.ExactCanvas(tiles.SheetToPage(row, column), tile), row, column);
+            scale.DrawTile(printer.ExactCanvas(scale.PrintedSheetToPage(row, column),
+                                               scale.PrintedTile(row, column)),
+                           row, column);
         }
 }
 

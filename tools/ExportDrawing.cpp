@@ -94,12 +94,12 @@ void DrawPreparedExportScale(TSextantScaleMaker& maker, const TExportOptions& op
 
 TPageFrame DrawExactExportScale(const TExportOptions& options, TCanvas& canvas) {
     const TExactExportScale scale(options);
-    NoteTiling(options, scale.Tiles());
+    NoteTiling(options, scale.Tiles(), scale.Sheet().Paper);
     scale.Draw(canvas);
     return scale.Sheet();
 }
 
-void NoteTiling(const TExportOptions& options, const TTileLayout& tiles) {
+void NoteTiling(const TExportOptions& options, const TTileLayout& tiles, const QSizeF& sheet) {
     if (!tiles.Tiled())
         return;
     const QString page =
@@ -111,7 +111,6 @@ void NoteTiling(const TExportOptions& options, const TTileLayout& tiles) {
                        .arg(tiles.Columns())
                        .arg(page);
     if (options.Format != TExportFormat::Pdf) {
-        const QSizeF sheet = tiles.Sheet().Paper;
         note += QStringLiteral("; the file holds the pages' assembled sheet of %1 \u00d7 %2 mm")
                     .arg(sheet.width(), 0, 'f', 1)
                     .arg(sheet.height(), 0, 'f', 1);

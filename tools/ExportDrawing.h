@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QMarginsF>
+#include <QSizeF>
 
 class TCanvas;
 class TSextantScaleMaker;
@@ -39,8 +40,10 @@ class TTileLayout;
 // standard error); returns that sheet. Throws EScaleError with the engine's message.
 TPageFrame DrawExactExportScale(const TExportOptions& options, TCanvas& canvas);
 
-// Says on standard error how many pages a tiled scale takes; nothing for a single page.
-void NoteTiling(const TExportOptions& options, const TTileLayout& tiles);
+// Says on standard error how many pages a tiled scale takes, and for a file of one sheet the
+// size of the sheet it holds; nothing for a single page.
+void NoteTiling(const TExportOptions& options, const TTileLayout& tiles,
+                const QSizeF& sheet = QSizeF());
 
 // A white image of the given size that carries the requested resolution, so that fonts get
 // their true size on it. Throws EExportError when it cannot be allocated.

@@ -54,7 +54,7 @@ void ExportClassicPng(const TExportOptions& options, const TPngProgress& progres
 // The whole page (or sheet of pages), antialiased in 8-bit grey: black ink on white paper.
 void ExportExactPng(const TExportOptions& options, const TPngProgress& progress, qint64 bandBytes) {
     const TExactExportScale scale(options);
-    NoteTiling(options, scale.Tiles());
+    NoteTiling(options, scale.Tiles(), scale.Sheet().Paper);
     const double pixelsPerMm = options.Dpi() / 25.4;
     TPngPicture picture{ExactImageSize(scale.Sheet().Paper, options.Dpi()),
                         QImage::Format_Grayscale8, ExportDotsPerMeter(options),

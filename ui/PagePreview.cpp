@@ -65,9 +65,8 @@ void TPagePreview::Paint(QPainter& painter, TSextantScaleMaker& maker, const TSu
         // A classic paint or a print may have left other options in the maker since.
         ApplyScaleOptions(maker, subject.Options);
         // A scale of several pages shows its first, as it prints.
-        const TTileLayout& tiles = Layout_->Tiles();
-        painter.translate(tiles.SheetToPage(0, 0));
-        painter.setClipRect(tiles.Tile(0, 0));
+        painter.translate(Layout_->PrintedSheetToPage(0, 0));
+        painter.setClipRect(Layout_->PrintedTile(0, 0));
         TExactCanvas canvas(&painter);
         Layout_->DrawTile(canvas, 0, 0);
     }
