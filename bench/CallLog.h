@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ForwardingCanvas.h"
+#include "engine/surfaces/ForwardingCanvas.h"
 
 #include <QColor>
 #include <QFont>

@@ -4,10 +4,10 @@
 // the same drawing replayed straight with QPainter as the baseline.
 
 #include "CallLog.h"
-#include "PainterCanvas.h"
-#include "RecordingCanvas.h"
-#include "ScaleSetup.h"
-#include "SextantScaleMaker.h"
+#include "engine/scale/ScaleSetup.h"
+#include "engine/scale/SextantScaleMaker.h"
+#include "engine/surfaces/PainterCanvas.h"
+#include "engine/surfaces/RecordingCanvas.h"
 
 #include <QIODevice>
 #include <QImage>

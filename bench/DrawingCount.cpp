@@ -3,9 +3,9 @@
 // process, for a fitted made-to-measure PDF, a 400 mm PDF on tiled pages and the classic PDF.
 //   build/bench/graduator_drawing_count
 
-#include "ExportOptions.h"
-#include "ScaleExport.h"
-#include "ScalePlan.h"
+#include "engine/scale/ScalePlan.h"
+#include "export/ScaleExport.h"
+#include "tools/ExportCommandLine.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>

@@ -3,12 +3,12 @@
 // options) on an A4 page at 600 dpi: into an 8-bit grey image, and into a PDF file; and the
 // made-to-measure layout alone.
 
-#include "ExactCanvas.h"
-#include "ExactScale.h"
-#include "PainterCanvas.h"
-#include "RasterThread.h"
-#include "ScaleSetup.h"
-#include "SextantScaleMaker.h"
+#include "engine/page/ExactScale.h"
+#include "engine/scale/ScaleSetup.h"
+#include "engine/scale/SextantScaleMaker.h"
+#include "engine/surfaces/ExactCanvas.h"
+#include "engine/surfaces/PainterCanvas.h"
+#include "engine/surfaces/RasterThread.h"
 
 #include <QImage>
 #include <QPageLayout>

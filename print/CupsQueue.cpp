@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "CupsQueue.h"
+#include "print/CupsQueue.h"
 
 #include <cups/cups.h>
 

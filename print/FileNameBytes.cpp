@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "FileNameBytes.h"
+#include "print/FileNameBytes.h"
 
 namespace {
 

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "OutputFile.h"
+#include "print/OutputFile.h"
 
-#include "FileNameBytes.h"
+#include "print/FileNameBytes.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <algorithm>
@@ -24,11 +25,14 @@ QString Describe(int error) {
     const QString system = QString::fromLocal8Bit(std::strerror(error));
     switch (error) {
     case ENOSPC:
-        return QStringLiteral("the disk is full (%1)").arg(system);
+        return QCoreApplication::translate("OutputFile", "the disk is full (%1)").arg(system);
     case EDQUOT:
-        return QStringLiteral("the disk quota is used up (%1)").arg(system);
+        return QCoreApplication::translate("OutputFile", "the disk quota is used up (%1)")
+            .arg(system);
     case EFBIG:
-        return QStringLiteral("the file is larger than this process may write (%1)").arg(system);
+        return QCoreApplication::translate("OutputFile",
+                                           "the file is larger than this process may write (%1)")
+            .arg(system);
     default:
         return system;
     }
@@ -101,7 +105,7 @@ QByteArray ScratchFolder() {
 TOutputFile::TOutputFile(const QString& path) : FName(path) {
     const QByteArray given = FileNameBytes(path);
     if (given.isEmpty())
-        Fail(QStringLiteral("no file name"));
+        Fail(QCoreApplication::translate("OutputFile", "no file name"));
     FBuffer.reserve(BufferSize);
     // stat follows links as an open does, so that the system's rules for following them
     // (fs.protected_symlinks) decide here as for any other writer.
@@ -109,16 +113,18 @@ TOutputFile::TOutputFile(const QString& path) : FName(path) {
     const bool exists = ::stat(given.constData(), &existing) == 0;
     const int lookup = exists ? 0 : errno;
     if (lookup == ELOOP)
-        Fail(QStringLiteral("its links lead round in a loop, or are too many to follow"));
+        Fail(QCoreApplication::translate(
+            "OutputFile", "its links lead round in a loop, or are too many to follow"));
     struct stat own;
     const bool link = ::lstat(given.constData(), &own) == 0 && S_ISLNK(own.st_mode);
     if (link && lookup == EACCES)
-        Fail(QStringLiteral("the system does not let this user follow the link (%1); a link "
-                            "that another user made in a shared folder such as /tmp is followed "
-                            "by its owner only")
+        Fail(QCoreApplication::translate(
+                 "OutputFile",
+                 "the system does not let this user follow the link (%1); a link that another user "
+                 "made in a shared folder such as /tmp is followed by its owner only")
                  .arg(Describe(lookup)));
     if (exists && S_ISDIR(existing.st_mode))
-        Fail(QStringLiteral("it is a folder"));
+        Fail(QCoreApplication::translate("OutputFile", "it is a folder"));
     if (exists && !S_ISREG(existing.st_mode)) {
         // A device is opened by the name given: the links of /proc (/dev/stdout's) name no path.
         FTarget = given;
@@ -152,9 +158,9 @@ QByteArray TOutputFile::WritableFile(const QByteArray& given, bool link) const {
         probe = ::open(given.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     while (probe < 0 && errno == EINTR);
     if (probe < 0)
-        Fail(QStringLiteral("%1 may not be written (%2)")
-                 .arg(link ? QStringLiteral("the file the link leads to")
-                           : QStringLiteral("the existing file"),
+        Fail(QCoreApplication::translate("OutputFile", "%1 may not be written (%2)")
+                 .arg(link ? QCoreApplication::translate("OutputFile", "the file the link leads to")
+                           : QCoreApplication::translate("OutputFile", "the existing file"),
                       Describe(errno)));
     const QByteArray target = link ? PathOfOpenFile(probe, given) : given;
     ::close(probe);
@@ -211,7 +217,9 @@ bool TOutputFile::WriteAll(const char* data, qint64 size) {
         if (written < 0 && errno == EINTR)
             continue;
         if (written <= 0) {
-            Record(written < 0 ? Describe(errno) : QStringLiteral("nothing could be written"));
+            Record(written < 0
+                       ? Describe(errno)
+                       : QCoreApplication::translate("OutputFile", "nothing could be written"));
             return false;
         }
         data += written;
@@ -263,7 +271,7 @@ void TOutputFile::Commit() {
 void TOutputFile::FinishReplacement() {
     struct stat written;
     if (::fstat(FDescriptor, &written) != 0 || written.st_size == 0)
-        Fail(QStringLiteral("nothing was written"));
+        Fail(QCoreApplication::translate("OutputFile", "nothing was written"));
     if (::fsync(FDescriptor) != 0)
         Fail(Describe(errno));
     FDescriptor = -1;
@@ -288,5 +296,6 @@ void TOutputFile::Record(const QString& reason) {
 }
 
 void TOutputFile::Fail(const QString& reason) const {
-    throw EOutputError(QStringLiteral("Cannot write %1: %2").arg(FName, reason));
+    throw EOutputError(
+        QCoreApplication::translate("OutputFile", "Cannot write %1: %2").arg(FName, reason));
 }

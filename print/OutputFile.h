@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "TemporaryFile.h"
+#include "print/TemporaryFile.h"
 
 #include <QByteArray>
 #include <QIODevice>

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PdfFilePrinter.h"
+#include "print/PdfFilePrinter.h"
 
-#include "OutputFile.h"
+#include "print/OutputFile.h"
 
+#include <QCoreApplication>
 #include <QPageLayout>
 #include <QRegularExpression>
 
@@ -32,9 +33,11 @@ bool IsCompletePdf(const QString& path) {
 void DeliverPdf(const QString& written, TOutputFile& output, const QString& name,
                 const std::function<void(const QString&)>& finisher) {
     if (!IsCompletePdf(written))
-        throw EOutputError(QStringLiteral("Cannot write %1: the PDF printer could not write the "
-                                          "whole page (is the disk of the temporary folder full?)")
-                               .arg(name));
+        throw EOutputError(
+            QCoreApplication::translate("PdfFilePrinter",
+                                        "Cannot write %1: the PDF printer could not write the "
+                                        "whole page (is the disk of the temporary folder full?)")
+                .arg(name));
     if (finisher)
         finisher(written);
     output.Commit();
@@ -69,7 +72,9 @@ void TPdfFilePrinter::PrepareJob() {
 }
 
 std::string TPdfFilePrinter::StartFailedMessage() const {
-    return ("Printing could not start on the file \"" + FName + "\"").toStdString();
+    return QCoreApplication::translate("Printer", "Printing could not start on the file \"%1\"")
+        .arg(FName)
+        .toStdString();
 }
 
 TPageFrame TPdfFilePrinter::PageFrame() const {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "Printer.h"
+#include "print/Printer.h"
 
 #include <QFile>
 #include <QPdfWriter>

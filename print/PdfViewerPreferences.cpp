@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PdfViewerPreferences.h"
+#include "print/PdfViewerPreferences.h"
 
-#include "Printer.h"
-#include "TemporaryFile.h"
+#include "print/Printer.h"
+#include "print/TemporaryFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -20,7 +21,9 @@ namespace {
 
 [[noreturn]] void Fail(const QString& path, const QString& reason) {
     throw EPrinterError(
-        QStringLiteral("Cannot finish the PDF file %1: %2").arg(path, reason).toStdString());
+        QCoreApplication::translate("PdfViewerPreferences", "Cannot finish the PDF file %1: %2")
+            .arg(path, reason)
+            .toStdString());
 }
 
 } // namespace
@@ -53,6 +56,7 @@ void AskForActualSizePrinting(const QString& pdfPath) {
     // Keep the original file's permissions.
     QFile::setPermissions(QFile::decodeName(rewritten.Path()), QFileInfo(pdfPath).permissions());
     if (std::rename(rewritten.Path().constData(), original.constData()) != 0)
-        Fail(pdfPath, QStringLiteral("it could not be replaced"));
+        Fail(pdfPath,
+             QCoreApplication::translate("PdfViewerPreferences", "it could not be replaced"));
     rewritten.Release();
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PreviewPrinter.h"
+#include "print/PreviewPrinter.h"
 
 #include <QPrinter>
 

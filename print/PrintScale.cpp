@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PrintScale.h"
+#include "print/PrintScale.h"
 
-#include "CalibrationPage.h"
-#include "ClassicCheckRuler.h"
-#include "Printer.h"
-#include "Settings.h"
-#include "SextantScaleMaker.h"
+#include "engine/Settings.h"
+#include "engine/page/CalibrationPage.h"
+#include "engine/page/ClassicCheckRuler.h"
+#include "engine/scale/SextantScaleMaker.h"
+#include "print/Printer.h"
 
 #include <string>
 

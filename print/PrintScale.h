@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "CalibrationPage.h"
-#include "ExactScale.h"
-#include "ScaleSetup.h"
+#include "engine/page/CalibrationPage.h"
+#include "engine/page/ExactScale.h"
+#include "engine/scale/ScaleSetup.h"
 
 class TCanvas;
 class TPrinter;

@@ -1,12 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Printer.h"
+#include "print/Printer.h"
 
-#include "CupsQueue.h"
-#include "PdfFilePrinter.h"
+#include "print/CupsQueue.h"
+#include "print/PdfFilePrinter.h"
 
+#include <QCoreApplication>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPaintDevice>
+
+namespace {
+
+std::string Translated(const char* message) {
+    return QCoreApplication::translate("Printer", message).toStdString();
+}
+
+} // namespace
 
 TPrinter::~TPrinter() = default;
 
@@ -37,9 +46,10 @@ void TPrinter::BeginDoc() {
 
 void TPrinter::NewPage() {
     if (!FPrinting)
-        throw EPrinterError("No job to add a page to");
+        throw EPrinterError(Translated(QT_TRANSLATE_NOOP("Printer", "No job to add a page to")));
     if (!NewDevicePage())
-        throw EPrinterError("The printer cannot print more than one page");
+        throw EPrinterError(Translated(
+            QT_TRANSLATE_NOOP("Printer", "The printer cannot print more than one page")));
 }
 
 bool TPrinter::NewDevicePage() {
@@ -125,7 +135,7 @@ TCanvas& TPrinter::ExactCanvas(const QPointF& sheetToPage, const QRectF& clip) {
 }
 
 std::string TPrinter::StartFailedMessage() const {
-    return "The printer could not start the job";
+    return Translated(QT_TRANSLATE_NOOP("Printer", "The printer could not start the job"));
 }
 
 TSystemPrinter::TSystemPrinter(QPrinter::PrinterMode mode)
@@ -158,7 +168,7 @@ bool TSystemPrinter::CanPrint() const {
 
 void TSystemPrinter::PrepareJob() {
     if (!CanPrint())
-        throw EPrinterError(NoPrinterMessage);
+        throw EPrinterError(Translated(NoPrinterMessage));
     // The job carries no document name.
     FPrinter->setDocName(QString());
     if (FPrinter->outputFormat() == QPrinter::PdfFormat) {
@@ -198,12 +208,17 @@ TPageFrame TSystemPrinter::PageFrame() const {
 }
 
 std::string TSystemPrinter::StartFailedMessage() const {
-    const QString target = FPrinter->outputFormat() == QPrinter::PdfFormat
-                               ? "the file \"" + FPrinter->outputFileName() + "\""
-                               : "the printer \"" + FPrinter->printerName() + "\"";
-    return ("Printing could not start on " + target +
-            "\r\nClick \"choose Printer..\" and choose another printer or file")
-        .toStdString();
+    const QString message =
+        FPrinter->outputFormat() == QPrinter::PdfFormat
+            ? QCoreApplication::translate("Printer",
+                                          "Printing could not start on the file \"%1\"\r\nClick "
+                                          "\"choose Printer..\" and choose another printer or file")
+                  .arg(FPrinter->outputFileName())
+            : QCoreApplication::translate("Printer",
+                                          "Printing could not start on the printer \"%1\"\r\nClick "
+                                          "\"choose Printer..\" and choose another printer or file")
+                  .arg(FPrinter->printerName());
+    return message.toStdString();
 }
 
 bool TSystemPrinter::PrintsToSpooler() const {
@@ -211,7 +226,9 @@ bool TSystemPrinter::PrintsToSpooler() const {
 }
 
 std::string TSystemPrinter::MessageForQueue(const char* message) const {
-    return QString::fromUtf8(message).arg(FPrinter->printerName()).toStdString();
+    return QCoreApplication::translate("Printer", message)
+        .arg(FPrinter->printerName())
+        .toStdString();
 }
 
 void TSystemPrinter::CheckJobOutcome(bool deviceEnded) {

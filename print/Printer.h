@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ExactCanvas.h"
-#include "ExactScale.h"
-#include "OutputFile.h"
-#include "PainterCanvas.h"
+#include "engine/page/ExactScale.h"
+#include "engine/surfaces/ExactCanvas.h"
+#include "engine/surfaces/PainterCanvas.h"
+#include "print/OutputFile.h"
 
+#include <QCoreApplication>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
@@ -108,17 +109,19 @@ private:
 // the whole page is on the disk, and a failed write ends the job with EOutputError.
 class TSystemPrinter : public TPrinter {
 public:
+    // In English; the messages thrown are in the user's language (context "Printer").
     static constexpr const char* NotAcceptingJobsMessage =
-        "The printer \"%1\" is not accepting jobs";
+        QT_TRANSLATE_NOOP("Printer", "The printer \"%1\" is not accepting jobs");
     static constexpr const char* StoppedMessage =
-        "The printer \"%1\" is stopped: a job sent to it would wait, held, until the printer "
-        "is started again";
-    static constexpr const char* JobRefusedMessage = "The printer \"%1\" refused the job";
-    static constexpr const char* JobFailedMessage = "The job on the printer \"%1\" failed";
-    static constexpr const char* NoPrinterMessage =
-        "There is no printer to print on\r\n"
-        "Click \"choose Printer..\" and choose a printer, or choose \"Print to File\" there "
-        "and give the file a name";
+        QT_TRANSLATE_NOOP("Printer", "The printer \"%1\" is stopped: a job sent to it would wait, "
+                                     "held, until the printer is started again");
+    static constexpr const char* JobRefusedMessage =
+        QT_TRANSLATE_NOOP("Printer", "The printer \"%1\" refused the job");
+    static constexpr const char* JobFailedMessage =
+        QT_TRANSLATE_NOOP("Printer", "The job on the printer \"%1\" failed");
+    static constexpr const char* NoPrinterMessage = QT_TRANSLATE_NOOP(
+        "Printer", "There is no printer to print on\r\nClick \"choose Printer..\" and choose a "
+                   "printer, or choose \"Print to File\" there and give the file a name");
 
     explicit TSystemPrinter(QPrinter::PrinterMode mode = QPrinter::HighResolution);
     ~TSystemPrinter() override;

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ScaleFileOutput.h"
+#include "print/ScaleFileOutput.h"
 
-#include "OutputFile.h"
-#include "ScaleFile.h"
+#include "engine/scale/ScaleFile.h"
+#include "print/OutputFile.h"
 
 void WriteScaleFile(const TScaleDescription& description, const QString& path) {
     TOutputFile file(path);

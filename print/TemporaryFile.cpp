@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TemporaryFile.h"
+#include "print/TemporaryFile.h"
 
 #include <atomic>
 #include <cerrno>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "RuntimeFolder.h"
+#include "session/RuntimeFolder.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ExportOptions.h"
-#include "FileNameBytes.h"
-#include "RuntimeFolder.h"
-#include "ScaleExport.h"
-#include "ScaleFileOutput.h"
-#include "Settings.h"
-#include "TemporaryFile.h"
+#include "engine/Settings.h"
+#include "export/ScaleExport.h"
+#include "print/FileNameBytes.h"
+#include "print/ScaleFileOutput.h"
+#include "print/TemporaryFile.h"
+#include "session/MemoryArenas.h"
+#include "session/RuntimeFolder.h"
+#include "session/Translations.h"
+#include "tools/ExportCommandLine.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QTextStream>
 
@@ -35,6 +38,7 @@ QStringList ArgumentsOf(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
+    KeepMemoryArenasFew();
     // A killed export leaves no temporary file.
     TTemporaryFile::RemoveAllOnSignals();
     // A headless tool: it needs fonts, never a display, so neither an inherited platform nor
@@ -46,6 +50,7 @@ int main(int argc, char** argv) {
     QGuiApplication app(qtArgumentCount, argv);
     QCoreApplication::setApplicationName(QStringLiteral("graduator-export"));
     QCoreApplication::setApplicationVersion(QString::fromUtf8(Settings::Version));
+    const TTranslations translations(EnvironmentLanguages());
 
     const TCommandLine command = ParseExportCommandLine(ArgumentsOf(argc, argv));
     switch (command.Action) {
@@ -56,13 +61,18 @@ int main(int argc, char** argv) {
     case TCommandLine::TAction::BadArgument:
         for (const QString& reason : command.Text.split(QLatin1Char('\n')))
             Print(stderr, QStringLiteral("graduator-export: %1\n").arg(reason));
-        Print(stderr, QStringLiteral("Try 'graduator-export --help' for the options.\n"));
+        Print(stderr, QCoreApplication::translate(
+                          "Exporter", "Try 'graduator-export --help' for the options.") +
+                          QLatin1Char('\n'));
         return BadArgument;
     case TCommandLine::TAction::Run:
         break;
     }
     for (const QString& warning : command.Warnings)
-        Print(stderr, QStringLiteral("graduator-export: warning: %1\n").arg(warning));
+        Print(
+            stderr,
+            QCoreApplication::translate("Exporter", "graduator-export: warning: %1").arg(warning) +
+                QLatin1Char('\n'));
     try {
         // The settings are kept even when the drawing then fails.
         if (!command.Options.SaveScale.isEmpty())
@@ -71,8 +81,10 @@ int main(int argc, char** argv) {
             ExportScale(command.Options);
     } catch (const std::bad_alloc&) {
         std::fflush(stdout);
-        Print(stderr, QStringLiteral("Out of memory while drawing: choose a smaller size or "
-                                     "resolution\n"));
+        Print(stderr,
+              QCoreApplication::translate(
+                  "Exporter", "Out of memory while drawing: choose a smaller size or resolution") +
+                  QLatin1Char('\n'));
         return DrawingFailed;
     } catch (const std::exception& e) {
         std::fflush(stdout);

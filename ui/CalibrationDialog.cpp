@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "CalibrationDialog.h"
+#include "ui/CalibrationDialog.h"
 
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
@@ -24,12 +24,11 @@ QDoubleSpinBox* LengthBox(double trueLength, QWidget* parent) {
 TCalibrationDialog::TCalibrationDialog(double horizontalLength, double verticalLength,
                                        const QString& printerName, QWidget* parent)
     : QDialog(parent), HorizontalLength_(horizontalLength), VerticalLength_(verticalLength) {
-    setWindowTitle(QStringLiteral("Calibrate printer"));
-    auto* intro = new QLabel(
-        QStringLiteral("Measure the two bars of the calibration page printed on %1 with a steel "
-                       "rule, from 0 to the last tick, and enter what you measured.")
-            .arg(printerName),
-        this);
+    setWindowTitle(tr("Calibrate printer"));
+    auto* intro = new QLabel(tr("Measure the two bars of the calibration page printed on %1 with a "
+                                "steel rule, from 0 to the last tick, and enter what you measured.")
+                                 .arg(printerName),
+                             this);
     intro->setWordWrap(true);
     MeasuredHorizontal = LengthBox(horizontalLength, this);
     MeasuredVertical = LengthBox(verticalLength, this);
@@ -43,9 +42,8 @@ TCalibrationDialog::TCalibrationDialog(double horizontalLength, double verticalL
 
     auto* layout = new QFormLayout(this);
     layout->addRow(intro);
-    layout->addRow(QStringLiteral("Horizontal bar (%1 mm):").arg(horizontalLength),
-                   MeasuredHorizontal);
-    layout->addRow(QStringLiteral("Vertical bar (%1 mm):").arg(verticalLength), MeasuredVertical);
+    layout->addRow(tr("Horizontal bar (%1 mm):").arg(horizontalLength), MeasuredHorizontal);
+    layout->addRow(tr("Vertical bar (%1 mm):").arg(verticalLength), MeasuredVertical);
     layout->addRow(Refusal);
     layout->addRow(buttons);
     // Wrapped texts take the height their width needs, whatever they say and in any font.

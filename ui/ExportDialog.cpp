@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ExportDialog.h"
+#include "ui/ExportDialog.h"
 
-#include "ExportOptionTable.h"
+#include "export/ExportOptionTable.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -19,11 +20,17 @@ struct TFormatFilter {
 };
 
 const TFormatFilter Filters[] = {
-    {TExportFormat::Pdf, "PDF page (*.pdf)", "pdf"},
-    {TExportFormat::Svg, "SVG drawing (*.svg)", "svg"},
-    {TExportFormat::Png, "PNG image (*.png)", "png"},
-    {TExportFormat::Dxf, "DXF drawing for cutters (*.dxf)", "dxf"},
+    {TExportFormat::Pdf, QT_TRANSLATE_NOOP("ExportDialog", "PDF page (*.pdf)"), "pdf"},
+    {TExportFormat::Svg, QT_TRANSLATE_NOOP("ExportDialog", "SVG drawing (*.svg)"), "svg"},
+    {TExportFormat::Png, QT_TRANSLATE_NOOP("ExportDialog", "PNG image (*.png)"), "png"},
+    {TExportFormat::Dxf, QT_TRANSLATE_NOOP("ExportDialog", "DXF drawing for cutters (*.dxf)"),
+     "dxf"},
 };
+
+// The filter as the dialog shows it, in the user's language.
+QString FilterText(const TFormatFilter& filter) {
+    return QCoreApplication::translate("ExportDialog", filter.Filter);
+}
 
 } // namespace
 
@@ -44,33 +51,37 @@ TExportFormat ExportFormatOf(const QString& filter, const QString& path) {
         if (suffix == QLatin1String(f.Suffix))
             return f.Format;
     for (const TFormatFilter& f : Filters)
-        if (filter == QLatin1String(f.Filter))
+        if (filter == FilterText(f))
             return f.Format;
     return TExportFormat::Pdf;
 }
 
 std::optional<TExportChoice> ChooseExport(QWidget* parent, TTextMode textMode, bool hairline,
                                           bool madeToMeasure) {
-    QFileDialog dialog(parent, QStringLiteral("Export the scale"));
+    QFileDialog dialog(parent, QCoreApplication::translate("ExportDialog", "Export the scale"));
     // Qt's own dialog, so that the text mode and the hairline can sit beside the file name.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     QStringList filters;
     for (const TFormatFilter& f : Filters)
-        filters << QString::fromLatin1(f.Filter);
+        filters << FilterText(f);
     dialog.setNameFilters(filters);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
 
     auto* textModes = new QComboBox(&dialog);
-    textModes->addItems({QStringLiteral("Text"), QStringLiteral("Glyph outlines"),
-                         QStringLiteral("Single strokes (engraving)")});
+    textModes->addItems(
+        {QCoreApplication::translate("ExportDialog", "Text"),
+         QCoreApplication::translate("ExportDialog", "Glyph outlines"),
+         QCoreApplication::translate("ExportDialog", "Single strokes (engraving)")});
     textModes->setCurrentIndex(static_cast<int>(textMode));
-    auto* hairlineBox =
-        new QCheckBox(QStringLiteral("Hairline (0.001 mm) for laser cutting"), &dialog);
+    auto* hairlineBox = new QCheckBox(
+        QCoreApplication::translate("ExportDialog", "Hairline (0.001 mm) for laser cutting"),
+        &dialog);
     hairlineBox->setChecked(hairline);
     if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
         const int row = grid->rowCount();
-        grid->addWidget(new QLabel(QStringLiteral("Labels:"), &dialog), row, 0);
+        grid->addWidget(new QLabel(QCoreApplication::translate("ExportDialog", "Labels:"), &dialog),
+                        row, 0);
         grid->addWidget(textModes, row, 1);
         grid->addWidget(hairlineBox, row + 1, 1);
     }

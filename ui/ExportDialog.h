@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "Canvas.h"
-#include "ExportOptions.h"
+#include "engine/surfaces/Canvas.h"
+#include "export/ExportOptions.h"
 
 #include <QString>
 

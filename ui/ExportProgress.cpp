@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ExportProgress.h"
+#include "ui/ExportProgress.h"
 
-#include "ScaleExport.h"
+#include "export/ScaleExport.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QProgressDialog>
 
@@ -17,11 +18,12 @@ constexpr int Steps = 1000;
 } // namespace
 
 bool ExportWithProgress(QWidget* parent, const TExportOptions& options, int showAfterMs) {
-    QProgressDialog dialog(
-        QStringLiteral("Writing %1\u2026").arg(QFileInfo(options.Output).fileName()),
-        QStringLiteral("Cancel"), 0, Steps, parent);
+    QProgressDialog dialog(QCoreApplication::translate("ExportProgress", "Writing %1…")
+                               .arg(QFileInfo(options.Output).fileName()),
+                           QCoreApplication::translate("ExportProgress", "Cancel"), 0, Steps,
+                           parent);
     dialog.setObjectName(QStringLiteral("ExportProgress"));
-    dialog.setWindowTitle(QStringLiteral("Export"));
+    dialog.setWindowTitle(QCoreApplication::translate("ExportProgress", "Export"));
     // Modal, so that the dialog takes the events it needs while the export runs, and the
     // window none.
     dialog.setWindowModality(Qt::WindowModal);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "FailureReporter.h"
+#include "ui/FailureReporter.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "FontDialog.h"
+#include "ui/FontDialog.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -18,7 +19,9 @@
 namespace {
 
 // The styles a TFont can hold, in the order bit 0 = italic, bit 1 = bold.
-const char* const StyleNames[] = {"Regular", "Italic", "Bold", "Bold Italic"};
+const char* const StyleNames[] = {
+    QT_TRANSLATE_NOOP("TFontDialog", "Regular"), QT_TRANSLATE_NOOP("TFontDialog", "Italic"),
+    QT_TRANSLATE_NOOP("TFontDialog", "Bold"), QT_TRANSLATE_NOOP("TFontDialog", "Bold Italic")};
 constexpr int ItalicBit = 1;
 constexpr int BoldBit = 2;
 
@@ -34,25 +37,25 @@ QIcon ColorSwatch(const QColor& color) {
 } // namespace
 
 TFontDialog::TFontDialog(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Font"));
+    setWindowTitle(tr("Font"));
 
     FamilyList = new QListWidget(this);
     FamilyList->setObjectName(QStringLiteral("FamilyList"));
     StyleBox = new QComboBox(this);
     StyleBox->setObjectName(QStringLiteral("StyleBox"));
     for (const char* name : StyleNames)
-        StyleBox->addItem(QString::fromLatin1(name));
+        StyleBox->addItem(QCoreApplication::translate("TFontDialog", name));
     SizeBox = new QSpinBox(this);
     SizeBox->setObjectName(QStringLiteral("SizeBox"));
     SizeBox->setRange(1, LargestSize);
     SizeBox->setSuffix(QStringLiteral(" pt"));
 
-    auto* effects = new QGroupBox(QStringLiteral("Effects"), this);
-    UnderlineBox = new QCheckBox(QStringLiteral("&Underline"), effects);
+    auto* effects = new QGroupBox(tr("Effects"), this);
+    UnderlineBox = new QCheckBox(tr("&Underline"), effects);
     UnderlineBox->setObjectName(QStringLiteral("UnderlineBox"));
-    StrikeOutBox = new QCheckBox(QStringLiteral("Stri&keout"), effects);
+    StrikeOutBox = new QCheckBox(tr("Stri&keout"), effects);
     StrikeOutBox->setObjectName(QStringLiteral("StrikeOutBox"));
-    ColorButton = new QPushButton(QStringLiteral("&Colour..."), effects);
+    ColorButton = new QPushButton(tr("&Colour..."), effects);
     ColorButton->setObjectName(QStringLiteral("ColorButton"));
     auto* effectsLayout = new QVBoxLayout(effects);
     effectsLayout->addWidget(UnderlineBox);
@@ -67,8 +70,8 @@ TFontDialog::TFontDialog(QWidget* parent) : QDialog(parent) {
     Buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("&Style:"), StyleBox);
-    form->addRow(QStringLiteral("Si&ze:"), SizeBox);
+    form->addRow(tr("&Style:"), StyleBox);
+    form->addRow(tr("Si&ze:"), SizeBox);
     auto* side = new QVBoxLayout;
     side->addLayout(form);
     side->addWidget(effects);

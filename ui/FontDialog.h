@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "Font.h"
+#include "engine/text/Font.h"
 
 #include <QColor>
 #include <QDialog>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "GraduatorApplication.h"
+#include "ui/GraduatorApplication.h"
 
-#include "LastingSettings.h"
+#include "ui/LastingSettings.h"
 
 #include <exception>
 

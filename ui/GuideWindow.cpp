@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "GuideWindow.h"
+#include "ui/GuideWindow.h"
 
 #include <QApplication>
 #include <QShortcut>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "LastingSettings.h"
+#include "ui/LastingSettings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -57,7 +58,9 @@ QString SettingsPath() {
 }
 
 void Warn(const QString& message) {
-    QTextStream(stderr) << QStringLiteral("graduator: warning: ") << message << QLatin1Char('\n');
+    QTextStream(stderr)
+        << QCoreApplication::translate("LastingSettings", "graduator: warning: %1").arg(message)
+        << QLatin1Char('\n');
 }
 
 } // namespace
@@ -67,8 +70,9 @@ TLastingSettings::TLastingSettings() {
     const QFileInfo file(path);
     if (file.exists() && !file.isFile()) {
         Usable_ = false;
-        Warn(QStringLiteral("ignoring the settings in %1: it is not a regular file; nothing "
-                            "will be kept")
+        Warn(QCoreApplication::translate(
+                 "LastingSettings",
+                 "ignoring the settings in %1: it is not a regular file; nothing will be kept")
                  .arg(path));
         return;
     }
@@ -112,7 +116,8 @@ void TLastingSettings::WarnOfDamage(const QString& key) {
         return;
     Warned_ = true;
     const QString what = key.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(key);
-    Warn(QStringLiteral("ignoring damaged settings in %1%2; using the defaults")
+    Warn(QCoreApplication::translate("LastingSettings",
+                                     "ignoring damaged settings in %1%2; using the defaults")
              .arg(FileName(), what));
 }
 
@@ -167,8 +172,9 @@ void TLastingSettings::Commit() {
         return;
     WriteFailureTold_ = true;
     const QString message =
-        QStringLiteral("Could not save the settings in %1 (is its folder read-only?); printer "
-                       "calibrations and recent files will not be kept")
+        QCoreApplication::translate("LastingSettings",
+                                    "Could not save the settings in %1 (is its folder read-only?); "
+                                    "printer calibrations and recent files will not be kept")
             .arg(Settings_->fileName());
     Warn(message);
     if (WriteFailureHandler_)

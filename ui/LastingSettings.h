@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "PrinterCalibration.h"
+#include "engine/page/PrinterCalibration.h"
 
 #include <QByteArray>
 #include <QSettings>

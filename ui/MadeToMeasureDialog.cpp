@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "MadeToMeasureDialog.h"
+#include "ui/MadeToMeasureDialog.h"
 
-#include "ScaleChecks.h"
+#include "engine/scale/ScaleChecks.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -47,7 +47,7 @@ int IndexOfData(const QComboBox* box, const QVariant& data) {
 
 TMadeToMeasureDialog::TMadeToMeasureDialog(const TScaleDescription& scale, QWidget* parent)
     : QDialog(parent), Given_(scale) {
-    setWindowTitle(QStringLiteral("Made-to-measure settings"));
+    setWindowTitle(tr("Made-to-measure settings"));
     CreateFields();
     ShowScale(scale);
     FollowChoices();
@@ -55,13 +55,13 @@ TMadeToMeasureDialog::TMadeToMeasureDialog(const TScaleDescription& scale, QWidg
 
 // Each field wider than what is drawn, so that the checks, not the field, refuse a value.
 void TMadeToMeasureDialog::CreateFields() {
-    FitToPage = new QRadioButton(QStringLiteral("Fit to page"), this);
-    GivenRadius = new QRadioButton(QStringLiteral("Radius:"), this);
+    FitToPage = new QRadioButton(tr("Fit to page"), this);
+    GivenRadius = new QRadioButton(tr("Radius:"), this);
     Radius = NumberBox(1, 10 * TExactSettings::MaximumRadiusMm, 1, QStringLiteral(" mm"), this);
-    Hairline = new QCheckBox(QStringLiteral("Hairline (0.001 mm) for laser cutting"), this);
+    Hairline = new QCheckBox(tr("Hairline (0.001 mm) for laser cutting"), this);
     LineWidth = NumberBox(0.001, 10, 3, QStringLiteral(" mm"), this);
     LineWidth->setSingleStep(0.01);
-    OwnArc = new QCheckBox(QStringLiteral("The instrument's own"), this);
+    OwnArc = new QCheckBox(tr("The instrument's own"), this);
     ArcSpan = NumberBox(1, 360, 1, QStringLiteral("\u00b0"), this);
     ArcSpan->setSingleStep(0.5);
     VernierStep = new QComboBox(this);
@@ -69,26 +69,25 @@ void TMadeToMeasureDialog::CreateFields() {
         VernierStep->addItem(seconds == 60 ? QStringLiteral("1\u2032")
                                            : QStringLiteral("%1\u2033").arg(seconds),
                              seconds);
-    Drum = new QCheckBox(QStringLiteral("Micrometer drum (whole degrees on the arc)"), this);
+    Drum = new QCheckBox(tr("Micrometer drum (whole degrees on the arc)"), this);
     DrumDiameter =
         NumberBox(1, 10 * TDrumSettings::MaximumDiameterMm, 1, QStringLiteral(" mm"), this);
     DrumVernier = new QComboBox(this);
-    DrumVernier->addItem(QStringLiteral("None"), 0);
-    DrumVernier->addItem(QStringLiteral("0.2\u2032 (5 divisions)"), 5);
-    DrumVernier->addItem(QStringLiteral("0.1\u2032 (10 divisions)"), 10);
-    CheckRuler = new QCheckBox(QStringLiteral("100 mm check ruler"), this);
+    DrumVernier->addItem(tr("None"), 0);
+    DrumVernier->addItem(tr("0.2′ (5 divisions)"), 5);
+    DrumVernier->addItem(tr("0.1′ (10 divisions)"), 10);
+    CheckRuler = new QCheckBox(tr("100 mm check ruler"), this);
     TextMode = new QComboBox(this);
-    TextMode->addItem(QStringLiteral("Text"), static_cast<int>(TTextMode::Text));
-    TextMode->addItem(QStringLiteral("Glyph outlines"), static_cast<int>(TTextMode::Outline));
-    TextMode->addItem(QStringLiteral("Single strokes (engraving)"),
-                      static_cast<int>(TTextMode::Stroke));
-    Tile = new QCheckBox(QStringLiteral("Larger than the paper: over several pages"), this);
+    TextMode->addItem(tr("Text"), static_cast<int>(TTextMode::Text));
+    TextMode->addItem(tr("Glyph outlines"), static_cast<int>(TTextMode::Outline));
+    TextMode->addItem(tr("Single strokes (engraving)"), static_cast<int>(TTextMode::Stroke));
+    Tile = new QCheckBox(tr("Larger than the paper: over several pages"), this);
     Paper = new QComboBox(this);
     for (const QPageSize::PageSizeId id : Papers)
         Paper->addItem(QPageSize::name(id), static_cast<int>(id));
     Orientation = new QComboBox(this);
-    Orientation->addItem(QStringLiteral("Portrait"), static_cast<int>(QPageLayout::Portrait));
-    Orientation->addItem(QStringLiteral("Landscape"), static_cast<int>(QPageLayout::Landscape));
+    Orientation->addItem(tr("Portrait"), static_cast<int>(QPageLayout::Portrait));
+    Orientation->addItem(tr("Landscape"), static_cast<int>(QPageLayout::Landscape));
     Refusal = new QLabel(this);
     Refusal->setObjectName(QStringLiteral("Refusal"));
     Refusal->setWordWrap(true);
@@ -104,17 +103,17 @@ void TMadeToMeasureDialog::CreateFields() {
         connect(choice, &QAbstractButton::toggled, this, &TMadeToMeasureDialog::FollowChoices);
 
     auto* layout = new QFormLayout(this);
-    layout->addRow(QStringLiteral("Arc radius:"), Row(this, {FitToPage, GivenRadius, Radius}));
-    layout->addRow(QStringLiteral("Line width:"), Row(this, {LineWidth, Hairline}));
-    layout->addRow(QStringLiteral("Arc span:"), Row(this, {ArcSpan, OwnArc}));
-    layout->addRow(QStringLiteral("Vernier step:"), VernierStep);
-    layout->addRow(QStringLiteral("Drum:"), Drum);
-    layout->addRow(QStringLiteral("Drum diameter:"), DrumDiameter);
-    layout->addRow(QStringLiteral("Drum vernier:"), DrumVernier);
-    layout->addRow(QStringLiteral("Check ruler:"), CheckRuler);
-    layout->addRow(QStringLiteral("Labels:"), TextMode);
-    layout->addRow(QStringLiteral("Tiling:"), Tile);
-    layout->addRow(QStringLiteral("Paper:"), Row(this, {Paper, Orientation}));
+    layout->addRow(tr("Arc radius:"), Row(this, {FitToPage, GivenRadius, Radius}));
+    layout->addRow(tr("Line width:"), Row(this, {LineWidth, Hairline}));
+    layout->addRow(tr("Arc span:"), Row(this, {ArcSpan, OwnArc}));
+    layout->addRow(tr("Vernier step:"), VernierStep);
+    layout->addRow(tr("Drum:"), Drum);
+    layout->addRow(tr("Drum diameter:"), DrumDiameter);
+    layout->addRow(tr("Drum vernier:"), DrumVernier);
+    layout->addRow(tr("Check ruler:"), CheckRuler);
+    layout->addRow(tr("Labels:"), TextMode);
+    layout->addRow(tr("Tiling:"), Tile);
+    layout->addRow(tr("Paper:"), Row(this, {Paper, Orientation}));
     layout->addRow(Refusal);
     layout->addRow(buttons);
 }

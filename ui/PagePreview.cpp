@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PagePreview.h"
+#include "ui/PagePreview.h"
 
-#include "ExactCanvas.h"
-#include "PageView.h"
-#include "SextantScaleMaker.h"
+#include "engine/scale/SextantScaleMaker.h"
+#include "engine/surfaces/ExactCanvas.h"
+#include "ui/PageView.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 namespace {
@@ -74,11 +75,11 @@ void TPagePreview::Paint(QPainter& painter, TSextantScaleMaker& maker, const TSu
 
     const QRect box = painter.viewport();
     if (Layout_) {
-        QString note = QStringLiteral("R %1 mm \u2014 %2")
+        QString note = QCoreApplication::translate("PagePreview", "R %1 mm — %2")
                            .arg(QString::number(Layout_->Radius(), 'f', 1), subject.PageName);
         const TTileLayout& tiles = Layout_->Tiles();
         if (tiles.Tiled())
-            note += QStringLiteral(" \u2014 page 1 of %1 (%2 \u00d7 %3)")
+            note += QCoreApplication::translate("PagePreview", " — page 1 of %1 (%2 × %3)")
                         .arg(tiles.Pages())
                         .arg(tiles.Rows())
                         .arg(tiles.Columns());

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ExactScale.h"
-#include "Font.h"
-#include "ScaleSetup.h"
+#include "engine/page/ExactScale.h"
+#include "engine/scale/ScaleSetup.h"
+#include "engine/text/Font.h"
 
 #include <QString>
 

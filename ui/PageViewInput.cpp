@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PageViewInput.h"
+#include "ui/PageViewInput.h"
 
-#include "PageView.h"
+#include "ui/PageView.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PaintBox.h"
+#include "ui/PaintBox.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PrinterDialogs.h"
+#include "ui/PrinterDialogs.h"
 
-#include "Printer.h"
+#include "print/Printer.h"
 
 #include <QPageSetupDialog>
 #include <QPrintDialog>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "RadiusDialog.h"
+#include "ui/RadiusDialog.h"
 
-#include "ExactScale.h"
+#include "engine/page/ExactScale.h"
 
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
@@ -11,9 +11,9 @@
 TRadiusDialog::TRadiusDialog(std::optional<double> radiusMm, std::optional<double> fittedRadiusMm,
                              QWidget* parent)
     : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Radius"));
-    FitToPage = new QRadioButton(QStringLiteral("Fit to page"), this);
-    GivenRadius = new QRadioButton(QStringLiteral("Radius:"), this);
+    setWindowTitle(tr("Radius"));
+    FitToPage = new QRadioButton(tr("Fit to page"), this);
+    GivenRadius = new QRadioButton(tr("Radius:"), this);
     Radius = new QDoubleSpinBox(this);
     Radius->setRange(TExactSettings::MinimumRadiusMm, TExactSettings::MaximumRadiusMm);
     Radius->setDecimals(1);

@@ -1,15 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ScaleDocument.h"
+#include "ui/ScaleDocument.h"
 
-#include "ScaleChecks.h"
-#include "ScaleFile.h"
-#include "ScaleFileOutput.h"
-#include "ScaleWords.h"
+#include "engine/scale/ScaleChecks.h"
+#include "engine/scale/ScaleFile.h"
+#include "engine/scale/ScaleWords.h"
+#include "print/ScaleFileOutput.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 QString TScaleDocument::DisplayName() const {
-    return FilePath_.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(FilePath_).fileName();
+    return FilePath_.isEmpty() ? QCoreApplication::translate("ScaleDocument", "Untitled")
+                               : QFileInfo(FilePath_).fileName();
 }
 
 void TScaleDocument::New() {
@@ -22,14 +24,16 @@ QStringList TScaleDocument::Open(const QString& path) {
     // exporter's.
     const QList<TRefusal> refusals = ScaleRefusals(contents.Description, TDrawnOn::Page);
     if (!refusals.isEmpty())
-        throw EScaleFileError(QStringLiteral("%1 holds a scale that cannot be drawn: %2")
+        throw EScaleFileError(QCoreApplication::translate(
+                                  "ScaleDocument", "%1 holds a scale that cannot be drawn: %2")
                                   .arg(path, refusals.first().Reason));
     // The panel offers the three instruments; the drawing would refuse any other at every paint.
     const TInstrumentType instrument = contents.Description.Scale.InstrumentType;
     if (instrument > 2)
         throw EScaleFileError(
-            QStringLiteral("%1 holds a scale that cannot be drawn: the "
-                           "instrument %2 is none of %3")
+            QCoreApplication::translate(
+                "ScaleDocument",
+                "%1 holds a scale that cannot be drawn: the instrument %2 is none of %3")
                 .arg(path, QString::number(instrument), Alternatives(InstrumentWords())));
     Scale_ = contents.Description;
     Saved_ = contents.Description;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ScaleDescription.h"
+#include "engine/scale/ScaleDescription.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ViewMenu.h"
+#include "ui/ViewMenu.h"
 
-#include "PageView.h"
-#include "PageViewInput.h"
+#include "ui/PageView.h"
+#include "ui/PageViewInput.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "WindowCommandLine.h"
+#include "ui/WindowCommandLine.h"
 
-#include "Settings.h"
+#include "engine/Settings.h"
+#include "session/Translations.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -21,11 +22,12 @@ bool AsksForInformation(int argc, char** argv) {
 }
 
 void AddFileArgument(QCommandLineParser& parser) {
-    parser.addPositionalArgument(QStringLiteral("file"),
-                                 QStringLiteral("A scale file (.graduator) to open in the window; "
-                                                "without one the window starts on the classic "
-                                                "octant."),
-                                 QStringLiteral("[file]"));
+    parser.addPositionalArgument(
+        QStringLiteral("file"),
+        QCoreApplication::translate("WindowCommandLine",
+                                    "A scale file (.graduator) to open in the window; without one "
+                                    "the window starts on the classic octant."),
+        QStringLiteral("[file]"));
 }
 
 void Print(FILE* stream, const QString& text) {
@@ -43,13 +45,14 @@ std::optional<int> AnswerInformationOptions(int argc, char** argv) {
     QCoreApplication core(coreArgumentCount, argv);
     QCoreApplication::setApplicationName(QStringLiteral("graduator"));
     QCoreApplication::setApplicationVersion(QString::fromUtf8(Settings::Version));
+    const TTranslations translations(EnvironmentLanguages());
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Draws the graduated arc scale of a sextant, quadrant, octant or CD "
-                       "sextant with its vernier, previews it in a window as every option "
-                       "changes, prints it and exports it as PDF, SVG, PNG or DXF. Every "
-                       "setting is in the window; Qt's own options (such as -platform NAME, "
-                       "-style NAME or -display NAME) are also accepted."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "WindowCommandLine",
+        "Draws the graduated arc scale of a sextant, quadrant, octant or CD sextant with its "
+        "vernier, previews it in a window as every option changes, prints it and exports it as "
+        "PDF, SVG, PNG or DXF. Every setting is in the window; Qt's own options (such as -platform "
+        "NAME, -style NAME or -display NAME) are also accepted."));
     AddFileArgument(parser);
     const QCommandLineOption help = parser.addHelpOption();
     parser.addVersionOption();

@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "CalibrationPage.h"
-#include "ExactScale.h"
-#include "ExportDialog.h"
-#include "HelpMenu.h"
-#include "LastingSettings.h"
-#include "PagePreview.h"
-#include "PageView.h"
-#include "PainterCanvas.h"
-#include "ScaleDocument.h"
-#include "ScaleSetup.h"
-#include "SextantScaleMaker.h"
-#include "ViewMenu.h"
+#include "engine/page/CalibrationPage.h"
+#include "engine/page/ExactScale.h"
+#include "engine/scale/ScaleSetup.h"
+#include "engine/scale/SextantScaleMaker.h"
+#include "engine/surfaces/PainterCanvas.h"
+#include "ui/ExportDialog.h"
+#include "ui/HelpMenu.h"
+#include "ui/LastingSettings.h"
+#include "ui/PagePreview.h"
+#include "ui/PageView.h"
+#include "ui/ScaleDocument.h"
+#include "ui/ViewMenu.h"
 
 #include <QMessageBox>
 #include <QPageLayout>
@@ -280,3 +280,10 @@ private:
     TPageViewInput* PageViewInput_ = nullptr;
     std::exception_ptr PreviewFailure_;
 };
+
+template <class TChange> void TFormGraduator::Edit(TChange change) {
+    TScaleDescription scale = Scale();
+    change(scale);
+    Document_.SetScale(scale);
+    ShowTitle();
+}

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ExactScale.h"
-#include "BoundsCanvas.h"
-#include "CalibrationPage.h"
-#include "DrawingExtent.h"
-#include "ExactCanvas.h"
-#include "ExactPlacement.h"
+#include "engine/page/ExactScale.h"
 #include "FixedMetricsCanvas.h"
-#include "RecordingCanvas.h"
-#include "ScaleSetup.h"
-#include "SextantScaleMaker.h"
+#include "engine/page/CalibrationPage.h"
+#include "engine/scale/DrawingExtent.h"
+#include "engine/scale/ExactPlacement.h"
+#include "engine/scale/ScaleSetup.h"
+#include "engine/scale/SextantScaleMaker.h"
+#include "engine/surfaces/BoundsCanvas.h"
+#include "engine/surfaces/ExactCanvas.h"
+#include "engine/surfaces/RecordingCanvas.h"
 
 #include <QLineF>
 #include <QRegularExpression>

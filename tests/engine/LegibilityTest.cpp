@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Legibility.h"
-#include "ExactScale.h"
-#include "ScaleSetup.h"
-#include "SextantScaleMaker.h"
+#include "engine/scale/Legibility.h"
+#include "engine/page/ExactScale.h"
+#include "engine/scale/ScaleSetup.h"
+#include "engine/scale/SextantScaleMaker.h"
 
 #include <QPageLayout>
 

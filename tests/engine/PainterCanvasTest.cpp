@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PainterCanvas.h"
+#include "engine/surfaces/PainterCanvas.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ScaleFile.h"
-#include "NullCanvas.h"
-#include "ScaleChecks.h"
+#include "engine/scale/ScaleFile.h"
+#include "engine/scale/ScaleChecks.h"
+#include "engine/surfaces/NullCanvas.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -2,17 +2,17 @@
 // The plan's ticks against their index formulas, the classic plan against the exact one, the
 // plan's extent against the drawing it walks, and how often an export draws the scale.
 
-#include "ScalePlan.h"
-#include "BoundsCanvas.h"
-#include "ClassicPlacement.h"
-#include "DrawingExtent.h"
-#include "Drum.h"
-#include "ExactPlacement.h"
-#include "ExactScale.h"
+#include "engine/scale/ScalePlan.h"
 #include "FixedMetricsCanvas.h"
-#include "ScaleSetup.h"
-#include "ScaledCanvas.h"
-#include "SextantScaleMaker.h"
+#include "engine/page/Drum.h"
+#include "engine/page/ExactScale.h"
+#include "engine/scale/ClassicPlacement.h"
+#include "engine/scale/DrawingExtent.h"
+#include "engine/scale/ExactPlacement.h"
+#include "engine/scale/ScaleSetup.h"
+#include "engine/scale/SextantScaleMaker.h"
+#include "engine/surfaces/BoundsCanvas.h"
+#include "engine/surfaces/ScaledCanvas.h"
 
 #include <QLineF>
 

@@ -2,7 +2,7 @@
 #include "TraceFixture.h"
 
 #include "BitmapFont.h"
-#include "Rounding.h"
+#include "engine/scale/Rounding.h"
 
 #include <QFontDatabase>
 #include <QTemporaryDir>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TileLayout.h"
-#include "ExactScale.h"
+#include "engine/page/TileLayout.h"
 #include "FixedMetricsCanvas.h"
-#include "ScaleSetup.h"
-#include "SextantScaleMaker.h"
+#include "engine/page/ExactScale.h"
+#include "engine/scale/ScaleSetup.h"
+#include "engine/scale/SextantScaleMaker.h"
 
 #include <gtest/gtest.h>
 

@@ -8,8 +8,8 @@ program=$1 page=$2
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 [ -s "$page" ] || fail "no manual page at $page"
-# Asked in a terminal without a display, as help2man asks: the answer needs none.
-no_display=(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb)
+# Asked in a terminal without a display and in English, as help2man asks: the answer needs none.
+no_display=(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb LC_ALL=C)
 help=$("${no_display[@]}" "$program" --help) || fail "$program --help fails without a display"
 # The page as a reader sees it, in plain ASCII, so that hyphens are hyphens.
 text=$(groff -man -Tascii -P-cbou "$page" 2>/dev/null)

@@ -60,6 +60,11 @@ for program in graduator graduator-export; do
 done
 QT_QPA_PLATFORM=offscreen "$root/usr/bin/graduator-export" --format trace >/dev/null ||
     fail "the packaged exporter does not draw"
+# The translations travel inside the programs; Qt's own are recommended.
+said=$(LANGUAGE=de QT_QPA_PLATFORM=offscreen "$root/usr/bin/graduator-export" --div 0 2>&1 || true)
+grep -qF "ganze Zahl" <<<"$said" || fail "the packaged exporter does not answer in German: $said"
+grep -qE "(^|, )qt6-translations-l10n( |,|$)" <<<"$(dpkg-deb -f "$deb" Recommends)" ||
+    fail "the package does not recommend Qt's translations"
 
 desktop-file-validate "$root/usr/share/applications/$app_id.desktop" ||
     fail "desktop-file-validate rejects the desktop entry"

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PrintMeasure.h"
-#include "PrintScale.h"
 #include "PrintTestPrinter.h"
-#include "Printer.h"
+#include "print/PrintScale.h"
+#include "print/Printer.h"
 
-#include "PainterCanvas.h"
-#include "RecordingCanvas.h"
-#include "Rounding.h"
-#include "Settings.h"
-#include "SextantScaleMaker.h"
-#include "TemporaryFile.h"
+#include "engine/Settings.h"
+#include "engine/scale/Rounding.h"
+#include "engine/scale/SextantScaleMaker.h"
+#include "engine/surfaces/PainterCanvas.h"
+#include "engine/surfaces/RecordingCanvas.h"
+#include "print/TemporaryFile.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "Printer.h"
-#include "RecordingCanvas.h"
+#include "engine/surfaces/RecordingCanvas.h"
+#include "print/Printer.h"
 
 #include <QImage>
 #include <QTextStream>

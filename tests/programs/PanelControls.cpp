@@ -2,9 +2,9 @@
 // Prints where the window's panel controls are, as the program lays them out on this display:
 // one line "name left top width height" per named control, in pixels from the panel's top-left
 // corner. The random-input run reads its click targets from here.
-#include "GraduatorApplication.h"
-#include "PaintBox.h"
-#include "fGraduator.h"
+#include "ui/GraduatorApplication.h"
+#include "ui/PaintBox.h"
+#include "ui/fGraduator.h"
 
 #include <QFrame>
 #include <QTextStream>

@@ -4,11 +4,11 @@
 //   PrintSpoolerCheck print QUEUE
 //   PrintSpoolerCheck measure FILE.pdf THRESHOLD
 #include "PrintMeasure.h"
-#include "PrintScale.h"
-#include "Printer.h"
+#include "print/PrintScale.h"
+#include "print/Printer.h"
 
-#include "PainterCanvas.h"
-#include "SextantScaleMaker.h"
+#include "engine/scale/SextantScaleMaker.h"
+#include "engine/surfaces/PainterCanvas.h"
 
 #include <QGuiApplication>
 #include <QTextStream>

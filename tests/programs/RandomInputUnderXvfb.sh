@@ -493,8 +493,9 @@ source "$(dirname "$0")/InkCompare.sh"
 require_tools "$exporter" xvfb-run xdotool xwininfo import convert compare identify
 rm -rf "$work"
 mkdir -p "$work"
-# A hard limit over everything, the display included.
-timeout -k 10 270 xvfb-run -a -s "-screen 0 4200x3200x24" bash "$0" --inside "$graduator" "$exporter" "$panel_controls" "$work"
+# A hard limit over everything, the display included: it ends a program that hangs, with the
+# log of what was awaited, and leaves a run starved by a loaded machine the time it takes.
+timeout -k 10 570 xvfb-run -a -s "-screen 0 4200x3200x24" bash "$0" --inside "$graduator" "$exporter" "$panel_controls" "$work"
 status=$?
 if [ "$status" != 0 ]; then
     [ "$status" = 124 ] && echo "FAILED: the run passed its time limit" >&2

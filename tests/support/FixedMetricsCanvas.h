@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "NullCanvas.h"
+#include "engine/surfaces/NullCanvas.h"
 
 // A canvas that draws nothing and measures every text with fixed metrics, so that the geometry
 // of a drawing can be checked without depending on the fonts of the machine: a character is

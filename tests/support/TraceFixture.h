@@ -2,9 +2,9 @@
 #pragma once
 
 #include "FixedMetricsCanvas.h"
-#include "RecordingCanvas.h"
-#include "ScaleSetup.h"
-#include "SextantScaleMaker.h"
+#include "engine/scale/ScaleSetup.h"
+#include "engine/scale/SextantScaleMaker.h"
+#include "engine/surfaces/RecordingCanvas.h"
 
 #include <QRegularExpression>
 #include <QStringList>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "DxfDeviceWriter.h"
+#include "export/DxfDeviceWriter.h"
 
 #include <QBuffer>
 #include <QFile>

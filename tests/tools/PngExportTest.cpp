@@ -2,11 +2,11 @@
 // The exporter's PNG drawn and written in bands of rows: the file is the one of the image
 // drawn whole, whatever the bands; made to measure, to a level or two on antialiased edges.
 
-#include "PngExport.h"
-#include "ExactCanvas.h"
-#include "ExportDrawing.h"
-#include "ExportError.h"
-#include "PainterCanvas.h"
+#include "export/PngExport.h"
+#include "engine/surfaces/ExactCanvas.h"
+#include "engine/surfaces/PainterCanvas.h"
+#include "export/ExportDrawing.h"
+#include "export/ExportError.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -2,9 +2,9 @@
 // The PNG writer against Qt's own reader: every pixel decodes to the value it had, in the
 // narrowest form the image allows.
 
-#include "PngWriter.h"
-#include "PainterCanvas.h"
-#include "ScaleSetup.h"
+#include "export/PngWriter.h"
+#include "engine/scale/ScaleSetup.h"
+#include "engine/surfaces/PainterCanvas.h"
 
 #include <QBuffer>
 #include <QImage>

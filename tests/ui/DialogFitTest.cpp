@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "CalibrationDialog.h"
 #include "WindowTestSupport.h"
+#include "ui/CalibrationDialog.h"
 
 #include <QApplication>
 #include <QDoubleSpinBox>

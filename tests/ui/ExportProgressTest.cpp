@@ -2,7 +2,7 @@
 // The window's export of a long image: its progress shows, and Cancel stops it, leaving no
 // file behind and an existing one as it was.
 
-#include "ExportProgress.h"
+#include "ui/ExportProgress.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The failure handler lives in the application object, so these tests run under the program's
 // own application class rather than the shared test main's.
-#include "GraduatorApplication.h"
+#include "ui/GraduatorApplication.h"
 
 #include <gtest/gtest.h>
 

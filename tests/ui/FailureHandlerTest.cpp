@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "GraduatorApplication.h"
-#include "SextantScaleMaker.h"
+#include "engine/scale/SextantScaleMaker.h"
+#include "ui/GraduatorApplication.h"
 
 #include <QFileInfo>
 #include <QMessageBox>

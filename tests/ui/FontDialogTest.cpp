@@ -2,8 +2,8 @@
 #include "WindowTestSupport.h"
 
 #include "BitmapFont.h"
-#include "FontDialog.h"
-#include "PaintBox.h"
+#include "ui/FontDialog.h"
+#include "ui/PaintBox.h"
 
 #include <QApplication>
 #include <QCheckBox>

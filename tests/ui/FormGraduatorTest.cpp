@@ -2,12 +2,12 @@
 #include "WindowTestSupport.h"
 
 #include "BitmapFont.h"
-#include "PaintBox.h"
-#include "Printer.h"
-#include "RadioGroup.h"
-#include "Settings.h"
-#include "SpinEdit.h"
-#include "URLLabel.h"
+#include "engine/Settings.h"
+#include "print/Printer.h"
+#include "ui/PaintBox.h"
+#include "ui/RadioGroup.h"
+#include "ui/SpinEdit.h"
+#include "ui/URLLabel.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "HelpMenu.h"
-#include "GuideWindow.h"
-#include "Settings.h"
+#include "ui/HelpMenu.h"
 #include "WindowTestSupport.h"
+#include "engine/Settings.h"
+#include "ui/GuideWindow.h"
 
 #include <QAction>
 #include <QApplication>

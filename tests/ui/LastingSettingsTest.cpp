@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "LastingSettings.h"
-#include "CalibrationDialog.h"
-#include "Printer.h"
+#include "ui/LastingSettings.h"
 #include "WindowTestSupport.h"
+#include "print/Printer.h"
+#include "ui/CalibrationDialog.h"
 
 #include <QAction>
 #include <QCheckBox>

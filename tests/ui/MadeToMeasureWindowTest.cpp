@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PageViewInput.h"
 #include "WindowTestSupport.h"
+#include "ui/PageViewInput.h"
 
-#include "ExportDialog.h"
+#include "ui/ExportDialog.h"
 
-#include "PaintBox.h"
 #include "PrintMeasure.h"
-#include "Printer.h"
-#include "RadioGroup.h"
-#include "RadiusDialog.h"
+#include "print/Printer.h"
+#include "ui/PaintBox.h"
+#include "ui/RadioGroup.h"
+#include "ui/RadiusDialog.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window on a system without fonts. fontconfig reads its set-up once per process, so this
 // suite has its own main that points it at an empty font folder before Qt starts.
-#include "FontDialog.h"
-#include "fGraduator.h"
+#include "ui/FontDialog.h"
+#include "ui/fGraduator.h"
 
 #include <QApplication>
 #include <QDir>

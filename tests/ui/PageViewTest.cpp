@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PageView.h"
+#include "ui/PageView.h"
 
 #include <QRectF>
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PrinterDialogs.h"
-#include "PrintScale.h"
-#include "Printer.h"
+#include "ui/PrinterDialogs.h"
+#include "print/PrintScale.h"
+#include "print/Printer.h"
 
-#include "PainterCanvas.h"
-#include "SextantScaleMaker.h"
+#include "engine/scale/SextantScaleMaker.h"
+#include "engine/surfaces/PainterCanvas.h"
 
 #include <QApplication>
 #include <QDialog>

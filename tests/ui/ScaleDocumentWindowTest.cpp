@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WindowTestSupport.h"
 
-#include "MadeToMeasureDialog.h"
-#include "OutputFile.h"
-#include "RadioGroup.h"
-#include "ScaleFile.h"
-#include "ScaleFileOutput.h"
-#include "SpinEdit.h"
-#include "WindowCommandLine.h"
+#include "engine/scale/ScaleFile.h"
+#include "print/OutputFile.h"
+#include "print/ScaleFileOutput.h"
+#include "ui/MadeToMeasureDialog.h"
+#include "ui/RadioGroup.h"
+#include "ui/SpinEdit.h"
+#include "ui/WindowCommandLine.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "URLLabel.h"
+#include "ui/URLLabel.h"
 
 #include <QDesktopServices>
 #include <QEnterEvent>

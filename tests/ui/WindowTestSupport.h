@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "RecordingCanvas.h"
-#include "fGraduator.h"
+#include "engine/surfaces/RecordingCanvas.h"
+#include "ui/fGraduator.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -4,7 +4,7 @@
 // which runs a seeded sample of the same kind of settings.
 
 #include "FixedMetricsCanvas.h"
-#include "SextantScaleMaker.h"
+#include "engine/scale/SextantScaleMaker.h"
 
 #include <QRegularExpression>
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ExactFuzzCase.h"
 
-#include "ExactScale.h"
-#include "NullCanvas.h"
-#include "ScaleSetup.h"
+#include "engine/page/ExactScale.h"
+#include "engine/scale/ScaleSetup.h"
+#include "engine/surfaces/NullCanvas.h"
 
 #include <QRegularExpression>
 

@@ -1,0 +1,120 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "export/PdfExport.h"
+
+#include "engine/page/ExactScale.h"
+#include "engine/scale/Legibility.h"
+#include "engine/scale/SextantScaleMaker.h"
+#include "export/ExportDrawing.h"
+#include "export/ExportError.h"
+#include "print/PdfFilePrinter.h"
+#include "print/PdfViewerPreferences.h"
+#include "print/PrintScale.h"
+#include "print/Printer.h"
+
+#include <QCoreApplication>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QTextStream>
+
+namespace {
+
+// The print command's orientation choice: 0 portrait, 1 landscape.
+int OrientationChoice(const TExportOptions& options) {
+    return options.Description.Orientation == QPageLayout::Landscape ? 1 : 0;
+}
+
+// The file is written as every format is written: checked, and in one step. No QPrinter: its
+// constructor asks the print server for a default printer.
+void SetUpPdfPrinter(TPdfFilePrinter& printer, const TExportOptions& options) {
+    QPdfWriter& writer = printer.Writer();
+    writer.setResolution(options.Dpi());
+    // The print command turns the page to the chosen orientation.
+    writer.setPageLayout(QPageLayout(QPageSize(options.Description.Paper), QPageLayout::Portrait,
+                                     ExportPageMargins(), QPageLayout::Point));
+    printer.SetPdfFinisher([](const QString& pdf) {
+        try {
+            AskForActualSizePrinting(pdf);
+        } catch (const EPrinterError& error) {
+            throw EExportError(QString::fromUtf8(error.what()));
+        }
+    });
+}
+
+EExportError PdfPrinterFailure(const TExportOptions& options, const EPrinterError& error) {
+    // The printer's own message speaks of the window's buttons.
+    return EExportError(
+        QCoreApplication::translate("Exporter", "Cannot write %1: the PDF printer failed (%2)")
+            .arg(options.Output, QString::fromUtf8(error.what()).replace("\r\n", " ")));
+}
+
+// What the printer's dots do to the readings, told without stopping.
+void WarnOfLegibility(TSextantScaleMaker& maker, const TExportOptions& options,
+                      const TPrinter& printer) {
+    std::optional<QString> warning;
+    if (options.Exact()) {
+        const int dpi = options.Description.Dpi.value_or(TExportOptions::ExactPrinterDpi);
+        // Laid out as it was printed.
+        TExactSettings printed = options.Description.Exact;
+        printed.DrumMayTakeItsOwnPage = true;
+        const TExactScale scale(maker, printed, printer.PageFrame());
+        warning = TLegibility::ExactWarning(scale, options.Description.Scale.MirrorSextant, dpi,
+                                            options.Description.Exact.LineWidthMm);
+        if (const auto ruler = scale.CheckRulerWarning())
+            QTextStream(stderr) << QCoreApplication::translate("Exporter",
+                                                               "graduator-export: warning: %1")
+                                       .arg(*ruler)
+                                << '\n';
+    } else {
+        warning = TLegibility::ClassicWarning(options.Description.Scale, printer.PageWidth(),
+                                              printer.PageHeight(), printer.VerticalResolution());
+    }
+    if (warning)
+        QTextStream(stderr) << QCoreApplication::translate("Exporter",
+                                                           "graduator-export: warning: %1")
+                                   .arg(*warning)
+                            << '\n';
+}
+
+} // namespace
+
+void ExportPdf(const TExportOptions& options) {
+    TPdfFilePrinter printer(options.Output);
+    SetUpPdfPrinter(printer, options);
+    TSextantScaleMaker maker;
+    SetExportFont(maker, options);
+    try {
+        // No preview to point the maker back at.
+        if (options.Exact()) {
+            const TExactPrint printed =
+                PrintExactScale(maker, options.Description.Scale, options.Description.Exact,
+                                OrientationChoice(options), printer, nullptr);
+            NoteTiling(options, printed.Tiles);
+            if (printed.DrumOnItsOwnPage)
+                QTextStream(stderr)
+                    << QStringLiteral("graduator-export: ")
+                    << QCoreApplication::translate("Exporter",
+                                                   "the drum has no room beside the arc and "
+                                                   "takes a page of its own, page %1")
+                           .arg(printed.Tiles.Pages() + 1)
+                    << '\n';
+        } else
+            PrintScale(maker, options.Description.Scale, OrientationChoice(options), printer,
+                       nullptr);
+    } catch (const EPrinterError& error) {
+        throw PdfPrinterFailure(options, error);
+    }
+    WarnOfLegibility(maker, options, printer);
+}
+
+void ExportCalibrationPage(const TExportOptions& options) {
+    // Without a face the page would print its bars but none of its numbers or instructions.
+    RequireInstalledFonts(TFont());
+    TPdfFilePrinter printer(options.Output);
+    SetUpPdfPrinter(printer, options);
+    try {
+        PrintCalibrationPage(printer, OrientationChoice(options));
+    } catch (const EPrinterError& error) {
+        throw PdfPrinterFailure(options, error);
+    }
+}
