@@ -19,11 +19,6 @@
 
 namespace {
 
-// The print command's orientation choice: 0 portrait, 1 landscape.
-int OrientationChoice(const TExportOptions& options) {
-    return options.Description.Orientation == QPageLayout::Landscape ? 1 : 0;
-}
-
 // The file is written as every format is written: checked, and in one step. No QPrinter: its
 // constructor asks the print server for a default printer.
 void SetUpPdfPrinter(TPdfFilePrinter& printer, const TExportOptions& options) {
@@ -88,7 +83,7 @@ void ExportPdf(const TExportOptions& options) {
         if (options.Exact()) {
             const TExactPrint printed =
                 PrintExactScale(maker, options.Description.Scale, options.Description.Exact,
-                                OrientationChoice(options), printer, nullptr);
+                                options.Description.Orientation, printer, nullptr);
             NoteTiling(options, printed.Tiles);
             if (printed.DrumOnItsOwnPage)
                 QTextStream(stderr)
@@ -99,7 +94,7 @@ void ExportPdf(const TExportOptions& options) {
                            .arg(printed.Tiles.Pages() + 1)
                     << '\n';
         } else
-            PrintScale(maker, options.Description.Scale, OrientationChoice(options), printer,
+            PrintScale(maker, options.Description.Scale, options.Description.Orientation, printer,
                        nullptr);
     } catch (const EPrinterError& error) {
         throw PdfPrinterFailure(options, error);
@@ -113,7 +108,7 @@ void ExportCalibrationPage(const TExportOptions& options) {
     TPdfFilePrinter printer(options.Output);
     SetUpPdfPrinter(printer, options);
     try {
-        PrintCalibrationPage(printer, OrientationChoice(options));
+        PrintCalibrationPage(printer, options.Description.Orientation);
     } catch (const EPrinterError& error) {
         throw PdfPrinterFailure(options, error);
     }

@@ -11,13 +11,6 @@
 
 namespace {
 
-void ApplyOrientationChoice(TPrinter& printer, int orientationIndex) {
-    if (orientationIndex == 0)
-        printer.SetOrientation(TPrinterOrientation::Portrait);
-    else if (orientationIndex == 1)
-        printer.SetOrientation(TPrinterOrientation::Landscape);
-}
-
 // The drawing assumes square device pixels.
 void CheckSquarePixels(const TPrinter& printer) {
     if (printer.HorizontalResolution() != printer.VerticalResolution())
@@ -63,9 +56,9 @@ void DrawTiles(const TExactScale& scale, TPrinter& printer) {
 
 } // namespace
 
-void PrintScale(TSextantScaleMaker& maker, const TScaleOptions& options, int orientationIndex,
-                TPrinter& printer, TCanvas* previewCanvas) {
-    ApplyOrientationChoice(printer, orientationIndex);
+void PrintScale(TSextantScaleMaker& maker, const TScaleOptions& options,
+                QPageLayout::Orientation orientation, TPrinter& printer, TCanvas* previewCanvas) {
+    printer.SetOrientation(orientation);
     printer.BeginDoc();
     try {
         DrawPage(maker, options, printer);
@@ -77,9 +70,9 @@ void PrintScale(TSextantScaleMaker& maker, const TScaleOptions& options, int ori
 }
 
 TExactPrint PrintExactScale(TSextantScaleMaker& maker, const TScaleOptions& options,
-                            const TExactSettings& settings, int orientationIndex, TPrinter& printer,
-                            TCanvas* previewCanvas) {
-    ApplyOrientationChoice(printer, orientationIndex);
+                            const TExactSettings& settings, QPageLayout::Orientation orientation,
+                            TPrinter& printer, TCanvas* previewCanvas) {
+    printer.SetOrientation(orientation);
     ApplyScaleOptions(maker, options);
     TExactSettings printed = settings;
     printed.DrumMayTakeItsOwnPage = true;
@@ -99,8 +92,8 @@ TExactPrint PrintExactScale(TSextantScaleMaker& maker, const TScaleOptions& opti
     return {scale.Tiles(), scale.DrumOnItsOwnPage()};
 }
 
-TCalibrationPage PrintCalibrationPage(TPrinter& printer, int orientationIndex) {
-    ApplyOrientationChoice(printer, orientationIndex);
+TCalibrationPage PrintCalibrationPage(TPrinter& printer, QPageLayout::Orientation orientation) {
+    printer.SetOrientation(orientation);
     const TCalibrationPage page(printer.PageFrame());
     printer.BeginDoc();
     try {

@@ -19,7 +19,7 @@ std::string Translated(const char* message) {
 
 TPrinter::~TPrinter() = default;
 
-void TPrinter::SetOrientation(TPrinterOrientation orientation) {
+void TPrinter::SetOrientation(QPageLayout::Orientation orientation) {
     if (FPrinting)
         throw EPrinterError(PrintingInProgressMessage);
     SetDeviceOrientation(orientation);
@@ -146,16 +146,12 @@ TSystemPrinter::~TSystemPrinter() {
     AbandonDoc();
 }
 
-TPrinterOrientation TSystemPrinter::DeviceOrientation() const {
-    return FPrinter->pageLayout().orientation() == QPageLayout::Landscape
-               ? TPrinterOrientation::Landscape
-               : TPrinterOrientation::Portrait;
+QPageLayout::Orientation TSystemPrinter::DeviceOrientation() const {
+    return FPrinter->pageLayout().orientation();
 }
 
-void TSystemPrinter::SetDeviceOrientation(TPrinterOrientation orientation) {
-    FPrinter->setPageOrientation(orientation == TPrinterOrientation::Landscape
-                                     ? QPageLayout::Landscape
-                                     : QPageLayout::Portrait);
+void TSystemPrinter::SetDeviceOrientation(QPageLayout::Orientation orientation) {
+    FPrinter->setPageOrientation(orientation);
 }
 
 bool TSystemPrinter::CanPrint() const {

@@ -224,7 +224,7 @@ void TFormGraduator::ShowScale() {
         CBPaintVernier->setChecked(scale.Scale.PaintVernier);
         EdDivGrau->setValue(scale.Scale.DivPerDegree);
         CB_CDSextant->setChecked(scale.Scale.CDSextant);
-        RGPrintOrientation->SetItemIndex(scale.Orientation == QPageLayout::Landscape ? 1 : 0);
+        ShowOrientation(scale.Orientation);
     }
     const QSignalBlocker classic(ActionClassic), exact(ActionMadeToMeasure),
         ruler(ActionCheckRuler);

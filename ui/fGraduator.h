@@ -249,8 +249,9 @@ private:
     // Every control of the panel, as one change of the scale.
     void TakePanel();
     void RGPrintOrientationClick();
-    // 0 portrait, 1 landscape, as the print commands take it.
-    int OrientationIndex() const;
+    // The orientation the panel's radio group shows, and showing one there.
+    QPageLayout::Orientation PanelOrientation() const;
+    void ShowOrientation(QPageLayout::Orientation orientation);
     // Throws EScaleError with the first reason the made-to-measure drawing refuses the scale.
     static void RefuseWhatCannotBeDrawn(const TScaleDescription& scale);
     QString AskForFile(bool save, const QString& start);

@@ -59,7 +59,7 @@ std::optional<TCalibrationPage> TFormGraduator::PrintCalibrationPageOnPrinter() 
     TurnPrinterAsTheScale();
     QPrinter& printer = Printer_->QtPrinter();
     if (printer.outputFormat() != QPrinter::PdfFormat)
-        return PrintCalibrationPage(*Printer_, OrientationIndex());
+        return PrintCalibrationPage(*Printer_, Scale().Orientation);
     const QString scaleFile = printer.outputFileName();
     const QDir folder =
         scaleFile.isEmpty() ? QDir(Lasting_->LastFolder()) : QFileInfo(scaleFile).dir();
@@ -70,7 +70,7 @@ std::optional<TCalibrationPage> TFormGraduator::PrintCalibrationPageOnPrinter() 
         return std::nullopt;
     printer.setOutputFileName(path);
     const auto restore = qScopeGuard([&] { printer.setOutputFileName(scaleFile); });
-    return PrintCalibrationPage(*Printer_, OrientationIndex());
+    return PrintCalibrationPage(*Printer_, Scale().Orientation);
 }
 
 void TFormGraduator::SetCalibrationFileChooser(TCalibrationFileChooser chooser) {
@@ -142,11 +142,11 @@ void TFormGraduator::BPrintClick() {
 
 void TFormGraduator::PrintOn(TPrinter& printer) {
     if (Scale().MadeToMeasure()) {
-        PrintExactScale(*ScaleMaker, Options(), PrintedExactSettings(), OrientationIndex(), printer,
-                        &PreviewSurface());
+        PrintExactScale(*ScaleMaker, Options(), PrintedExactSettings(), Scale().Orientation,
+                        printer, &PreviewSurface());
         return;
     }
-    PrintScale(*ScaleMaker, Options(), OrientationIndex(), printer, &PreviewSurface());
+    PrintScale(*ScaleMaker, Options(), Scale().Orientation, printer, &PreviewSurface());
 }
 
 std::unique_ptr<QPrintPreviewDialog> TFormGraduator::CreatePrintPreview() {
@@ -184,9 +184,7 @@ void TFormGraduator::TurnPrinterAsTheScale() {
     QPrinter& printer = Printer_->QtPrinter();
     if (printer.pageLayout().pageSize().id() != Scale().Paper)
         printer.setPageSize(QPageSize(Scale().Paper));
-    Printer_->SetOrientation(Scale().Orientation == QPageLayout::Landscape
-                                 ? TPrinterOrientation::Landscape
-                                 : TPrinterOrientation::Portrait);
+    Printer_->SetOrientation(Scale().Orientation);
 }
 
 void TFormGraduator::FollowPrinterPage() {

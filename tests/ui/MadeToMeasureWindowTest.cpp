@@ -292,7 +292,7 @@ TEST_F(MadeToMeasureWindowTest, PrintOrientationTurnsThePageInMadeToMeasureOnly)
     PaintOnce();
     ASSERT_NE(form.PagePreview().Layout(), nullptr);
     EXPECT_EQ(form.PagePreview().Layout()->Page().Paper, subject.Page.Paper);
-    EXPECT_EQ(form.Printer().Orientation(), TPrinterOrientation::Portrait)
+    EXPECT_EQ(form.Printer().Orientation(), QPageLayout::Portrait)
         << "the preview turned the printer itself";
 }
 
