@@ -112,11 +112,8 @@ TExportOptions TFormGraduator::ExportOptionsFor(const TExportChoice& choice) con
         scale.Exact.TextMode = choice.TextMode;
     if (TakesHairline(choice.Format, madeToMeasure) && choice.Hairline)
         scale.Exact.LineWidthMm = TExactSettings::HairlineWidthMm;
-    if (choice.Format != TExportFormat::Pdf && !options.Exact())
-        scale.Dpi = qRound(ScreenPixelsPerInch_);
-    // The classic image is the preview as it stands.
-    scale.Image.Width = PaintBox1->width();
-    scale.Image.Height = PaintBox1->height();
+    // The classic image is the scale's own, its size and resolution, whatever the window's
+    // size: what the exporter writes for the same scale.
     return options;
 }
 

@@ -44,6 +44,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -147,8 +148,42 @@ TEST_F(MadeToMeasureWindowTest, ExportWritesEachFormatOfTheCurrentOptions) {
     EXPECT_TRUE(exactSvg.contains("width=\"210mm\"")) << "the printer's A4 page";
     EXPECT_TRUE(exactSvg.contains("stroke-width=\"0.001\"")) << "the hairline was not taken";
     EXPECT_TRUE(exactSvg.contains("<polyline")) << "labels in single strokes";
-    EXPECT_EQ(QImage(dir.filePath("classic.png")).size(), form.PaintBox1->size())
-        << "the classic image is the preview";
+}
+
+// The exporter's output for a saved scale file.
+QByteArray Exported(const QString& scaleFile, const QString& format, const QString& path) {
+    QProcess exporter;
+    exporter.start(QStringLiteral(GRADUATOR_EXPORTER),
+                   {"--scale", scaleFile, "--format", format, "-o", path});
+    if (!exporter.waitForFinished(60000) || exporter.exitCode() != 0)
+        return QByteArray("the exporter failed: ") + exporter.readAllStandardError();
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The classic image Export… writes is the scale's own, of its size and resolution, whatever the
+// window's size: the very file the exporter writes for the same scale.
+TEST_F(MadeToMeasureWindowTest, ClassicExportIsTheScalesImageAsTheExporterWritesIt) {
+    form.resize(900, 1000);
+    Settle();
+    ASSERT_NE(form.PaintBox1->size(),
+              QSize(TClassicImage::DefaultWidth, TClassicImage::DefaultHeight));
+    const QString saved = dir.filePath("classic.graduator");
+    form.SetSaveFileChooser([&](const QString&) { return saved; });
+    ASSERT_TRUE(form.SaveAsClick());
+    for (const auto& [format, suffix] :
+         {std::pair(TExportFormat::Png, "png"), std::pair(TExportFormat::Svg, "svg")}) {
+        SCOPED_TRACE(suffix);
+        const QString path = dir.filePath(QStringLiteral("window.") + suffix);
+        form.SetExportChooser([&] { return TExportChoice{path, format}; });
+        form.ActionExport->trigger();
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(file.readAll() ==
+                    Exported(saved, suffix, dir.filePath(QStringLiteral("exporter.") + suffix)));
+    }
+    EXPECT_EQ(QImage(dir.filePath("window.png")).size(),
+              QSize(TClassicImage::DefaultWidth, TClassicImage::DefaultHeight));
 }
 
 // The classic image is written in grey when the ink allows it; a coloured font keeps its colour.
