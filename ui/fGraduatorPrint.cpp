@@ -29,6 +29,8 @@ QPageLayout TFormGraduator::PrintedPageLayout() const {
 TExactSettings TFormGraduator::PrintedExactSettings() const {
     TExactSettings settings = Scale().Exact;
     settings.Correction = Lasting_->Calibration(PrinterName());
+    // A printed drum with no room beside the arc takes a page of its own.
+    settings.DrumMayTakeItsOwnPage = true;
     return settings;
 }
 
@@ -129,12 +131,16 @@ void TFormGraduator::ExportClick() {
 }
 
 void TFormGraduator::BPrintClick() {
-    ShowLegibility();
+    LegibilityAsked_ = true;
+    ShowLinesUnderPanel();
     // A print that fails says why in its own box; the line speaks only of what was printed.
-    auto hideWarning = qScopeGuard([this] { LLegibility->hide(); });
+    auto forget = qScopeGuard([this] {
+        LegibilityAsked_ = false;
+        ShowLinesUnderPanel();
+    });
     TurnPrinterAsTheScale();
     PrintOn(*Printer_);
-    hideWarning.dismiss();
+    forget.dismiss();
 }
 
 void TFormGraduator::PrintOn(TPrinter& printer) {

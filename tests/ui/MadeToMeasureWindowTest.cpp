@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WindowTestSupport.h"
+#include "engine/page/CheckRuler.h"
 #include "ui/PageViewInput.h"
 
 #include "ui/ExportDialog.h"
@@ -658,6 +659,57 @@ TEST_F(MadeToMeasureWindowTest, ArcSpanDialogSetsTheMadeToMeasureArc) {
     PaintOnce();
     ASSERT_NE(form.PagePreview().Layout(), nullptr);
     EXPECT_EQ(form.PagePreview().Layout()->Design().ArcDeg, 72) << "the preview draws the span";
+}
+
+// Made to measure, the line under the panel says at once, before any print, when the check
+// ruler asked for finds no room on the page, and goes as soon as it has room or is not asked.
+TEST_F(MadeToMeasureWindowTest, ACheckRulerWithoutRoomIsToldUnderThePanelAsTheScaleChanges) {
+    TScaleDescription scale = form.Scale();
+    scale.Geometry = TGeometry::MadeToMeasure;
+    scale.Paper = QPageSize::A7;
+    scale.Orientation = QPageLayout::Landscape;
+    struct TCase {
+        QPageSize::PageSizeId Paper;
+        bool CheckRuler;
+        bool Told;
+    };
+    const TCase cases[] = {
+        {QPageSize::A7, true, true},
+        {QPageSize::A4, true, false},
+        {QPageSize::A7, true, true},
+        {QPageSize::A7, false, false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(QPageSize(c.Paper).name().toStdString() + (c.CheckRuler ? " ruler" : ""));
+        scale.Paper = c.Paper;
+        scale.Exact.CheckRuler = c.CheckRuler;
+        form.SetScale(scale);
+        EXPECT_EQ(form.LLegibility->isVisible(), c.Told);
+        EXPECT_EQ(form.LLegibility->text(), c.Told ? TCheckRuler::NoRoomWarning() : QString());
+    }
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// Once a print has told what the printer's dots do to the readings, the line follows the
+// scale instead of naming the figures of the scale printed.
+TEST_F(MadeToMeasureWindowTest, TheLegibilityLineFollowsTheScaleOnceShown) {
+    form.Printer().QtPrinter().setResolution(600);
+    form.SetMadeToMeasure(true);
+    TExactSettings settings;
+    settings.RadiusMm = 80;
+    form.SetExactSettings(settings);
+    form.BPrint->click();
+    ASSERT_TRUE(form.LLegibility->isVisible());
+    EXPECT_TRUE(form.LLegibility->text().contains("the 100 µm line width"))
+        << form.LLegibility->text().toStdString();
+    settings.LineWidthMm = 0.2;
+    form.SetExactSettings(settings);
+    EXPECT_TRUE(form.LLegibility->text().contains("the 200 µm line width"))
+        << form.LLegibility->text().toStdString();
+    settings.RadiusMm = 800;
+    settings.LineWidthMm = 0.05;
+    form.SetExactSettings(settings);
+    EXPECT_FALSE(form.LLegibility->isVisible()) << form.LLegibility->text().toStdString();
 }
 
 // Before it prints, the window says under the panel, without a modal box, what the printer's
