@@ -5,6 +5,8 @@
 
 #include <QImage>
 #include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QSizeF>
 
 class TCanvas;
@@ -52,8 +54,12 @@ QImage ExportImage(const TExportOptions& options, QSize size,
 // The requested resolution in the image's unit.
 int ExportDotsPerMeter(const TExportOptions& options);
 
-// The page a made-to-measure scale is drawn on: the paper in the chosen orientation with the
-// margins of the exported PDF page, so that every format puts the drawing where the PDF has it.
+// The page of every file: the paper in the orientation with the margins of the exported PDF
+// page, so that every format puts the drawing where the PDF has it, and so does the window's
+// Print to File.
+QPageLayout ExportPageLayout(QPageSize::PageSizeId paper, QPageLayout::Orientation orientation);
+// The page a made-to-measure scale is drawn on in a file: the options' paper and orientation on
+// the page above.
 TPageFrame ExportPageFrame(const TExportOptions& options);
 // The margins of the exported PDF page.
 QMarginsF ExportPageMargins();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/fGraduator.h"
 
+#include "export/ExportDrawing.h"
 #include "print/PreviewPrinter.h"
 #include "print/PrintScale.h"
 #include "ui/CalibrationDialog.h"
@@ -14,13 +15,19 @@
 #include <QLabel>
 #include <QPageLayout>
 #include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QtMath>
 
 #include <algorithm>
 #include <utility>
 
+// A PDF file is a file like those Export… and the exporter write, on the same page, so that the
+// three lay a scale out alike; a printer prints on all it can, its least margins.
 QPageLayout TFormGraduator::PrintedPageLayout() const {
-    QPageLayout layout = Printer_->QtPrinter().pageLayout();
+    const QPrinter& printer = Printer_->QtPrinter();
+    if (printer.outputFormat() == QPrinter::PdfFormat)
+        return ExportPageLayout(Scale().Paper, Scale().Orientation);
+    QPageLayout layout = printer.pageLayout();
     layout.setPageSize(QPageSize(Scale().Paper), layout.minimumMargins());
     layout.setOrientation(Scale().Orientation);
     return layout;
@@ -180,13 +187,14 @@ void TFormGraduator::PrintPreviewClick() {
         std::rethrow_exception(std::exchange(PreviewFailure_, nullptr));
 }
 
-// The printer prints the scale's paper in the scale's orientation, and the dialogs open on
-// them; what the dialogs choose comes back to the scale, so that the panel's orientation is
-// the one there is.
+// The printer prints the scale's paper in the scale's orientation on the page the preview
+// shows, and the dialogs open on them; what the dialogs choose comes back to the scale, so that
+// the panel's orientation is the one there is.
 void TFormGraduator::TurnPrinterAsTheScale() {
     QPrinter& printer = Printer_->QtPrinter();
-    if (printer.pageLayout().pageSize().id() != Scale().Paper)
-        printer.setPageSize(QPageSize(Scale().Paper));
+    const QPageLayout printed = PrintedPageLayout();
+    if (!printer.pageLayout().isEquivalentTo(printed))
+        printer.setPageLayout(printed);
     Printer_->SetOrientation(Scale().Orientation);
 }
 

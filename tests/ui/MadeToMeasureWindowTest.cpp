@@ -547,6 +547,48 @@ TEST_F(MadeToMeasureWindowTest, PrintScalePrintsThePaperAtTrueSize) {
     EXPECT_NEAR(ink.center().y() * mmPerDot, drawing.center().y(), 1);
 }
 
+// Fitted to the page, Export… writes the page that Print to File prints, at the radius the
+// preview shows: one page for all three, whatever margins the printer's own page asks for.
+TEST_F(MadeToMeasureWindowTest, ExportFitToPageGivesThePrintsRadius) {
+    QPrinter& printer = form.Printer().QtPrinter();
+    form.SetMadeToMeasure(true);
+    TExactSettings settings;
+    settings.CheckRuler = false; // the scale's ink alone
+    form.SetExactSettings(settings);
+    for (const double margin : {0.0, 25.0}) {
+        SCOPED_TRACE(margin);
+        printer.setPageMargins(QMarginsF(margin, margin, margin, margin), QPageLayout::Millimeter);
+        PaintOnce();
+        ASSERT_NE(form.PagePreview().Layout(), nullptr);
+        const double shown = form.PagePreview().Layout()->Radius();
+        const double width = form.PagePreview().Layout()->Bounds().width();
+
+        const QString printed = dir.filePath(QStringLiteral("printed.pdf"));
+        printer.setOutputFileName(printed);
+        form.BPrintClick();
+        const QString exported = dir.filePath(QStringLiteral("exported.pdf"));
+        form.SetExportChooser([&] { return TExportChoice{exported, TExportFormat::Pdf}; });
+        form.ActionExport->trigger();
+
+        constexpr int dpi = 100;
+        QString error;
+        const QImage print = RasterisePdf(printed, dpi, &error);
+        const QImage file = RasterisePdf(exported, dpi, &error);
+        ASSERT_FALSE(print.isNull() || file.isNull()) << error.toStdString();
+        ASSERT_EQ(print.size(), file.size());
+        int differing = 0;
+        for (int y = 0; y < print.height(); ++y)
+            for (int x = 0; x < print.width(); ++x)
+                differing += qGray(print.pixel(x, y)) / 128 != qGray(file.pixel(x, y)) / 128;
+        EXPECT_EQ(differing, 0) << "Export… and Print to File lay the scale out alike";
+        const QRect ink = InkBounds(print, 160);
+        PaintOnce();
+        EXPECT_EQ(form.PagePreview().Layout()->Radius(), shown) << "the preview did not move";
+        EXPECT_NEAR(ink.width() * MillimetresPerInch / dpi, width, 1.5)
+            << "the print is the preview's radius";
+    }
+}
+
 TEST_F(MadeToMeasureWindowTest, PrintOfAScaleThatDoesNotFitFailsBeforeAnyPage) {
     const QString path = form.Printer().QtPrinter().outputFileName();
     form.SetMadeToMeasure(true);
