@@ -21,8 +21,7 @@ public:
 
     // The whole drawing in the millimetres of the sheet.
     void Draw(TCanvas& canvas) const { Scale_->Draw(canvas); }
-    // The paper itself, unless the drawing takes several pages, as the corrected drawing lands
-    // on it.
+    // The page itself, unless the drawing takes several, as printed (corrected).
     TPageFrame Sheet() const { return Scale_->PrintedSheet(); }
     const TTileLayout& Tiles() const { return Scale_->Tiles(); }
 

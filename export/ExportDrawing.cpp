@@ -149,8 +149,11 @@ QMarginsF ExportPageMargins() {
     return QMarginsF(10, 10, 10, 10);
 }
 
+QPageLayout ExportPageLayout(QPageSize::PageSizeId paper, QPageLayout::Orientation orientation) {
+    return QPageLayout(QPageSize(paper), orientation, ExportPageMargins(), QPageLayout::Point);
+}
+
 TPageFrame ExportPageFrame(const TExportOptions& options) {
-    const QPageLayout layout(QPageSize(options.Description.Paper), options.Description.Orientation,
-                             ExportPageMargins(), QPageLayout::Point);
-    return PageFrameOf(layout);
+    return PageFrameOf(
+        ExportPageLayout(options.Description.Paper, options.Description.Orientation));
 }

@@ -5,6 +5,8 @@
 
 #include <QImage>
 #include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QSizeF>
 
 class TCanvas;
@@ -40,9 +42,10 @@ class TTileLayout;
 // standard error); returns that sheet. Throws EScaleError with the engine's message.
 TPageFrame DrawExactExportScale(const TExportOptions& options, TCanvas& canvas);
 
-// Says on standard error how many pages a tiled scale takes, and for a file of one sheet the size
-// of that sheet; nothing for a single page.
-void NoteTiling(const TExportOptions& options, const TTileLayout& tiles, const QSizeF& sheet = {});
+// Says on standard error how many pages a tiled scale takes, and for a file of one sheet the
+// size of the sheet it holds; nothing for a single page.
+void NoteTiling(const TExportOptions& options, const TTileLayout& tiles,
+                const QSizeF& sheet = QSizeF());
 
 // A white image of the given size that carries the requested resolution, so that fonts get
 // their true size on it. Throws EExportError when it cannot be allocated.
@@ -51,8 +54,12 @@ QImage ExportImage(const TExportOptions& options, QSize size,
 // The requested resolution in the image's unit.
 int ExportDotsPerMeter(const TExportOptions& options);
 
-// The page a made-to-measure scale is drawn on: the paper in the chosen orientation with the
-// margins of the exported PDF page, so that every format puts the drawing where the PDF has it.
+// The page of every file: the paper in the orientation with the margins of the exported PDF
+// page, so that every format puts the drawing where the PDF has it, and so does the window's
+// Print to File.
+QPageLayout ExportPageLayout(QPageSize::PageSizeId paper, QPageLayout::Orientation orientation);
+// The page a made-to-measure scale is drawn on in a file: the options' paper and orientation on
+// the page above.
 TPageFrame ExportPageFrame(const TExportOptions& options);
 // The margins of the exported PDF page.
 QMarginsF ExportPageMargins();

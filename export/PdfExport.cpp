@@ -18,11 +18,6 @@
 
 namespace {
 
-// The print command's orientation choice: 0 portrait, 1 landscape.
-int OrientationChoice(const TExportOptions& options) {
-    return options.Description.Orientation == QPageLayout::Landscape ? 1 : 0;
-}
-
 // The file is written as every format is written: checked, and in one step. No QPrinter: its
 // constructor asks the print server for a default printer.
 void SetUpPdfPrinter(TPdfFilePrinter& printer, const TExportOptions& options) {
@@ -78,7 +73,7 @@ void ExportPdf(const TExportOptions& options) {
         // No preview to point the maker back at.
         if (options.Exact()) {
             printed.emplace(PrintExactScale(maker, options.Description.Scale,
-                                            options.Description.Exact, OrientationChoice(options),
+                                            options.Description.Exact, options.Description.Orientation,
                                             printer, nullptr));
             NoteTiling(options, printed->Tiles);
             if (printed->DrumOnItsOwnPage)
@@ -90,7 +85,7 @@ void ExportPdf(const TExportOptions& options) {
                 options.Report->Pages =
                     printed->Tiles.Pages() + (printed->DrumOnItsOwnPage ? 1 : 0);
         } else
-            PrintScale(maker, options.Description.Scale, OrientationChoice(options), printer,
+            PrintScale(maker, options.Description.Scale, options.Description.Orientation, printer,
                        nullptr);
     } catch (const EPrinterError& error) {
         throw PdfPrinterFailure(options, error);
@@ -104,7 +99,7 @@ void ExportCalibrationPage(const TExportOptions& options) {
     TPdfFilePrinter printer(options.Output);
     SetUpPdfPrinter(printer, options);
     try {
-        PrintCalibrationPage(printer, OrientationChoice(options));
+        PrintCalibrationPage(printer, options.Description.Orientation);
     } catch (const EPrinterError& error) {
         throw PdfPrinterFailure(options, error);
     }

@@ -43,11 +43,15 @@ void ExportClassicPng(const TExportOptions& options, const TPngProgress& progres
     TPainterCanvas canvas;
     canvas.SetPictureSize(size);
     PrepareExportScale(maker, options, canvas);
+    // On one thread, as the exact image: under a memory limit the raster engine's helper
+    // threads may fail to start, and Qt then waits for their spans for ever.
     TPngPicture picture{size, ClassicImageFormat(options), ExportDotsPerMeter(options),
                         [&](QPainter& painter) {
-                            canvas.SetPainter(&painter);
-                            DrawPreparedExportScale(maker, options);
-                            canvas.SetPainter(nullptr);
+                            PaintOnOneRasterThread([&] {
+                                canvas.SetPainter(&painter);
+                                DrawPreparedExportScale(maker, options);
+                                canvas.SetPainter(nullptr);
+                            });
                         }};
     WritePicture(options, picture, progress, bandBytes);
 }

@@ -41,16 +41,12 @@ TPdfFilePrinter::~TPdfFilePrinter() {
     AbandonDoc();
 }
 
-TPrinterOrientation TPdfFilePrinter::DeviceOrientation() const {
-    return FWriter.pageLayout().orientation() == QPageLayout::Landscape
-               ? TPrinterOrientation::Landscape
-               : TPrinterOrientation::Portrait;
+QPageLayout::Orientation TPdfFilePrinter::DeviceOrientation() const {
+    return FWriter.pageLayout().orientation();
 }
 
-void TPdfFilePrinter::SetDeviceOrientation(TPrinterOrientation orientation) {
-    FWriter.setPageOrientation(orientation == TPrinterOrientation::Landscape
-                                   ? QPageLayout::Landscape
-                                   : QPageLayout::Portrait);
+void TPdfFilePrinter::SetDeviceOrientation(QPageLayout::Orientation orientation) {
+    FWriter.setPageOrientation(orientation);
 }
 
 void TPdfFilePrinter::PrepareJob() {

@@ -30,8 +30,8 @@ public:
 
 protected:
     QPaintDevice& Device() const override { return FWriter; }
-    TPrinterOrientation DeviceOrientation() const override;
-    void SetDeviceOrientation(TPrinterOrientation orientation) override;
+    QPageLayout::Orientation DeviceOrientation() const override;
+    void SetDeviceOrientation(QPageLayout::Orientation orientation) override;
     void PrepareJob() override;
     std::string StartFailedMessage() const override;
     TPageFrame PageFrame() const override;

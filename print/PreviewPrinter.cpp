@@ -12,16 +12,12 @@ QPaintDevice& TPreviewPrinter::Device() const {
     return FPrinter;
 }
 
-TPrinterOrientation TPreviewPrinter::DeviceOrientation() const {
-    return FPrinter.pageLayout().orientation() == QPageLayout::Landscape
-               ? TPrinterOrientation::Landscape
-               : TPrinterOrientation::Portrait;
+QPageLayout::Orientation TPreviewPrinter::DeviceOrientation() const {
+    return FPrinter.pageLayout().orientation();
 }
 
-void TPreviewPrinter::SetDeviceOrientation(TPrinterOrientation orientation) {
-    FPrinter.setPageOrientation(orientation == TPrinterOrientation::Landscape
-                                    ? QPageLayout::Landscape
-                                    : QPageLayout::Portrait);
+void TPreviewPrinter::SetDeviceOrientation(QPageLayout::Orientation orientation) {
+    FPrinter.setPageOrientation(orientation);
 }
 
 TPageFrame TPreviewPrinter::PageFrame() const {

@@ -15,8 +15,8 @@ public:
 
 protected:
     QPaintDevice& Device() const override;
-    TPrinterOrientation DeviceOrientation() const override;
-    void SetDeviceOrientation(TPrinterOrientation orientation) override;
+    QPageLayout::Orientation DeviceOrientation() const override;
+    void SetDeviceOrientation(QPageLayout::Orientation orientation) override;
     TPageFrame PageFrame() const override;
 
 private:

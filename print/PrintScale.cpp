@@ -11,13 +11,6 @@
 
 namespace {
 
-void ApplyOrientationChoice(TPrinter& printer, int orientationIndex) {
-    if (orientationIndex == 0)
-        printer.SetOrientation(TPrinterOrientation::Portrait);
-    else if (orientationIndex == 1)
-        printer.SetOrientation(TPrinterOrientation::Landscape);
-}
-
 // The drawing assumes square device pixels.
 void CheckSquarePixels(const TPrinter& printer) {
     if (printer.HorizontalResolution() != printer.VerticalResolution())
@@ -47,23 +40,25 @@ void FinishJob(TSextantScaleMaker& maker, TPrinter& printer, TCanvas* previewCan
         printer.AbandonDoc();
 }
 
-// Row by row, each page showing its tile of the sheet.
+// Row by row, each page showing its tile of the sheet as printed, so that the printer's
+// correction multiplies every page about its own corner.
 void DrawTiles(const TExactScale& scale, TPrinter& printer) {
     const TTileLayout& tiles = scale.Tiles();
     for (int row = 0; row < tiles.Rows(); ++row)
         for (int column = 0; column < tiles.Columns(); ++column) {
             if (row > 0 || column > 0)
                 printer.NewPage();
-            const QRectF tile = tiles.Tile(row, column);
-            scale.DrawTile(printer.ExactCanvas(tiles.SheetToPage(row, column), tile), row, column);
+            scale.DrawTile(printer.ExactCanvas(scale.PrintedSheetToPage(row, column),
+                                               scale.PrintedTile(row, column)),
+                           row, column);
         }
 }
 
 } // namespace
 
-void PrintScale(TSextantScaleMaker& maker, const TScaleOptions& options, int orientationIndex,
-                TPrinter& printer, TCanvas* previewCanvas) {
-    ApplyOrientationChoice(printer, orientationIndex);
+void PrintScale(TSextantScaleMaker& maker, const TScaleOptions& options,
+                QPageLayout::Orientation orientation, TPrinter& printer, TCanvas* previewCanvas) {
+    printer.SetOrientation(orientation);
     printer.BeginDoc();
     try {
         DrawPage(maker, options, printer);
@@ -75,9 +70,9 @@ void PrintScale(TSextantScaleMaker& maker, const TScaleOptions& options, int ori
 }
 
 TExactPrint PrintExactScale(TSextantScaleMaker& maker, const TScaleOptions& options,
-                            const TExactSettings& settings, int orientationIndex, TPrinter& printer,
-                            TCanvas* previewCanvas) {
-    ApplyOrientationChoice(printer, orientationIndex);
+                            const TExactSettings& settings, QPageLayout::Orientation orientation,
+                            TPrinter& printer, TCanvas* previewCanvas) {
+    printer.SetOrientation(orientation);
     ApplyScaleOptions(maker, options);
     TExactSettings printed = settings;
     printed.DrumMayTakeItsOwnPage = true;
@@ -99,8 +94,8 @@ TExactPrint PrintExactScale(TSextantScaleMaker& maker, const TScaleOptions& opti
     return {scale.Tiles(), scale.DrumOnItsOwnPage(), std::move(laidOut)};
 }
 
-TCalibrationPage PrintCalibrationPage(TPrinter& printer, int orientationIndex) {
-    ApplyOrientationChoice(printer, orientationIndex);
+TCalibrationPage PrintCalibrationPage(TPrinter& printer, QPageLayout::Orientation orientation) {
+    printer.SetOrientation(orientation);
     const TCalibrationPage page(printer.PageFrame());
     printer.BeginDoc();
     try {

@@ -5,20 +5,21 @@
 #include "engine/page/ExactScale.h"
 #include "engine/scale/ScaleSetup.h"
 
+#include <QPageLayout>
+
 #include <optional>
 
 class TCanvas;
 class TPrinter;
 class TSextantScaleMaker;
 
-// Prints the scale on one page of the printer. orientationIndex is the print-orientation
-// choice (0 portrait, 1 landscape, anything else keeps the printer's). The page is drawn by
+// Prints the scale on one page of the printer, turned to the orientation. The page is drawn by
 // the same DrawScale as the preview, sized to the page and resolution; whatever happens the
 // job is ended and the maker is pointed back at previewCanvas. Throws EScaleError,
 // EPrinterError (also when the spooler refuses the job or it fails), or EOutputError when a
 // PDF file could not be written.
-void PrintScale(TSextantScaleMaker& maker, const TScaleOptions& options, int orientationIndex,
-                TPrinter& printer, TCanvas* previewCanvas);
+void PrintScale(TSextantScaleMaker& maker, const TScaleOptions& options,
+                QPageLayout::Orientation orientation, TPrinter& printer, TCanvas* previewCanvas);
 
 // The pages a made-to-measure print took: the arc's tiles, and a page of the drum's own after
 // them when it had no room beside the arc.
@@ -34,10 +35,10 @@ struct TExactPrint {
 // takes, in one job; returns the pages it took. The layout is made before the job starts, so a
 // scale that does not fit fails (EScaleError) with no page printed.
 TExactPrint PrintExactScale(TSextantScaleMaker& maker, const TScaleOptions& options,
-                            const TExactSettings& settings, int orientationIndex, TPrinter& printer,
-                            TCanvas* previewCanvas);
+                            const TExactSettings& settings, QPageLayout::Orientation orientation,
+                            TPrinter& printer, TCanvas* previewCanvas);
 
 // Prints the calibration page on one page of the printer at true size and returns it (with the
 // lengths of its bars). Throws EPrinterError, or EOutputError when a PDF file could not be
 // written.
-TCalibrationPage PrintCalibrationPage(TPrinter& printer, int orientationIndex);
+TCalibrationPage PrintCalibrationPage(TPrinter& printer, QPageLayout::Orientation orientation);

@@ -16,7 +16,7 @@ std::string Translated(const char* message) {
 
 TPrinter::~TPrinter() = default;
 
-void TPrinter::SetOrientation(TPrinterOrientation orientation) {
+void TPrinter::SetOrientation(QPageLayout::Orientation orientation) {
     if (FPrinting)
         throw EPrinterError(PrintingInProgressMessage);
     SetDeviceOrientation(orientation);

@@ -18,8 +18,6 @@
 
 class QPaintDevice;
 
-enum class TPrinterOrientation { Portrait, Landscape };
-
 // The page of a page layout in millimetres.
 TPageFrame PageFrameOf(const QPageLayout& layout);
 
@@ -40,9 +38,9 @@ public:
 
     virtual ~TPrinter();
 
-    TPrinterOrientation Orientation() const { return DeviceOrientation(); }
+    QPageLayout::Orientation Orientation() const { return DeviceOrientation(); }
     // Refused while a job runs, so that the page being drawn keeps its shape.
-    void SetOrientation(TPrinterOrientation orientation);
+    void SetOrientation(QPageLayout::Orientation orientation);
 
     void BeginDoc();
     // Ends the page being drawn and starts the next one of the same job; throws EPrinterError
@@ -79,8 +77,8 @@ protected:
     TPrinter() = default;
 
     virtual QPaintDevice& Device() const = 0;
-    virtual TPrinterOrientation DeviceOrientation() const = 0;
-    virtual void SetDeviceOrientation(TPrinterOrientation orientation) = 0;
+    virtual QPageLayout::Orientation DeviceOrientation() const = 0;
+    virtual void SetDeviceOrientation(QPageLayout::Orientation orientation) = 0;
     // Readies the device for a job; throws EPrinterError, before anything starts, when no page
     // could come out.
     virtual void PrepareJob() {}
@@ -140,8 +138,8 @@ public:
 
 protected:
     QPaintDevice& Device() const override { return *FPrinter; }
-    TPrinterOrientation DeviceOrientation() const override;
-    void SetDeviceOrientation(TPrinterOrientation orientation) override;
+    QPageLayout::Orientation DeviceOrientation() const override;
+    void SetDeviceOrientation(QPageLayout::Orientation orientation) override;
     void PrepareJob() override;
     std::string StartFailedMessage() const override;
     TPageFrame PageFrame() const override;

@@ -17,16 +17,12 @@ TSystemPrinter::~TSystemPrinter() {
     AbandonDoc();
 }
 
-TPrinterOrientation TSystemPrinter::DeviceOrientation() const {
-    return FPrinter->pageLayout().orientation() == QPageLayout::Landscape
-               ? TPrinterOrientation::Landscape
-               : TPrinterOrientation::Portrait;
+QPageLayout::Orientation TSystemPrinter::DeviceOrientation() const {
+    return FPrinter->pageLayout().orientation();
 }
 
-void TSystemPrinter::SetDeviceOrientation(TPrinterOrientation orientation) {
-    FPrinter->setPageOrientation(orientation == TPrinterOrientation::Landscape
-                                     ? QPageLayout::Landscape
-                                     : QPageLayout::Portrait);
+void TSystemPrinter::SetDeviceOrientation(QPageLayout::Orientation orientation) {
+    FPrinter->setPageOrientation(orientation);
 }
 
 bool TSystemPrinter::CanPrint() const {

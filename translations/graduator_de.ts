@@ -88,6 +88,10 @@
         <source>%1, reversed</source>
         <translation>%1, seitenverkehrt</translation>
     </message>
+    <message>
+        <source>The scale at radius %1 mm needs %2 x %3 mm, which would take %4 pages (%5 x %6) of printable area %7 x %8 mm; at most %9 pages are printed: choose a larger paper</source>
+        <translation>Die Skala mit %1 mm Radius braucht %2 x %3 mm und damit %4 Seiten (%5 x %6) mit einem druckbaren Bereich von %7 x %8 mm; höchstens %9 Seiten werden gedruckt: wählen Sie ein größeres Papier</translation>
+    </message>
 </context>
 <context>
     <name>ExportDialog</name>

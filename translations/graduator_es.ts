@@ -88,6 +88,10 @@
         <source>%1, reversed</source>
         <translation>%1, invertido</translation>
     </message>
+    <message>
+        <source>The scale at radius %1 mm needs %2 x %3 mm, which would take %4 pages (%5 x %6) of printable area %7 x %8 mm; at most %9 pages are printed: choose a larger paper</source>
+        <translation>La escala de radio %1 mm necesita %2 x %3 mm, lo que ocuparía %4 páginas (%5 x %6) de área imprimible %7 x %8 mm; se imprimen como máximo %9 páginas: elija un papel más grande</translation>
+    </message>
 </context>
 <context>
     <name>ExportDialog</name>

@@ -88,6 +88,10 @@
         <source>%1, reversed</source>
         <translation>%1, inversé</translation>
     </message>
+    <message>
+        <source>The scale at radius %1 mm needs %2 x %3 mm, which would take %4 pages (%5 x %6) of printable area %7 x %8 mm; at most %9 pages are printed: choose a larger paper</source>
+        <translation>L&apos;échelle de rayon %1 mm demande %2 x %3 mm, soit %4 pages (%5 x %6) de zone imprimable %7 x %8 mm ; au plus %9 pages sont imprimées : choisissez un papier plus grand</translation>
+    </message>
 </context>
 <context>
     <name>ExportDialog</name>

@@ -88,6 +88,10 @@
         <source>%1, reversed</source>
         <translation>%1, invertido</translation>
     </message>
+    <message>
+        <source>The scale at radius %1 mm needs %2 x %3 mm, which would take %4 pages (%5 x %6) of printable area %7 x %8 mm; at most %9 pages are printed: choose a larger paper</source>
+        <translation>A escala com raio de %1 mm precisa de %2 x %3 mm, o que ocuparia %4 páginas (%5 x %6) com área imprimível de %7 x %8 mm; no máximo %9 páginas são impressas: escolha um papel maior</translation>
+    </message>
 </context>
 <context>
     <name>ExportDialog</name>

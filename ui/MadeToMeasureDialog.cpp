@@ -214,8 +214,7 @@ void TMadeToMeasureDialog::ShowScale(const TScaleDescription& scale) {
     // An instrument beyond the presets is refused at OK; its field offers the sextant's arc.
     const TInstrumentType instrument =
         scale.Scale.InstrumentType <= 2 ? scale.Scale.InstrumentType : 0;
-    ArcSpan->setValue(exact.Design.ArcDeg > 0 ? exact.Design.ArcDeg
-                                              : 2 * InstrumentHalfArc(instrument));
+    ArcSpan->setValue(ArcDrawn(instrument, exact.Design));
     if (VernierStep->findData(exact.Design.VernierStepSeconds) < 0)
         VernierStep->addItem(QStringLiteral("%1\u2033").arg(exact.Design.VernierStepSeconds),
                              exact.Design.VernierStepSeconds);

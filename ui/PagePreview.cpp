@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/PagePreview.h"
 
+#include "engine/scale/ScaleDescription.h"
 #include "engine/scale/SextantScaleMaker.h"
 #include "engine/surfaces/ExactCanvas.h"
 #include "ui/PageView.h"
@@ -11,16 +12,6 @@
 #include <algorithm>
 
 namespace {
-
-bool SameOptions(const TScaleOptions& a, const TScaleOptions& b) {
-    return a.InstrumentType == b.InstrumentType && a.MirrorSextant == b.MirrorSextant &&
-           a.PaintVernier == b.PaintVernier && a.DivPerDegree == b.DivPerDegree &&
-           a.CDSextant == b.CDSextant;
-}
-
-bool SameSettings(const TExactSettings& a, const TExactSettings& b) {
-    return a.RadiusMm == b.RadiusMm && a.LineWidthMm == b.LineWidthMm;
-}
 
 bool SamePage(const TPageFrame& a, const TPageFrame& b) {
     return a.Paper == b.Paper && a.Printable == b.Printable;
@@ -59,8 +50,7 @@ void PaintFailure(QPainter& painter, const QRect& box, const QString& failure) {
 
 void TPagePreview::Paint(QPainter& painter, TSextantScaleMaker& maker, const TSubject& subject,
                          const TPageView& view) {
-    if (!LaidOutFor(maker, subject))
-        LayOut(maker, subject);
+    LaidOut(maker, subject);
     painter.save();
     painter.setWorldTransform(view.Transform());
     PaintPaper(painter, subject.Page);
@@ -70,8 +60,8 @@ void TPagePreview::Paint(QPainter& painter, TSextantScaleMaker& maker, const TSu
         // A scale of several pages shows one at a time, as it prints.
         const TTileLayout& tiles = Layout_->Tiles();
         const int row = ShownPage_ / tiles.Columns(), column = ShownPage_ % tiles.Columns();
-        painter.translate(tiles.SheetToPage(row, column));
-        painter.setClipRect(tiles.Tile(row, column));
+        painter.translate(Layout_->PrintedSheetToPage(row, column));
+        painter.setClipRect(Layout_->PrintedTile(row, column));
         TExactCanvas canvas(&painter);
         Layout_->DrawTile(canvas, row, column);
     }
@@ -106,10 +96,15 @@ QString TPagePreview::PageCaption() const {
         .arg(PageCount());
 }
 
+const TExactScale* TPagePreview::LaidOut(TSextantScaleMaker& maker, const TSubject& subject) {
+    if (!LaidOutFor(maker, subject))
+        LayOut(maker, subject);
+    return Layout();
+}
+
 bool TPagePreview::LaidOutFor(const TSextantScaleMaker& maker, const TSubject& subject) const {
-    return LaidOutOptions_ && SameOptions(*LaidOutOptions_, subject.Options) &&
-           LaidOutFont_ == maker.Font && SameSettings(LaidOutSettings_, subject.Settings) &&
-           SamePage(LaidOutPage_, subject.Page);
+    return LaidOutOptions_ && *LaidOutOptions_ == subject.Options && LaidOutFont_ == maker.Font &&
+           LaidOutSettings_ == subject.Settings && SamePage(LaidOutPage_, subject.Page);
 }
 
 void TPagePreview::LayOut(TSextantScaleMaker& maker, const TSubject& subject) {

@@ -16,7 +16,8 @@ class TSextantScaleMaker;
 // The made-to-measure preview: the page as the view shows it (paper, printable area), the
 // exact drawing on it and its radius and paper named in a corner, or, for a scale that does
 // not fit, the reason in place of the drawing. The layout is kept while nothing it depends on
-// changes, since finding the largest radius that fits draws the scale many times.
+// changes (every option and setting of the scale, its font and the page), since finding the
+// largest radius that fits lays the scale out many times.
 class TPagePreview {
 public:
     struct TSubject {
@@ -39,8 +40,11 @@ public:
     // "page 2 of 6".
     QString PageCaption() const;
 
-    // The layout of the last paint; nothing when it did not fit.
+    // The last layout made; nothing when it did not fit.
     const TExactScale* Layout() const { return Layout_ ? &*Layout_ : nullptr; }
+    // The layout of the subject, made now unless the last one is of the same; nothing when it
+    // does not fit.
+    const TExactScale* LaidOut(TSextantScaleMaker& maker, const TSubject& subject);
     const QString& Failure() const { return Failure_; }
 
 private:

@@ -243,7 +243,7 @@ void TFormGraduator::ShowScale() {
         CBPaintVernier->setChecked(scale.Scale.PaintVernier);
         EdDivGrau->setValue(scale.Scale.DivPerDegree);
         CB_CDSextant->setChecked(scale.Scale.CDSextant);
-        RGPrintOrientation->SetItemIndex(scale.Orientation == QPageLayout::Landscape ? 1 : 0);
+        ShowOrientation(scale.Orientation);
     }
     // The geometry's actions are not held: their group keeps one checked only as it hears of
     // them, and SetMadeToMeasure takes the geometry the scale has already as no change.

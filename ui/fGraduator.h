@@ -237,8 +237,10 @@ private:
     void ShowMissingFonts();
     void DrawPreview(QPainter& painter, QSize size, std::int32_t pixelsPerCm);
     void RepaintPageChange();
-    // Tells under the panel what the chosen printer's dots do to the readings.
-    void ShowLegibility();
+    // The line under the panel as the scale stands: why the check ruler asked for has no room,
+    // and, once a print asked for it, what the chosen printer's dots do to the readings.
+    void ShowLinesUnderPanel();
+    std::optional<QString> CheckRulerWarning();
     std::optional<QString> LegibilityWarning();
     void PaintPage(QPainter& painter);
     std::optional<TFont> ChooseFontWithDialog(const TFont& current);
@@ -277,8 +279,9 @@ private:
     // Every control of the panel, as one change of the scale.
     void TakePanel();
     void RGPrintOrientationClick();
-    // 0 portrait, 1 landscape, as the print commands take it.
-    int OrientationIndex() const;
+    // The orientation the panel's radio group shows, and showing one there.
+    QPageLayout::Orientation PanelOrientation() const;
+    void ShowOrientation(QPageLayout::Orientation orientation);
     // Throws EScaleError with the first reason the made-to-measure drawing refuses the scale.
     static void RefuseWhatCannotBeDrawn(const TScaleDescription& scale);
     QString AskForFile(bool save, const QString& start);
@@ -296,6 +299,8 @@ private:
     std::int32_t PixelsPerCm_;
     TFontChooser FontChooser_;
     TExportChooser ExportChooser_;
+    // Whether the legibility line was asked for by a print, and so follows the scale.
+    bool LegibilityAsked_ = false;
     TCalibrationChooser CalibrationChooser_;
     TCalibrationFileChooser CalibrationFileChooser_;
     std::unique_ptr<TLastingSettings> Lasting_;

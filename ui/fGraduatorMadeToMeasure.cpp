@@ -67,8 +67,8 @@ void TFormGraduator::LineWidthClick() {
 // instrument type chooses it again. An arc the drawing cannot take is refused with the reason
 // the exporter gives, and nothing changes.
 void TFormGraduator::ArcSpanClick() {
-    const double own = 2 * InstrumentHalfArc(Options().InstrumentType);
-    const double current = Scale().Exact.Design.ArcDeg > 0 ? Scale().Exact.Design.ArcDeg : own;
+    const double own = ArcDrawn(Options().InstrumentType, TArcDesign());
+    const double current = ArcDrawn(Options().InstrumentType, Scale().Exact.Design);
     bool accepted = false;
     // Wider than the drawing takes, so that a refused arc is told, not clipped as it is typed.
     const double arc = QInputDialog::getDouble(

@@ -21,6 +21,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace {
@@ -283,13 +284,29 @@ void TFormGraduator::TakePanel() {
         // Held within 1..4 even while a typed number outside them waits for the focus to go.
         scale.Scale.DivPerDegree = EdDivGrau->value();
         scale.Scale.CDSextant = CB_CDSextant->isChecked();
-        scale.Orientation =
-            RGPrintOrientation->ItemIndex() == 1 ? QPageLayout::Landscape : QPageLayout::Portrait;
+        scale.Orientation = PanelOrientation();
     });
 }
 
-int TFormGraduator::OrientationIndex() const {
-    return Scale().Orientation == QPageLayout::Landscape ? 1 : 0;
+namespace {
+
+// The print orientation's radio items, top to bottom.
+constexpr std::array<QPageLayout::Orientation, 2> PrintOrientationItems{QPageLayout::Portrait,
+                                                                        QPageLayout::Landscape};
+
+} // namespace
+
+QPageLayout::Orientation TFormGraduator::PanelOrientation() const {
+    const int item = RGPrintOrientation->ItemIndex();
+    return item > 0 && item < int(PrintOrientationItems.size()) ? PrintOrientationItems[item]
+                                                                : PrintOrientationItems[0];
+}
+
+void TFormGraduator::ShowOrientation(QPageLayout::Orientation orientation) {
+    const auto item =
+        std::find(PrintOrientationItems.begin(), PrintOrientationItems.end(), orientation);
+    RGPrintOrientation->SetItemIndex(
+        item == PrintOrientationItems.end() ? 0 : int(item - PrintOrientationItems.begin()));
 }
 
 void TFormGraduator::CBMirrorSextantClick() {

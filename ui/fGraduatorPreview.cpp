@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPageLayout>
 #include <QPainter>
+#include <QStringList>
 #include <QtMath>
 
 #include <algorithm>
@@ -78,11 +79,14 @@ TPagePreview::TSubject TFormGraduator::PreviewSubject() const {
 
 void TFormGraduator::RepaintPreview() {
     PaintBox1->update();
+    ShowLinesUnderPanel();
 }
 
 void TFormGraduator::RepaintPageChange() {
     if (Scale().MadeToMeasure())
         RepaintPreview();
+    else
+        ShowLinesUnderPanel();
 }
 
 std::optional<QString> TFormGraduator::LegibilityWarning() {
@@ -95,9 +99,7 @@ std::optional<QString> TFormGraduator::LegibilityWarning() {
             return TLegibility::ClassicWarning(Options(), printer.PageWidth(), printer.PageHeight(),
                                                dpi);
         ApplyScaleOptions(*ScaleMaker, Options());
-        TExactSettings printed = PrintedExactSettings();
-        printed.DrumMayTakeItsOwnPage = true;
-        const TExactScale scale(*ScaleMaker, printed, printer.PageFrame());
+        const TExactScale scale(*ScaleMaker, PrintedExactSettings(), printer.PageFrame());
         return TLegibility::ExactWarning(scale, Options().MirrorSextant, dpi,
                                          Scale().Exact.LineWidthMm);
     } catch (const EScaleError&) {
@@ -105,8 +107,21 @@ std::optional<QString> TFormGraduator::LegibilityWarning() {
     }
 }
 
-void TFormGraduator::ShowLegibility() {
-    const std::optional<QString> warning = LegibilityWarning();
-    LLegibility->setText(warning.value_or(QString()));
-    LLegibility->setVisible(warning.has_value());
+// The layout the preview shows, which is the one that prints.
+std::optional<QString> TFormGraduator::CheckRulerWarning() {
+    if (!Scale().MadeToMeasure())
+        return std::nullopt;
+    const TExactScale* layout = PagePreview_.LaidOut(*ScaleMaker, PreviewSubject());
+    return layout ? layout->CheckRulerWarning() : std::nullopt;
+}
+
+void TFormGraduator::ShowLinesUnderPanel() {
+    QStringList lines;
+    if (const std::optional<QString> ruler = CheckRulerWarning())
+        lines << *ruler;
+    if (LegibilityAsked_)
+        if (const std::optional<QString> legibility = LegibilityWarning())
+            lines << *legibility;
+    LLegibility->setText(lines.join(QLatin1Char('\n')));
+    LLegibility->setVisible(!lines.isEmpty());
 }

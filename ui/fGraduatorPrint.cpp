@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/fGraduator.h"
 
+#include "export/ExportDrawing.h"
 #include "print/PreviewPrinter.h"
 #include "print/PrintScale.h"
 #include "ui/CalibrationDialog.h"
@@ -15,13 +16,19 @@
 #include <QLabel>
 #include <QPageLayout>
 #include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QtMath>
 
 #include <algorithm>
 #include <utility>
 
+// A PDF file is a file like those Export… and the exporter write, on the same page, so that the
+// three lay a scale out alike; a printer prints on all it can, its least margins.
 QPageLayout TFormGraduator::PrintedPageLayout() const {
-    QPageLayout layout = Printer_->QtPrinter().pageLayout();
+    const QPrinter& printer = Printer_->QtPrinter();
+    if (printer.outputFormat() == QPrinter::PdfFormat)
+        return ExportPageLayout(Scale().Paper, Scale().Orientation);
+    QPageLayout layout = printer.pageLayout();
     layout.setPageSize(QPageSize(Scale().Paper), layout.minimumMargins());
     layout.setOrientation(Scale().Orientation);
     return layout;
@@ -30,6 +37,8 @@ QPageLayout TFormGraduator::PrintedPageLayout() const {
 TExactSettings TFormGraduator::PrintedExactSettings() const {
     TExactSettings settings = Scale().Exact;
     settings.Correction = Lasting_->Calibration(PrinterName());
+    // A printed drum with no room beside the arc takes a page of its own.
+    settings.DrumMayTakeItsOwnPage = true;
     return settings;
 }
 
@@ -60,7 +69,7 @@ std::optional<TCalibrationPage> TFormGraduator::PrintCalibrationPageOnPrinter() 
     TurnPrinterAsTheScale();
     QPrinter& printer = Printer_->QtPrinter();
     if (printer.outputFormat() != QPrinter::PdfFormat)
-        return PrintCalibrationPage(*Printer_, OrientationIndex());
+        return PrintCalibrationPage(*Printer_, Scale().Orientation);
     const QString scaleFile = printer.outputFileName();
     const QDir folder =
         scaleFile.isEmpty() ? QDir(Lasting_->LastFolder()) : QFileInfo(scaleFile).dir();
@@ -71,7 +80,7 @@ std::optional<TCalibrationPage> TFormGraduator::PrintCalibrationPageOnPrinter() 
         return std::nullopt;
     printer.setOutputFileName(path);
     const auto restore = qScopeGuard([&] { printer.setOutputFileName(scaleFile); });
-    return PrintCalibrationPage(*Printer_, OrientationIndex());
+    return PrintCalibrationPage(*Printer_, Scale().Orientation);
 }
 
 void TFormGraduator::SetCalibrationFileChooser(TCalibrationFileChooser chooser) {
@@ -113,11 +122,8 @@ TExportOptions TFormGraduator::ExportOptionsFor(const TExportChoice& choice) con
         scale.Exact.TextMode = choice.TextMode;
     if (TakesHairline(choice.Format, madeToMeasure) && choice.Hairline)
         scale.Exact.LineWidthMm = TExactSettings::HairlineWidthMm;
-    if (choice.Format != TExportFormat::Pdf && !options.Exact())
-        scale.Dpi = qRound(ScreenPixelsPerInch_);
-    // The classic image is the preview as it stands.
-    scale.Image.Width = PaintBox1->width();
-    scale.Image.Height = PaintBox1->height();
+    // The classic image is the scale's own, its size and resolution, whatever the window's
+    // size: what the exporter writes for the same scale.
     return options;
 }
 
@@ -174,12 +180,16 @@ QString TFormGraduator::Sentences(const QStringList& notes) {
 }
 
 void TFormGraduator::BPrintClick() {
-    ShowLegibility();
+    LegibilityAsked_ = true;
+    ShowLinesUnderPanel();
     // A print that fails says why in its own box; the line speaks only of what was printed.
-    auto hideWarning = qScopeGuard([this] { LLegibility->hide(); });
+    auto forget = qScopeGuard([this] {
+        LegibilityAsked_ = false;
+        ShowLinesUnderPanel();
+    });
     TurnPrinterAsTheScale();
     const int pages = PrintOn(*Printer_);
-    hideWarning.dismiss();
+    forget.dismiss();
     const QPrinter& printer = Printer_->QtPrinter();
     if (printer.outputFormat() == QPrinter::PdfFormat)
         ShowDone(tr("Wrote %1, %2, %3")
@@ -192,10 +202,10 @@ void TFormGraduator::BPrintClick() {
 int TFormGraduator::PrintOn(TPrinter& printer) {
     if (Scale().MadeToMeasure()) {
         const TExactPrint printed = PrintExactScale(*ScaleMaker, Options(), PrintedExactSettings(),
-                                                    OrientationIndex(), printer, &PreviewSurface());
+                                                    Scale().Orientation, printer, &PreviewSurface());
         return printed.Tiles.Pages() + (printed.DrumOnItsOwnPage ? 1 : 0);
     }
-    PrintScale(*ScaleMaker, Options(), OrientationIndex(), printer, &PreviewSurface());
+    PrintScale(*ScaleMaker, Options(), Scale().Orientation, printer, &PreviewSurface());
     return 1;
 }
 
@@ -235,16 +245,15 @@ void TFormGraduator::PrintPreviewClick() {
         std::rethrow_exception(std::exchange(PreviewFailure_, nullptr));
 }
 
-// The printer prints the scale's paper in the scale's orientation, and the dialogs open on
-// them; what the dialogs choose comes back to the scale, so that the panel's orientation is
-// the one there is.
+// The printer prints the scale's paper in the scale's orientation on the page the preview
+// shows, and the dialogs open on them; what the dialogs choose comes back to the scale, so that
+// the panel's orientation is the one there is.
 void TFormGraduator::TurnPrinterAsTheScale() {
     QPrinter& printer = Printer_->QtPrinter();
-    if (printer.pageLayout().pageSize().id() != Scale().Paper)
-        printer.setPageSize(QPageSize(Scale().Paper));
-    Printer_->SetOrientation(Scale().Orientation == QPageLayout::Landscape
-                                 ? TPrinterOrientation::Landscape
-                                 : TPrinterOrientation::Portrait);
+    const QPageLayout printed = PrintedPageLayout();
+    if (!printer.pageLayout().isEquivalentTo(printed))
+        printer.setPageLayout(printed);
+    Printer_->SetOrientation(Scale().Orientation);
 }
 
 void TFormGraduator::FollowPrinterPage() {

@@ -5,6 +5,7 @@
 #include "engine/scale/DrawingExtent.h"
 #include "engine/surfaces/BoundsCanvas.h"
 #include "engine/surfaces/Canvas.h"
+#include "engine/surfaces/ScaledCanvas.h"
 
 #include <QCoreApplication>
 
@@ -97,19 +98,29 @@ void TCheckRuler::DrawVerticalBar(TCanvas& canvas) const {
     }
 }
 
-QRectF TCheckRuler::Extent(const TFont& font) const {
-    const auto [horizontal, vertical] = BarExtents(font);
-    return horizontal.united(vertical);
+QRectF TCheckRuler::Extent(const TFont& font, const TPrinterCalibration& correction) const {
+    const std::pair<QRectF, QRectF> bars = BarExtents(font, correction);
+    return bars.first.united(bars.second);
 }
 
-// Each bar with its labels: the L they make leaves its inside free for the scale.
-std::pair<QRectF, QRectF> TCheckRuler::BarExtents(const TFont& font) const {
-    TBoundsCanvas horizontal, vertical;
-    horizontal.FontAssign(LabelFont(font));
-    vertical.FontAssign(LabelFont(font));
-    DrawHorizontalBar(horizontal);
-    DrawVerticalBar(vertical);
-    return {horizontal.Bounds(), vertical.Bounds()};
+// Each bar with its labels: the L they make leaves its inside free for the scale. Through a
+// correction the bar is measured as it lands, then taken back out of the stretch.
+std::pair<QRectF, QRectF> TCheckRuler::BarExtents(const TFont& font,
+                                                  const TPrinterCalibration& correction) const {
+    const auto measure = [&](void (TCheckRuler::*drawBar)(TCanvas&) const) {
+        TBoundsCanvas bounds;
+        bounds.FontAssign(LabelFont(font));
+        if (correction.IsIdentity()) {
+            (this->*drawBar)(bounds);
+            return bounds.Bounds();
+        }
+        TScaledCanvas corrected(bounds, correction.X, correction.Y);
+        (this->*drawBar)(corrected);
+        const QRectF landed = bounds.Bounds();
+        return QRectF(QPointF(landed.left() / correction.X, landed.top() / correction.Y),
+                      QPointF(landed.right() / correction.X, landed.bottom() / correction.Y));
+    };
+    return {measure(&TCheckRuler::DrawHorizontalBar), measure(&TCheckRuler::DrawVerticalBar)};
 }
 
 namespace {
@@ -149,7 +160,8 @@ std::vector<int> LabelSizes(int points) {
 } // namespace
 
 std::optional<TCheckRuler> TCheckRuler::Place(const TDrawingExtent& drawing, const TPageFrame& page,
-                                              const TFont& font, const QString& note) {
+                                              const TFont& font, const QString& note,
+                                              const TPrinterCalibration& correction) {
     const QRectF room = page.Printable.adjusted(TExactSettings::SpareMm, TExactSettings::SpareMm,
                                                 -TExactSettings::SpareMm, -TExactSettings::SpareMm);
     using TOrigins = std::vector<QPointF> (*)(const QRectF&, const QRectF&);
@@ -159,9 +171,9 @@ std::optional<TCheckRuler> TCheckRuler::Place(const TDrawingExtent& drawing, con
                 TCheckRuler atOrigin({0, 0}, length, note);
                 if (points != font.Size)
                     atOrigin.SetLabelPoints(points);
-                const QRectF extent = atOrigin.Extent(font);
                 // Named copies: a lambda may not capture a structured binding.
-                const std::pair<QRectF, QRectF> bars = atOrigin.BarExtents(font);
+                const std::pair<QRectF, QRectF> bars = atOrigin.BarExtents(font, correction);
+                const QRectF extent = bars.first.united(bars.second);
                 const QRectF horizontal = bars.first;
                 const QRectF vertical = bars.second;
                 std::optional<TCheckRuler> best;

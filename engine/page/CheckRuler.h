@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "engine/page/PrinterCalibration.h"
 #include "engine/text/Font.h"
 
 #include <QPointF>
@@ -43,16 +44,20 @@ public:
 
     // Draws the ruler in the canvas's current font, pen and line width.
     void Draw(TCanvas& canvas) const;
-    // What the ruler covers, drawn in that font.
-    QRectF Extent(const TFont& font) const;
+    // What the ruler covers, drawn in that font through the correction (whose stretch its
+    // labels do not take), in the millimetres before the correction.
+    QRectF Extent(const TFont& font, const TPrinterCalibration& correction = {}) const;
     // What each bar covers with its labels: the horizontal one, then the vertical one.
-    std::pair<QRectF, QRectF> BarExtents(const TFont& font) const;
+    std::pair<QRectF, QRectF> BarExtents(const TFont& font,
+                                         const TPrinterCalibration& correction = {}) const;
 
     // The ruler in the corner of the printable area (less the spare) with the most room that
     // keeps it clear of the drawing, the short one where the full one has none; failing that
-    // with smaller labels, then slid along an edge; none when nothing has room.
+    // with smaller labels, then slid along an edge; none when nothing has room. The page and
+    // the drawing are in the millimetres before the correction the ruler is drawn through.
     static std::optional<TCheckRuler> Place(const TDrawingExtent& drawing, const TPageFrame& page,
-                                            const TFont& font, const QString& note);
+                                            const TFont& font, const QString& note,
+                                            const TPrinterCalibration& correction = {});
     // What the exporter and the window say when a ruler asked for found no room.
     static QString NoRoomWarning();
 

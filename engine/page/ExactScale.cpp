@@ -35,6 +35,36 @@ TPageFrame BeforeCorrection(const TPageFrame& page, const TPrinterCalibration& c
             QRectF(undo(page.Printable.topLeft()), undo(page.Printable.bottomRight()))};
 }
 
+QPointF Corrected(const QPointF& point, const TPrinterCalibration& correction) {
+    return {point.x() * correction.X, point.y() * correction.Y};
+}
+
+QRectF Corrected(const QRectF& rect, const TPrinterCalibration& correction) {
+    return {Corrected(rect.topLeft(), correction), Corrected(rect.bottomRight(), correction)};
+}
+
+// Texts measured as the corrected drawing lands them: the correction stretches the drawing
+// but not its texts, so in the drawing's own millimetres a text measures its size divided by
+// the correction.
+class TLayoutMetrics {
+public:
+    explicit TLayoutMetrics(const TPrinterCalibration& correction)
+        : Corrected_(Exact_, correction.X, correction.Y), Correction_(correction) {}
+
+    TCanvas& Canvas() { return Corrected_; }
+    // An extent that keeps each text as it lands.
+    TDrawingExtent Extent() const {
+        TDrawingExtent extent;
+        extent.SetTextStretch(Correction_.X, Correction_.Y);
+        return extent;
+    }
+
+private:
+    TExactCanvas Exact_;
+    TScaledCanvas Corrected_;
+    TPrinterCalibration Correction_;
+};
+
 } // namespace
 
 TExactScale::TExactScale(TSextantScaleMaker& maker, const TExactSettings& settings,
@@ -82,11 +112,9 @@ TPageFrame TExactScale::PrintedSheet() const {
     if (!Tiles_.Tiled())
         return Paper_;
     const TPageFrame sheet = Tiles_.Sheet();
-    const double x = Settings_.Correction.X, y = Settings_.Correction.Y;
-    const QRectF& printable = sheet.Printable;
-    return {QSizeF(sheet.Paper.width() * x, sheet.Paper.height() * y),
-            QRectF(printable.left() * x, printable.top() * y, printable.width() * x,
-                   printable.height() * y)};
+    const QPointF paper =
+        Corrected(QPointF(sheet.Paper.width(), sheet.Paper.height()), Settings_.Correction);
+    return {QSizeF(paper.x(), paper.y()), Corrected(sheet.Printable, Settings_.Correction)};
 }
 
 // Texts measured for the widest of their inks, the glyphs' outline drawn with the line, so that
@@ -246,10 +274,10 @@ TScalePieces::TChoices TExactScale::PieceChoices() const {
 
 TScalePlan TExactScale::PlanAt(double radius, QPointF centre, TScalePieces& pieces) const {
     const TExactPlacement placement = PlacementAt(radius, centre);
-    TExactCanvas metrics;
-    TScalePlan plan = TScalePlan::Make(Maker_, placement, metrics);
+    TLayoutMetrics metrics(Settings_.Correction);
+    TScalePlan plan = TScalePlan::Make(Maker_, placement, metrics.Canvas());
     if (!Maker_.CDSextant)
-        pieces = TScalePieces::Make(plan, PieceChoices(), placement, metrics);
+        pieces = TScalePieces::Make(plan, PieceChoices(), placement, metrics.Canvas());
     return plan;
 }
 
@@ -329,15 +357,16 @@ void TExactScale::ChooseTurn() {
 }
 
 void TExactScale::PlaceCheckRuler() {
-    TExactCanvas metrics;
-    TDrawingExtent drawing;
-    Plan_.AddTo(drawing, metrics, Placement());
-    Pieces_.AddTo(drawing, metrics, Plan_, Placement());
+    TLayoutMetrics metrics(Settings_.Correction);
+    TDrawingExtent drawing = metrics.Extent();
+    Plan_.AddTo(drawing, metrics.Canvas(), Placement());
+    Pieces_.AddTo(drawing, metrics.Canvas(), Plan_, Placement());
     if (Drum_ && !DrumOnItsOwnPage_)
-        Drum_->AddTo(drawing, metrics);
+        Drum_->AddTo(drawing, metrics.Canvas());
     // On the first page, where no other page prints over it.
     const TPageFrame rulerPage{Tiles_.Sheet().Paper, Tiles_.FirstPageOwnArea()};
-    Ruler_ = TCheckRuler::Place(drawing, rulerPage, Maker_.Font, CheckRulerNote());
+    Ruler_ = TCheckRuler::Place(drawing, rulerPage, Maker_.Font, CheckRulerNote(),
+                                 Settings_.Correction);
     if (!Ruler_)
         return;
     // What its ink may reach: its extent, and its line's width and a label's height about it.
@@ -390,6 +419,14 @@ void TExactScale::DrawOnPage(TCanvas& canvas, const QRectF& printable, double ax
     draw(*page);
 }
 
+QRectF TExactScale::PrintedTile(int row, int column) const {
+    return Corrected(Tiles_.Tile(row, column), Settings_.Correction);
+}
+
+QPointF TExactScale::PrintedSheetToPage(int row, int column) const {
+    return Corrected(Tiles_.SheetToPage(row, column), Settings_.Correction);
+}
+
 std::optional<QString> TExactScale::CheckRulerWarning() const {
     if (Settings_.CheckRuler && !Ruler_)
         return TCheckRuler::NoRoomWarning();
@@ -422,12 +459,13 @@ void TExactScale::DrawUncorrected(TCanvas& canvas) const {
 void TExactScale::DrawTile(TCanvas& canvas, int row, int column) const {
     const double axis = Tiles_.Sheet().Printable.center().x();
     const int drawn = Settings_.Reversed ? Tiles_.Columns() - 1 - column : column;
-    const QRectF tile = Tiles_.Tile(row, column);
+    const QRectF tile = Tiles_.Tile(row, column), printed = PrintedTile(row, column);
     // A page of several gets only what meets its tile, which the device clips to; the ruler
     // stands where the first page alone prints it, and the others need not walk it.
     std::optional<TTileCanvas> visible;
-    TCanvas& page = Tiles_.Tiled() ? visible.emplace(canvas, tile) : canvas;
-    const bool ruler = Ruler_ && (!Tiles_.Tiled() || OnPage(RulerReach_, axis).intersects(tile));
+    TCanvas& page = Tiles_.Tiled() ? visible.emplace(canvas, printed) : canvas;
+    const bool ruler =
+        Ruler_ && (!Tiles_.Tiled() || OnPage(RulerReach_, axis).intersects(printed));
     DrawOnPage(page, tile, axis,
                [&](TCanvas& drawing) { DrawTileUncorrected(drawing, row, drawn, ruler); });
 }
@@ -509,20 +547,20 @@ TArcDesign TExactScale::Design() const {
 // Read from the plan at that radius, about a centre at the origin: nothing is drawn.
 QRectF TExactScale::ArcBoundsAt(double radius) const {
     const TExactPlacement placement = PlacementAt(radius, {0, 0});
-    TExactCanvas metrics;
-    TDrawingExtent extent;
+    TLayoutMetrics metrics(Settings_.Correction);
+    TDrawingExtent extent = metrics.Extent();
     TScalePieces pieces;
     const TScalePlan plan = PlanAt(radius, {0, 0}, pieces);
-    plan.AddTo(extent, metrics, placement);
-    pieces.AddTo(extent, metrics, plan, placement);
+    plan.AddTo(extent, metrics.Canvas(), placement);
+    pieces.AddTo(extent, metrics.Canvas(), plan, placement);
     return extent.Bounds();
 }
 
 QRectF TExactScale::DrumBounds() const {
-    TExactCanvas metrics;
-    metrics.FontAssign(Maker_.Font);
-    TDrawingExtent extent;
-    TDrum(*Settings_.Drum, QPointF(0, 0)).AddTo(extent, metrics);
+    TLayoutMetrics metrics(Settings_.Correction);
+    metrics.Canvas().FontAssign(Maker_.Font);
+    TDrawingExtent extent = metrics.Extent();
+    TDrum(*Settings_.Drum, QPointF(0, 0)).AddTo(extent, metrics.Canvas());
     return extent.Bounds();
 }
 
@@ -593,11 +631,14 @@ double TExactScale::LargestFittingRadius() const {
     return fits;
 }
 
+// A smaller radius is a way out only where one was asked for, above the smallest.
+bool TExactScale::SmallerRadiusPossible(double radius) const {
+    return Settings_.RadiusMm && radius > TExactSettings::MinimumRadiusMm && !Maker_.CDSextant;
+}
+
 void TExactScale::FailToFit(double radius, const QRectF& bounds) const {
     const double spare = 2 * TExactSettings::SpareMm;
-    // A smaller radius is a way out only where one was asked for, above the smallest.
-    const bool smallerRadiusFits =
-        Settings_.RadiusMm && radius > TExactSettings::MinimumRadiusMm && !Maker_.CDSextant;
+    const bool smallerRadiusFits = SmallerRadiusPossible(radius);
     throw EScaleError(
         QCoreApplication::translate(
             "ExactScale",
@@ -614,10 +655,19 @@ void TExactScale::FailToFit(double radius, const QRectF& bounds) const {
 void TExactScale::FailToTile(const QRectF& bounds) const {
     const double spare = 2 * TExactSettings::SpareMm;
     throw EScaleError(
-        QCoreApplication::translate("ExactScale",
-                                    "The scale at radius %1 mm needs %2 x %3 mm, which would take "
-                                    "%4 pages (%5 x %6) of printable area %7 x %8 mm; at most %9 "
-                                    "pages are printed: choose a larger paper or a smaller radius")
+        (SmallerRadiusPossible(Radius_)
+             ? QCoreApplication::translate(
+                   "ExactScale",
+                   "The scale at radius %1 mm needs %2 x %3 mm, which would take %4 pages (%5 x "
+                   "%6) "
+                   "of printable area %7 x %8 mm; at most %9 pages are printed: choose a larger "
+                   "paper or a smaller radius")
+             : QCoreApplication::translate(
+                   "ExactScale",
+                   "The scale at radius %1 mm needs %2 x %3 mm, which would take %4 pages (%5 x "
+                   "%6) "
+                   "of printable area %7 x %8 mm; at most %9 pages are printed: choose a larger "
+                   "paper"))
             .arg(Millimetres(Radius_), Millimetres(bounds.width() + spare),
                  Millimetres(bounds.height() + spare))
             .arg(Tiles_.Pages())

@@ -85,9 +85,13 @@ public:
     const TPageFrame& Page() const { return Page_; }
     // The pages the drawing takes; the drawing's coordinates are those of their sheet.
     const TTileLayout& Tiles() const { return Tiles_; }
-    // The sheet as the corrected drawing lands on it, which a file declares: the paper itself
-    // on one page, the pages laid on their overlaps on several.
+    // The same as printed, in the paper's millimetres, the printer's correction applied: the
+    // sheet a file of one sheet holds (the paper itself on one page, the pages laid on their
+    // overlaps on several), the part of it page (row, column) shows, and the shift that brings
+    // that part onto the page.
     TPageFrame PrintedSheet() const;
+    QRectF PrintedTile(int row, int column) const;
+    QPointF PrintedSheetToPage(int row, int column) const;
     // The register marks in sheet millimetres, each at a blank point of its strip.
     const std::vector<QPointF>& RegisterMarks() const { return Marks_; }
     // The top-left corner of the page's label, where the page has free room for it.
@@ -100,9 +104,10 @@ public:
     // Draws the scale, and the check ruler where it has one, on the canvas in page
     // millimetres, corrected for the printer; the maker's canvas is left as it was.
     void Draw(TCanvas& canvas) const;
-    // Draws what page (row, column) prints, in sheet millimetres: the drawing and, when it
-    // takes several pages, the register marks and the page's label. The canvas clips to the
-    // page's tile; of a drawing on several pages only what meets the tile reaches it.
+    // Draws what page (row, column) prints, in the printed sheet's millimetres: the drawing
+    // and, when it takes several pages, the register marks and the page's label. The canvas
+    // clips to PrintedTile and shifts by PrintedSheetToPage; of a drawing on several pages only
+    // what meets the tile reaches it.
     void DrawTile(TCanvas& canvas, int row, int column) const;
     // Where the check ruler stands; none when it was not asked for or found no room.
     const std::optional<TCheckRuler>& CheckRuler() const { return Ruler_; }
@@ -180,6 +185,7 @@ private:
     bool Fits(const QRectF& bounds) const;
     double RoomAt(double radius) const;
     double LargestFittingRadius() const;
+    bool SmallerRadiusPossible(double radius) const;
     [[noreturn]] void FailToFit(double radius, const QRectF& bounds) const;
     [[noreturn]] void FailToTile(const QRectF& bounds) const;
     void DrawRegisterMarks(TCanvas& canvas, const QRectF& tile) const;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/scale/DrawingExtent.h"
 
+#include "engine/surfaces/ScaledCanvas.h"
+
 #include <QTransform>
 
 #include <algorithm>
@@ -93,14 +95,7 @@ void TDrawingExtent::AddEllipse(const QPointF& corner1, const QPointF& corner2) 
 
 void TDrawingExtent::AddText(double angleDegrees, const QPointF& origin, double width,
                              double height, bool mirrored) {
-    const QRectF cell(0, 0, width * UnitsToMm_, height * UnitsToMm_);
-    const QPointF corner = InMm(origin);
-    QTransform turn;
-    turn.translate(corner.x(), corner.y());
-    if (mirrored)
-        turn.scale(-1, 1);
-    turn.rotate(-angleDegrees);
-    const QPolygonF turned = turn.map(QPolygonF(cell));
+    const QPolygonF turned = LandedBox(angleDegrees, origin, QRectF(0, 0, width, height), mirrored);
     for (const QPointF& point : turned)
         Include(point);
     Cells_.push_back(turned);
@@ -112,18 +107,33 @@ void TDrawingExtent::AddText(double angleDegrees, const QPointF& origin, double 
     AddText(angleDegrees, origin, width, height);
     if (glyphBox.isEmpty())
         return;
-    const QPointF corner = InMm(origin);
-    QTransform turn;
-    turn.translate(corner.x(), corner.y());
-    turn.rotate(-angleDegrees);
-    const QRectF box(glyphBox.topLeft() * UnitsToMm_, glyphBox.size() * UnitsToMm_);
     TInk ink;
-    for (const QPointF& point :
-         {box.topLeft(), box.topRight(), box.bottomRight(), box.bottomLeft()})
-        ink.Points.push_back(turn.map(point));
+    const QPolygonF corners = LandedBox(angleDegrees, origin, glyphBox, false);
+    // The polygon of a rectangle closes on its first corner; the ink takes each corner once.
+    ink.Points.assign(corners.begin(), corners.begin() + 4);
     ink.TextGap = TextGapPerSize * sizeMm;
     ink.What = QStringLiteral("\"%1\"").arg(text);
     AddInk(std::move(ink), true);
+}
+
+// Under a stretch the text lands at its stretched origin, at its own size and turned to the
+// stretched direction, as TScaledCanvas draws it; its corners are then taken back out of the
+// stretch.
+QPolygonF TDrawingExtent::LandedBox(double angleDegrees, const QPointF& origin,
+                                    const QRectF& box, bool mirrored) const {
+    const bool stretched = StretchX_ != 1 || StretchY_ != 1;
+    const double x = stretched ? StretchX_ : UnitsToMm_, y = stretched ? StretchY_ : UnitsToMm_;
+    QTransform turn;
+    turn.translate(origin.x() * x, origin.y() * y);
+    if (mirrored)
+        turn.scale(-1, 1);
+    turn.rotate(-(stretched ? StretchedTextAngle(angleDegrees, x, y) : angleDegrees));
+    const QRectF landed(box.left() * x, box.top() * y, box.width() * x, box.height() * y);
+    QPolygonF corners = turn.map(QPolygonF(landed));
+    if (stretched)
+        for (QPointF& point : corners)
+            point = InMm(QPointF(point.x() / x, point.y() / y));
+    return corners;
 }
 
 namespace {

@@ -43,6 +43,14 @@ public:
     void BeginPart(int part, TInkClearance clearance, const QString& name);
     // The width of the following lines and outlines, in the drawing's units.
     void SetLineWidth(double width) { HalfWidthMm_ = width * UnitsToMm_ / 2; }
+    // The drawing is to be stretched by these factors across and down (a printer's
+    // correction, through a TScaledCanvas) while its texts keep their size: a text's width and
+    // height then come in as that canvas measures them, and its cell is kept as it lands,
+    // brought back into the drawing's units.
+    void SetTextStretch(double x, double y) {
+        StretchX_ = x;
+        StretchY_ = y;
+    }
 
     void AddLine(const QPointF& from, const QPointF& to);
     void AddBox(const QPointF& corner1, const QPointF& corner2);
@@ -93,6 +101,8 @@ public:
 
 private:
     double UnitsToMm_;
+    double StretchX_ = 1;
+    double StretchY_ = 1;
     QRectF Bounds_;
     bool Empty_ = true;
     std::vector<QLineF> Lines_;
@@ -107,4 +117,7 @@ private:
     QPointF InMm(const QPointF& point) const { return point * UnitsToMm_; }
     void Include(const QPointF& point);
     void AddInk(TInk ink, bool text);
+    // The box, given about a text's origin as the text was measured, where the text lands.
+    QPolygonF LandedBox(double angleDegrees, const QPointF& origin, const QRectF& box,
+                        bool mirrored) const;
 };

@@ -216,9 +216,7 @@ private:
     }
 
     double ReadingRange() const {
-        const double arc = D.Exact.Design.ArcDeg != 0
-                               ? D.Exact.Design.ArcDeg
-                               : 2 * InstrumentHalfArc(D.Scale.InstrumentType);
+        const double arc = ArcDrawn(D.Scale.InstrumentType, D.Exact.Design);
         return D.Scale.MirrorSextant ? 2 * arc : arc;
     }
 

@@ -56,11 +56,9 @@ public:
     TScalePlan Make() {
         Plan.Font = M.Font;
         Plan.CDLayout = M.CDSextant;
-        HalfRange = InstrumentHalfArc(M.InstrumentType);
-        if (M.CDSextant)
-            HalfRange = 45;
-        else if (Design.ArcDeg > 0)
-            HalfRange = Design.ArcDeg / 2;
+        // The CD keeps its own quarter circle, whatever the instrument.
+        const double arc = ArcDrawn(M.InstrumentType, Design);
+        HalfRange = M.CDSextant ? 45 : arc / 2;
         CheckDivisions();
         const std::int32_t divisions = Design.WholeDegreesOnly ? 1 : M.DivPerDegree;
         const std::int32_t vernierDivisions = VernierDivisions(divisions);
@@ -648,6 +646,11 @@ void TScalePlan::AddBandTo(TDrawingExtent& extent, TCanvas& metrics,
     TScalePlan band = *this;
     band.BandOnly = true;
     AddGraduationTo(band, extent, metrics, placement);
+}
+
+double ArcDrawn(TInstrumentType type, const TArcDesign& design) {
+    const double own = 2 * InstrumentHalfArc(type);
+    return design.ArcDeg > 0 ? design.ArcDeg : own;
 }
 
 double InstrumentHalfArc(TInstrumentType type) {

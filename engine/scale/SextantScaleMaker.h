@@ -59,3 +59,6 @@ bool IsTrueTypeFont(const TFont& font);
 void DrawRotatedText(TCanvas& canvas, double angle, double x, double y, const QString& text);
 // Half the arc of a preset instrument in degrees; throws EScaleError for any other.
 double InstrumentHalfArc(TInstrumentType type);
+// The arc a made-to-measure design draws on a preset instrument, in degrees: the design's own
+// span, or the instrument's arc where it has none. Throws EScaleError for any other instrument.
+double ArcDrawn(TInstrumentType type, const TArcDesign& design);

@@ -3,6 +3,8 @@
 
 #include <QtMath>
 
+#include <cmath>
+
 TScaledCanvas::TScaledCanvas(TCanvas& target, double scaleX, double scaleY)
     : TForwardingCanvas(target), ScaleX_(scaleX), ScaleY_(scaleY) {}
 
@@ -26,24 +28,25 @@ void TScaledCanvas::TextOut(double x, double y, const QString& text) {
     TForwardingCanvas::TextOut(x * ScaleX_, y * ScaleY_, text);
 }
 
-// A label along a direction keeps to that direction as the plane stretches (y runs downwards,
-// angles counter-clockwise).
-double TScaledCanvas::TurnedAngle(double angleDegrees) const {
-    // An unstretched plane keeps the angle as it was, bit for bit.
-    if (ScaleX_ == ScaleY_)
+double StretchedTextAngle(double angleDegrees, double scaleX, double scaleY) {
+    // An evenly stretched plane keeps the angle as it was, bit for bit.
+    if (scaleX == scaleY)
         return angleDegrees;
     const double radians = qDegreesToRadians(angleDegrees);
-    return qRadiansToDegrees(std::atan2(ScaleY_ * std::sin(radians), ScaleX_ * std::cos(radians)));
+    return qRadiansToDegrees(std::atan2(scaleY * std::sin(radians), scaleX * std::cos(radians)));
 }
 
+// A label along a direction keeps to that direction as the plane stretches.
 void TScaledCanvas::RotatedTextOut(double angleDegrees, double x, double y, const QString& text) {
-    TForwardingCanvas::RotatedTextOut(TurnedAngle(angleDegrees), x * ScaleX_, y * ScaleY_, text);
+    TForwardingCanvas::RotatedTextOut(StretchedTextAngle(angleDegrees, ScaleX_, ScaleY_),
+                                      x * ScaleX_, y * ScaleY_, text);
 }
 
 // A mirror left to right and a stretch along the axes commute: the mirrored text turns as the
 // text itself would.
 void TScaledCanvas::MirroredTextOut(double angleDegrees, double x, double y, const QString& text) {
-    TForwardingCanvas::MirroredTextOut(TurnedAngle(angleDegrees), x * ScaleX_, y * ScaleY_, text);
+    TForwardingCanvas::MirroredTextOut(StretchedTextAngle(angleDegrees, ScaleX_, ScaleY_),
+                                       x * ScaleX_, y * ScaleY_, text);
 }
 
 void TScaledCanvas::Polygon(const QPolygonF& points) {

@@ -27,6 +27,8 @@ public:
 private:
     double ScaleX_;
     double ScaleY_;
-
-    double TurnedAngle(double angleDegrees) const;
 };
+
+// The turn of a text that keeps to a direction of angleDegrees (counter-clockwise, y running
+// downwards) once the plane is stretched by the factors across and down.
+double StretchedTextAngle(double angleDegrees, double scaleX, double scaleY);

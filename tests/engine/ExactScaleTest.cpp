@@ -18,7 +18,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <ostream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -306,6 +308,25 @@ TEST(ExactLayout, NothingFitsOffersNoSmallerRadius) {
             EXPECT_TRUE(message.contains("larger paper, landscape or smaller labels")) << e.what();
         }
     }
+    // Nor where the pages it would take are too many, at the smallest radius or the CD's own.
+    const TPageFrame narrow{QSizeF(18, 18), QRectF(3.5, 3.5, 11, 11)};
+    for (const bool cd : {false, true}) {
+        SCOPED_TRACE(cd ? "the CD" : "radius 10 mm");
+        TSextantScaleMaker drawn;
+        ApplyScaleOptions(drawn, OptionsOf({0, true, 3}, cd));
+        TExactSettings settings;
+        if (!cd)
+            settings.RadiusMm = 10;
+        try {
+            TExactScale(drawn, settings, narrow);
+            FAIL() << "the scale would take more pages than are printed";
+        } catch (const EScaleError& e) {
+            const QString message = QString::fromUtf8(e.what());
+            EXPECT_TRUE(message.contains("at most 64 pages are printed: choose a larger paper"))
+                << e.what();
+            EXPECT_FALSE(message.contains("smaller radius")) << e.what();
+        }
+    }
 }
 
 } // namespace
@@ -584,22 +605,98 @@ TEST(PrinterCorrection, ScalesThePageAboutItsOrigin) {
     EXPECT_TRUE(labelled);
 }
 
-// Fitted to the page, the drawing once corrected still keeps its spare inside the printable
-// area, to within what the texts add by keeping their point size at the largest corrections.
+// The room a corrected drawing keeps: the printable area less the spare, both as printed.
+QRectF CorrectedRoom(const QRectF& printable, const TPrinterCalibration& correction) {
+    const double x = TExactSettings::SpareMm * correction.X;
+    const double y = TExactSettings::SpareMm * correction.Y;
+    return printable.adjusted(x - 1e-6, y - 1e-6, 1e-6 - x, 1e-6 - y);
+}
+
+std::string Corners(const QRectF& r) {
+    return QStringLiteral("%1 %2 %3 %4")
+        .arg(r.left())
+        .arg(r.top())
+        .arg(r.right())
+        .arg(r.bottom())
+        .toStdString();
+}
+
+// The correction stretches the drawing but not its texts: laid out on the page, fitted or at a
+// radius of several pages, every line and text cell as drawn (the drum's own page too) still
+// keeps its spare inside the printable area as printed, however large the labels; and each
+// printed page shows exactly its printable area of the sheet, its neighbours sharing the
+// overlap as corrected.
 TEST(PrinterCorrection, CorrectedDrawingStaysOnThePage) {
-    TSextantScaleMaker maker;
-    ApplyScaleOptions(maker, OptionsOf({0, true, 3}));
-    TExactSettings settings;
-    for (const TPrinterCalibration correction : {TPrinterCalibration{1.1, 0.9}, {0.9, 1.1}}) {
-        settings.Correction = correction;
-        const TExactScale scale(maker, settings, A4);
+    const TPageFrame A0{QSizeF(841, 1189), QRectF(3.5, 3.5, 834, 1182)};
+    const TSetting sextant{0, true, 3}, octant{2, true, 3};
+    struct TCase {
+        TPrinterCalibration Correction;
+        int FontSize;
+        TPageFrame Page;
+        std::optional<double> Radius;
+        std::optional<TDrumSettings> Drum;
+        TSetting Instrument;
+    };
+    const TCase cases[] = {
+        {{1.1, 0.9}, 6, A4, {}, {}, sextant},
+        {{0.9, 1.1}, 6, A4, {}, {}, sextant},
+        {{0.9345, 0.9345}, 40, A4, {}, {}, sextant},
+        {{1.1, 0.9}, 24, A4, {}, {}, sextant},
+        {{0.9, 1.1}, 24, A4, {}, {}, sextant},
+        {{0.9345, 0.9345}, 1000, A0, {}, {}, sextant},
+        {{0.92, 0.95}, 30, A4, 400, {}, sextant},
+        {{0.93, 0.91}, 16, A4, 190, TDrumSettings{120, 10}, octant},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(QStringLiteral("x %1, y %2, %3 pt, radius %4")
+                         .arg(c.Correction.X)
+                         .arg(c.Correction.Y)
+                         .arg(c.FontSize)
+                         .arg(c.Radius.value_or(0))
+                         .toStdString());
+        TSextantScaleMaker maker;
+        ApplyScaleOptions(maker, OptionsOf(c.Instrument));
+        TFont font = maker.Font;
+        font.Size = c.FontSize;
+        maker.SetFont(font);
+        TExactSettings settings;
+        settings.Correction = c.Correction;
+        settings.RadiusMm = c.Radius;
+        settings.Drum = c.Drum;
+        settings.DrumMayTakeItsOwnPage = true;
+        const TExactScale scale(maker, settings, c.Page);
+        if (c.Drum) {
+            ASSERT_TRUE(scale.DrumOnItsOwnPage());
+        }
+
         TBoundsCanvas drawn;
         scale.Draw(drawn);
-        const QRectF room = A4.Printable.adjusted(4, 4, -4, -4);
-        EXPECT_TRUE(room.contains(drawn.Bounds()))
-            << correction.X << " " << correction.Y << ": " << drawn.Bounds().left() << " "
-            << drawn.Bounds().top() << " " << drawn.Bounds().right() << " "
-            << drawn.Bounds().bottom();
+        const QRectF sheet = scale.PrintedSheet().Printable;
+        EXPECT_TRUE(CorrectedRoom(sheet, c.Correction).contains(drawn.Bounds()))
+            << Corners(drawn.Bounds()) << " on " << Corners(sheet);
+        if (scale.DrumOnItsOwnPage()) {
+            TBoundsCanvas drum;
+            scale.DrawDrumPage(drum);
+            EXPECT_TRUE(CorrectedRoom(c.Page.Printable, c.Correction).contains(drum.Bounds()))
+                << Corners(drum.Bounds());
+        }
+
+        const TTileLayout& tiles = scale.Tiles();
+        EXPECT_EQ(tiles.Tiled(), c.Radius == 400.0);
+        for (int row = 0; row < tiles.Rows(); ++row)
+            for (int column = 0; column < tiles.Columns(); ++column) {
+                const QRectF shown = scale.PrintedTile(row, column)
+                                         .translated(scale.PrintedSheetToPage(row, column));
+                EXPECT_NEAR(shown.left(), c.Page.Printable.left(), 1e-9);
+                EXPECT_NEAR(shown.top(), c.Page.Printable.top(), 1e-9);
+                EXPECT_NEAR(shown.right(), c.Page.Printable.right(), 1e-9);
+                EXPECT_NEAR(shown.bottom(), c.Page.Printable.bottom(), 1e-9);
+                if (column > 0) {
+                    EXPECT_NEAR(scale.PrintedTile(row, column - 1).right() -
+                                    scale.PrintedTile(row, column).left(),
+                                TTileLayout::OverlapMm * c.Correction.X, 1e-9);
+                }
+            }
     }
 }
 

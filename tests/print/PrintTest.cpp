@@ -97,7 +97,7 @@ protected:
 
 TEST_F(PrintScaleTest, CdLayoutAt600DpiPrintsASixCentimetreRadius) {
     TImagePrinter printer(600, 600, 3400, 3400);
-    PrintScale(Maker, CdLayout(), 0, printer, &Preview);
+    PrintScale(Maker, CdLayout(), QPageLayout::Portrait, printer, &Preview);
 
     EXPECT_EQ(Maker.PixelsPerCm, 236);
     const QList<int> disc = Calls(printer.Trace, "Ellipse").last();
@@ -111,7 +111,7 @@ TEST_F(PrintScaleTest, CdLayoutAt600DpiPrintsASixCentimetreRadius) {
 TEST_F(PrintScaleTest, DifferentResolutionsEndAnEmptyJobWithTheSupportMessage) {
     TImagePrinter printer(600, 300, 3400, 3400);
     try {
-        PrintScale(Maker, CdLayout(), 0, printer, &Preview);
+        PrintScale(Maker, CdLayout(), QPageLayout::Portrait, printer, &Preview);
         FAIL() << "printing went ahead";
     } catch (const EScaleError& error) {
         EXPECT_EQ(std::string(error.what()),
@@ -134,15 +134,14 @@ TEST_F(PrintScaleTest, FailingDrawingStillEndsTheJob) {
     TImagePrinter printer(600, 600, 2400, 3400);
     TScaleOptions options;
     options.InstrumentType = 3;
-    EXPECT_THROW(PrintScale(Maker, options, 0, printer, &Preview), EScaleError);
+    EXPECT_THROW(PrintScale(Maker, options, QPageLayout::Portrait, printer, &Preview), EScaleError);
     EXPECT_FALSE(printer.Printing());
     EXPECT_EQ(Maker.Canvas, &Preview);
 }
 
 struct OrientationCase {
-    int Index;
-    TPrinterOrientation Before;
-    TPrinterOrientation After;
+    QPageLayout::Orientation Chosen;
+    QPageLayout::Orientation Before;
 };
 
 class PrintOrientationTest : public PrintScaleTest,
@@ -157,10 +156,10 @@ TEST_P(PrintOrientationTest, RadiusFollowsThePageShape) {
     printer.SetOrientation(c.Before);
     TScaleOptions sextant;
     sextant.InstrumentType = 0;
-    PrintScale(Maker, sextant, c.Index, printer, &Preview);
+    PrintScale(Maker, sextant, c.Chosen, printer, &Preview);
 
-    EXPECT_EQ(printer.Orientation(), c.After);
-    const bool landscape = c.After == TPrinterOrientation::Landscape;
+    EXPECT_EQ(printer.Orientation(), c.Chosen);
+    const bool landscape = c.Chosen == QPageLayout::Landscape;
     EXPECT_EQ(printer.PageWidth(), landscape ? 3400 : 2400);
     const int margin = Round(std::min(printer.PageWidth(), printer.PageHeight()) * 0.05);
     const int clearance = Round(std::min(printer.PageWidth(), printer.PageHeight()) * 0.1);
@@ -169,44 +168,42 @@ TEST_P(PrintOrientationTest, RadiusFollowsThePageShape) {
     EXPECT_NEAR(LongestLine(printer.Trace), expected, 1.0);
 }
 
-const char* OrientationName(TPrinterOrientation orientation) {
-    return orientation == TPrinterOrientation::Landscape ? "Landscape" : "Portrait";
+const char* OrientationName(QPageLayout::Orientation orientation) {
+    return orientation == QPageLayout::Landscape ? "Landscape" : "Portrait";
 }
 
 void PrintTo(const OrientationCase& c, std::ostream* out) {
-    *out << "choice " << c.Index << " from " << OrientationName(c.Before);
+    *out << OrientationName(c.Chosen) << " from " << OrientationName(c.Before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Choices, PrintOrientationTest,
-    ::testing::Values(
-        OrientationCase{0, TPrinterOrientation::Landscape, TPrinterOrientation::Portrait},
-        OrientationCase{1, TPrinterOrientation::Portrait, TPrinterOrientation::Landscape},
-        OrientationCase{-1, TPrinterOrientation::Landscape, TPrinterOrientation::Landscape},
-        OrientationCase{2, TPrinterOrientation::Portrait, TPrinterOrientation::Portrait}),
+    ::testing::Values(OrientationCase{QPageLayout::Portrait, QPageLayout::Landscape},
+                      OrientationCase{QPageLayout::Landscape, QPageLayout::Portrait},
+                      OrientationCase{QPageLayout::Landscape, QPageLayout::Landscape},
+                      OrientationCase{QPageLayout::Portrait, QPageLayout::Portrait}),
     [](const ::testing::TestParamInfo<OrientationCase>& info) {
         const OrientationCase& c = info.param;
-        return "Choice" + std::string(c.Index < 0 ? "None" : std::to_string(c.Index)) + "From" +
-               OrientationName(c.Before);
+        return std::string(OrientationName(c.Chosen)) + "From" + OrientationName(c.Before);
     });
 
 TEST(PrinterTest, JobInProgressRefusesOrientationAndASecondJob) {
     TImagePrinter printer(600, 600, 2400, 3400);
     printer.BeginDoc();
     try {
-        printer.SetOrientation(TPrinterOrientation::Landscape);
+        printer.SetOrientation(QPageLayout::Landscape);
         FAIL() << "orientation changed during the job";
     } catch (const EPrinterError& error) {
         EXPECT_STREQ(error.what(), TPrinter::PrintingInProgressMessage);
     }
     EXPECT_THROW(printer.BeginDoc(), EPrinterError);
-    EXPECT_EQ(printer.Orientation(), TPrinterOrientation::Portrait);
+    EXPECT_EQ(printer.Orientation(), QPageLayout::Portrait);
     EXPECT_EQ(printer.Jobs, 1);
     EXPECT_TRUE(printer.Printing()) << "the running job is unaffected";
 
     printer.EndDoc();
-    printer.SetOrientation(TPrinterOrientation::Landscape);
-    EXPECT_EQ(printer.Orientation(), TPrinterOrientation::Landscape);
+    printer.SetOrientation(QPageLayout::Landscape);
+    EXPECT_EQ(printer.Orientation(), QPageLayout::Landscape);
 }
 
 // An image printer whose spooler turns each job away once it has been sent.
@@ -231,7 +228,7 @@ protected:
 TEST_F(PrintScaleTest, RefusedJobFailsTheCommandAndTheNextJobCanStart) {
     TRefusingPrinter printer;
     try {
-        PrintScale(Maker, CdLayout(), 0, printer, &Preview);
+        PrintScale(Maker, CdLayout(), QPageLayout::Portrait, printer, &Preview);
         FAIL() << "the refused job was reported as printed";
     } catch (const EPrinterError& error) {
         EXPECT_STREQ(error.what(), TRefusingPrinter::Refusal);
@@ -246,7 +243,7 @@ TEST_F(PrintScaleTest, FailingDrawingOnARefusingPrinterReportsTheDrawing) {
     TRefusingPrinter printer;
     TScaleOptions options;
     options.InstrumentType = 3;
-    EXPECT_THROW(PrintScale(Maker, options, 0, printer, &Preview), EScaleError);
+    EXPECT_THROW(PrintScale(Maker, options, QPageLayout::Portrait, printer, &Preview), EScaleError);
     EXPECT_FALSE(printer.Printing());
     EXPECT_EQ(Maker.Canvas, &Preview);
 }
@@ -258,7 +255,7 @@ TEST_F(PrintScaleTest, NoUsablePrinterFailsBeforeAnythingHappens) {
     printer.QtPrinter().setOutputFileName(QString());
     ASSERT_FALSE(printer.CanPrint());
     try {
-        PrintScale(Maker, CdLayout(), 0, printer, &Preview);
+        PrintScale(Maker, CdLayout(), QPageLayout::Portrait, printer, &Preview);
         FAIL() << "printing went ahead";
     } catch (const EPrinterError& error) {
         const QString message = error.what();
@@ -275,7 +272,7 @@ TEST_F(PrintScaleTest, FileThatCannotBeWrittenFailsBeforeAnythingHappens) {
     TSystemPrinter printer;
     printer.QtPrinter().setOutputFileName("/nonexistent-directory/scale.pdf");
     try {
-        PrintScale(Maker, CdLayout(), 0, printer, &Preview);
+        PrintScale(Maker, CdLayout(), QPageLayout::Portrait, printer, &Preview);
         FAIL() << "printing went ahead";
     } catch (const EOutputError& error) {
         EXPECT_TRUE(QString(error.what()).contains("/nonexistent-directory/scale.pdf"));
@@ -309,7 +306,7 @@ protected:
         printer.QtPrinter().setOutputFormat(QPrinter::PdfFormat);
         printer.QtPrinter().setOutputFileName(path);
         try {
-            PrintScale(Maker, options, 0, printer, &Preview);
+            PrintScale(Maker, options, QPageLayout::Portrait, printer, &Preview);
         } catch (const std::exception& error) {
             EXPECT_FALSE(printer.Printing());
             EXPECT_EQ(printer.QtPrinter().outputFileName(), path);
@@ -412,7 +409,7 @@ protected:
     }
 
     QImage PrintedPage(const TScaleOptions& options) {
-        PrintScale(Maker, options, 0, Printer, &Preview);
+        PrintScale(Maker, options, QPageLayout::Portrait, Printer, &Preview);
         QString error;
         QImage page = RasterisePdf(Dir.filePath("scale.pdf"), 600, &error);
         if (page.isNull())

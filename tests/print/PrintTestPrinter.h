@@ -29,8 +29,8 @@ public:
 
 protected:
     QPaintDevice& Device() const override { return *FPage; }
-    TPrinterOrientation DeviceOrientation() const override { return FOrientation; }
-    void SetDeviceOrientation(TPrinterOrientation orientation) override {
+    QPageLayout::Orientation DeviceOrientation() const override { return FOrientation; }
+    void SetDeviceOrientation(QPageLayout::Orientation orientation) override {
         FOrientation = orientation;
         MakePage();
     }
@@ -42,7 +42,7 @@ protected:
 
 private:
     void MakePage() {
-        const bool landscape = FOrientation == TPrinterOrientation::Landscape;
+        const bool landscape = FOrientation == QPageLayout::Landscape;
         FPage = std::make_unique<QImage>(landscape ? FHeight : FWidth, landscape ? FWidth : FHeight,
                                          QImage::Format_Grayscale8);
         FPage->setDotsPerMeterX(qRound(FHorizontalDpi / 0.0254));
@@ -51,7 +51,7 @@ private:
     }
 
     int FHorizontalDpi, FVerticalDpi, FWidth, FHeight;
-    TPrinterOrientation FOrientation = TPrinterOrientation::Portrait;
+    QPageLayout::Orientation FOrientation = QPageLayout::Portrait;
     std::unique_ptr<QImage> FPage;
     QTextStream FStream;
     TRecordingCanvas FRecorder;

@@ -9,19 +9,32 @@ ink_difference() {
     compare -metric AE "$work/ink-a.png" "$work/ink-b.png" null: 2>&1 || true
 }
 
-# Runs the capture command (it writes a screenshot to the file it is given) until the shot shows
-# the same ink as the exported picture, for ten seconds at most, since the paint may still be on
-# its way; prints how many pixels of ink differ and succeeds when none do.
+# Waits the given seconds without starting a process: on a loaded machine every process
+# started costs more than the wait itself. A pipe of our own that no one writes to keeps the
+# read waiting until its time is up.
+exec {PAUSE_FD}<> <(:)
+pause() {
+    read -r -t "$1" -u "$PAUSE_FD" || true
+}
+
+# Runs the capture command (it writes a screenshot to the file it is given) until the shot
+# shows the same ink as the exported picture. The window paints when its event loop gets to
+# it, which on a loaded machine may take long, so the wait is for the picture, not for a time:
+# the check's own time limit is the guard against a window that never shows it. Says how many
+# pixels of ink differ whenever that changes, so that a check stopped by its limit shows the
+# last difference.
 wait_for_ink() {
-    local shot=$1 exported=$2 capture=$3 differ=""
-    for _ in $(seq 40); do
+    local shot=$1 exported=$2 capture=$3 differ="" shown=""
+    while :; do
         "$capture" "$shot"
         differ=$(ink_difference "$shot" "$exported")
-        [ "$differ" = "0" ] && break
-        sleep 0.25
+        if [ "$differ" != "$shown" ]; then
+            echo "$(basename "$shot" .png): $differ pixels of ink differ from $(basename "$exported")"
+            shown=$differ
+        fi
+        [ "$differ" = "0" ] && return 0
+        pause 0.2
     done
-    echo "$(basename "$shot" .png): $differ pixels of ink differ from $(basename "$exported")"
-    [ "$differ" = "0" ]
 }
 
 # Skips the check (exit 77) unless every tool named after the exporter is installed and the

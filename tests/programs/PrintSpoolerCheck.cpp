@@ -31,7 +31,7 @@ int PrintCdLayout(const QString& queue, QTextStream& out) {
     options.CDSextant = true;
     options.DivPerDegree = 1;
     try {
-        PrintScale(maker, options, 0, printer, &preview);
+        PrintScale(maker, options, QPageLayout::Portrait, printer, &preview);
     } catch (const std::exception& failure) {
         out << "printing failed: " << failure.what() << '\n';
         return 1;

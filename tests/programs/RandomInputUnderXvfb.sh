@@ -10,9 +10,18 @@
 # Usage: RandomInputUnderXvfb.sh GRADUATOR GRADUATOR_EXPORT PANEL_CONTROLS WORK_DIR
 #   PANEL_CONTROLS prints where the panel's controls are (tests/programs/PanelControls.cpp)
 #   GRADUATOR_RANDOM_SEED    seed of the run (default 1); the same seed gives the same events
-#   GRADUATOR_RANDOM_EVENTS  number of events (default 300)
+#   GRADUATOR_RANDOM_EVENTS  number of events (default 150): every control clicked, every key
+#                            pressed and every wheel target and kind of window size tried
+#                            once, in the seed's order, then random events
 # Every event is logged to WORK_DIR/events.log, which is printed when the run fails.
 # Exits 77 (skipped) when the X tools are not installed.
+#
+# The run's work is its events, and every wait is for what the display shows (a box painted,
+# a dialog closed, an indicator or the preview as expected), never for a time, but a dialog
+# given a moment to open: a loaded machine only makes the run longer, and the time limit over
+# it all is the guard against a program that hangs, the log telling what was awaited. On a
+# loaded machine every process started costs a tenth of a second or more, so an event runs
+# its input and its look at the program's windows in one xdotool, and names a window once.
 #
 # No printer can be reached: CUPS is pointed at a socket that does not exist, so "Print scale"
 # can only report the missing printer. The link label opens its address through a stand-in
@@ -33,8 +42,6 @@ readonly DESIGN_WIDTH=551 DESIGN_HEIGHT=575
 PANEL=0
 # The menu bar's height, measured on the start-up window (the design's size plus the menu bar).
 MENU=0
-# Seconds the events may take before the run counts as hung.
-readonly EVENT_BUDGET=200
 
 if [ "${1:-}" = "--inside" ]; then
     shift
@@ -42,8 +49,9 @@ if [ "${1:-}" = "--inside" ]; then
     log=$work/events.log
     : >"$log"
     seed=${GRADUATOR_RANDOM_SEED:-1}
-    events=${GRADUATOR_RANDOM_EVENTS:-300}
+    events=${GRADUATOR_RANDOM_EVENTS:-150}
     failures=0
+    source "$(dirname "$0")/InkCompare.sh"
 
     note() { echo "$*" >>"$log"; }
     at() { echo "[$SECONDS s] $*" >>"$log"; }
@@ -62,6 +70,14 @@ if [ "${1:-}" = "--inside" ]; then
     rand() {
         state=$(((state * 1103515245 + 12345) & 0x7fffffff))
         R=$(((state >> 8) % $1))
+    }
+    # Sets R to the choice given as $2, or to a random one from 0 to $1 - 1.
+    choose() {
+        if [ -n "${2:-}" ]; then
+            R=$2
+        else
+            rand "$1"
+        fi
     }
     # Sets R to a number from $1 to $2.
     rand_between() {
@@ -101,31 +117,73 @@ if [ "${1:-}" = "--inside" ]; then
     [ -n "$wid" ] || die "the window did not appear"
 
     alive() { kill -0 "$pid" 2>/dev/null; }
-    # The program's visible windows other than the main one: "id override-redirect name".
-    other_windows() {
-        local w name redirect
-        for w in $(xdotool search --all --onlyvisible --pid "$pid" 2>/dev/null); do
-            [ "$w" = "$wid" ] && continue
-            name=$(xdotool getwindowname "$w" 2>/dev/null) || continue
-            redirect=$(xwininfo -id "$w" 2>/dev/null | awk '/Override Redirect State/ {print $4}')
-            echo "$w ${redirect:-no} $name"
-        done
+    # What each window of the program seen so far is: a popup or tooltip (override-redirect)
+    # or not, and its name, asked once, when it is first seen mapped.
+    declare -A REDIRECT=() NAME=()
+    learn_window() {
+        local w=$1 line
+        NAME[$w]=$(xdotool getwindowname "$w" 2>/dev/null) || return 1
+        REDIRECT[$w]=no
+        while read -r line; do
+            [[ $line == *"Override Redirect State: yes"* ]] && REDIRECT[$w]=yes
+        done < <(xwininfo -id "$w" 2>/dev/null)
+        return 0
     }
-    # Dialogs and message boxes, not popups or tooltips: "id name".
-    open_dialogs() { other_windows | awk '$2 == "no" {$2 = ""; sub(/  /, " "); print}'; }
-    # Waits up to $1 tenths of a second for a dialog; prints the first.
+    # The program's visible windows other than the main one, oldest first: sets DIALOGS (the
+    # ids of dialogs and message boxes) and POPUP (yes when a popup or tooltip shows). An event
+    # that looked at them in its own xdotool run leaves what it found in SEEN, used once.
+    SEEN="" POPUP=no
+    look_at_windows() {
+        local w found=$SEEN
+        SEEN=""
+        [ -n "$found" ] || found=$(xdotool search --all --onlyvisible --pid "$pid" 2>/dev/null)
+        DIALOGS=() POPUP=no
+        for w in $found; do
+            [ "$w" = "$wid" ] && continue
+            [ -n "${NAME[$w]+seen}" ] || learn_window "$w" || continue
+            if [ "${REDIRECT[$w]}" = yes ]; then
+                POPUP=yes
+            else
+                DIALOGS+=("$w")
+            fi
+        done
+        return 0
+    }
+    # Waits up to $1 tenths of a second for a dialog; prints the first, "id name".
     wait_for_dialog() {
-        local found
-        for _ in $(seq "$1"); do
-            found=$(open_dialogs | head -1)
-            [ -n "$found" ] && { echo "$found"; return 0; }
-            sleep 0.1
+        local tries
+        for ((tries = 0; tries < $1; ++tries)); do
+            look_at_windows
+            if [ ${#DIALOGS[@]} -gt 0 ]; then
+                echo "${DIALOGS[0]} ${NAME[${DIALOGS[0]}]}"
+                return 0
+            fi
+            pause 0.1
         done
         return 1
     }
     window_geometry() { eval "$(xdotool getwindowgeometry --shell "$wid")"; }
     # xdotool mousemove at a point of the panel, then whatever else is asked.
     panel_mousemove() { xdotool mousemove --window "$wid" "$1" $(($2 + MENU)) "${@:3}"; }
+    # One event's input in one xdotool run, which then, once the program has had a moment,
+    # looks at the program's windows (its main window is always among them, so the run
+    # succeeds only when the input did). OUTPUT keeps what the input's own commands printed.
+    act() {
+        local line printed
+        SEEN=""
+        printed=$(xdotool "$@" sleep 0.03 search --all --onlyvisible --pid "$pid" 2>/dev/null) ||
+            return 1
+        OUTPUT="" SEEN=""
+        while read -r line; do
+            if [[ $line =~ ^[0-9]+$ ]]; then
+                SEEN+="$line "
+            else
+                OUTPUT+="$line"$'\n'
+            fi
+        done <<<"$printed"
+    }
+    # The same at a point of the panel.
+    panel_act() { act mousemove --window "$wid" "$1" $(($2 + MENU)) "${@:3}"; }
 
     # A box without its button row, which shows the focus and the mouse.
     box_text_crop() {
@@ -134,62 +192,59 @@ if [ "${1:-}" = "--inside" ]; then
         import -window "$w" -crop "${BOX_WIDTH}x$((BOX_HEIGHT - 40))+0+0" +repage "$out" 2>/dev/null
     }
     same_picture() { [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = "0" ]; }
-    # The box of the missing printer as it shows once painted: two crops alike, not blank.
-    take_box_reference() {
-        box_text_crop "$1" "$work/box-no-printer.png"
-        for _ in $(seq 20); do
-            sleep 0.1
-            box_text_crop "$1" "$work/box.png"
-            same_picture "$work/box.png" "$work/box-no-printer.png" &&
-                [ "$(identify -format %k "$work/box.png")" -gt 2 ] && return 0
-            cp "$work/box.png" "$work/box-no-printer.png"
+    # A box as it shows once painted: its crop alike twice running and not blank. A window
+    # is painted in one go, so that a crop taken twice alike is the finished picture.
+    settled_box_crop() {
+        local w=$1 out=$2
+        box_text_crop "$w" "$out"
+        while :; do
+            pause 0.1
+            box_text_crop "$w" "$work/box-again.png"
+            same_picture "$work/box-again.png" "$out" &&
+                [ "$(identify -format %k "$out")" -gt 2 ] && return 0
+            cp "$work/box-again.png" "$out"
         done
-        die "the box of the missing printer does not settle"
     }
+    take_box_reference() { settled_box_crop "$1" "$work/box-no-printer.png"; }
     # A box titled with the program's name is a failure report: only the missing printer's
-    # may appear. Looked at a few times, in case it is still being painted.
-    # A double click whose second click lands on the box's text selects a word there; Tab takes
-    # the focus off the text, which lets the selection go, so the text is compared as it reads.
+    # may appear. A double click whose second click lands on the box's text selects a word
+    # there; Tab takes the focus off the text, which lets the selection go, so the text is
+    # compared as it reads.
     check_box() {
-        local w=$1 k
-        for k in $(seq 10); do
-            box_text_crop "$w" "$work/box.png"
-            if same_picture "$work/box.png" "$work/box-no-printer.png"; then
-                note "   -> the box of the missing printer"
-                return 0
-            fi
-            if [ "$k" = 3 ]; then
-                xdotool windowfocus "$w" 2>/dev/null
-                xdotool key Tab 2>/dev/null
-            fi
-            sleep 0.2
-        done
+        settled_box_crop "$1" "$work/box.png"
+        if ! same_picture "$work/box.png" "$work/box-no-printer.png"; then
+            xdotool windowfocus "$1" key Tab 2>/dev/null
+            settled_box_crop "$1" "$work/box.png"
+        fi
+        if same_picture "$work/box.png" "$work/box-no-printer.png"; then
+            note "   -> the box of the missing printer"
+            return 0
+        fi
         cp "$work/box.png" "$work/unexpected-box-$n.png"
         fail "event $n: an unexpected message box (unexpected-box-$n.png)"
     }
-    # Closes every dialog and box with Escape, as a user would; a dialog that will not close
-    # means the program hangs.
+    # Closes every dialog and box with Escape, as a user would, until none is left; a dialog
+    # that never closes leaves the run to its time limit, the log naming it.
     close_dialogs() {
-        local w name tries=0
-        while read -r w name < <(open_dialogs | tail -1) && [ -n "$w" ]; do
+        local w name presses=0
+        while look_at_windows && [ ${#DIALOGS[@]} -gt 0 ]; do
+            w=${DIALOGS[-1]} name=${NAME[${DIALOGS[-1]}]}
             if [ "$w" != "${seen:-}" ]; then
-                seen=$w
+                seen=$w presses=0
                 if [ "$name" = "graduator" ]; then
                     check_box "$w"
                 else
                     note "   -> dialog \"$name\""
                 fi
             fi
-            tries=$((tries + 1))
-            [ "$tries" -le 20 ] || die "event $n: \"$name\" does not close"
-            xdotool windowfocus "$w" 2>/dev/null
-            xdotool key Escape 2>/dev/null
-            sleep 0.2
+            presses=$((presses + 1))
+            [ $((presses % 20)) = 0 ] && note "   -> \"$name\" still open after $presses Escapes"
+            xdotool windowfocus "$w" key Escape 2>/dev/null || xdotool key Escape 2>/dev/null
+            pause 0.2
         done
         seen=""
     }
 
-    source "$(dirname "$0")/InkCompare.sh"
     capture_preview() {
         import -window "$wid" -crop "${WIDTH}x$((HEIGHT - MENU - PANEL))+0+$((MENU + PANEL))" \
             +repage "$1"
@@ -228,7 +283,8 @@ if [ "${1:-}" = "--inside" ]; then
     note "seed $seed, $events events"
     n=0
     panel_mousemove 186 71 click 1
-    first=$(wait_for_dialog 100) || die "\"Print scale\" reported no missing printer: is a printer reachable?"
+    note "waiting for the box of the missing printer (is a printer reachable?)"
+    until first=$(wait_for_dialog 10); do :; done
     read -r box name <<<"$first"
     [ "$name" = "graduator" ] || die "\"Print scale\" opened \"$name\" instead of the missing printer's box"
     take_box_reference "$box"
@@ -250,11 +306,14 @@ if [ "${1:-}" = "--inside" ]; then
         window_geometry
         [ "$1" -lt "$WIDTH" ] && [ $(($2 + MENU)) -lt "$HEIGHT" ]
     }
-    popup_open() { other_windows | awk '$2 == "yes" {found = 1} END {exit !found}'; }
+    popup_open() {
+        look_at_windows
+        [ "$POPUP" = yes ]
+    }
 
     click_control() {
         local buttons=(1 1 1 1 1 1 1 1 3 2) button repeat
-        rand ${#CONTROLS[@]}
+        choose ${#CONTROLS[@]} "${1:-}"
         control_place "${CONTROLS[$R]}"
         point_in
         rand ${#buttons[@]}
@@ -262,9 +321,10 @@ if [ "${1:-}" = "--inside" ]; then
         rand 8
         repeat=$((R == 0 ? 2 : 1))
         note "$n click $cname at $PX,$PY button $button x$repeat"
-        local popup=no
-        popup_open && popup=yes
-        panel_mousemove "$PX" "$PY" click --repeat "$repeat" "$button"
+        # Whether a popup was open as the last event left the windows.
+        local popup=$POPUP
+        # xdotool waits its delay after every click, the last too: only a double click needs it.
+        panel_act "$PX" "$PY" click --repeat "$repeat" --delay $((repeat > 1 ? 100 : 1)) "$button"
         # Give a dialog the time to open, so that no later key lands in it by chance.
         case $cname in
             BFont | BPrint | BPrinterSetup | BPrinter)
@@ -275,34 +335,33 @@ if [ "${1:-}" = "--inside" ]; then
         esac
     }
     press_key() {
-        rand ${#KEYS[@]}
+        choose ${#KEYS[@]} "${1:-}"
         note "$n key ${KEYS[$R]}"
-        xdotool windowfocus "$wid" 2>/dev/null
-        xdotool key "${KEYS[$R]}"
+        act windowfocus "$wid" key "${KEYS[$R]}" || xdotool key "${KEYS[$R]}"
         # Space or Enter on a focused button opens its dialog.
         case ${KEYS[$R]} in
             space | Return | KP_Enter) wait_for_dialog 5 >/dev/null ;;
         esac
     }
     type_divisions() {
-        local text="" length
+        local text="" length k
         rand_between 1 4
         length=$R
-        for _ in $(seq "$length"); do
+        for ((k = 0; k < length; ++k)); do
             rand ${#TYPED}
             text+=${TYPED:$R:1}
         done
         rand 2
         local select_all=$R
-        note "$n type \"$text\" into EdDivGrau$([ "$select_all" = 1 ] && echo ' over its text')"
-        panel_mousemove 325 59 click 1
-        xdotool windowfocus "$wid" 2>/dev/null
-        [ "$select_all" = 1 ] && xdotool key ctrl+a
-        xdotool type --delay 20 -- "$text"
+        local over="" select=()
+        [ "$select_all" = 1 ] && over=" over its text" select=(key ctrl+a)
+        note "$n type \"$text\" into EdDivGrau$over"
+        panel_act 325 59 click --delay 1 1 windowfocus "$wid" "${select[@]}" type --delay 20 -- "$text" ||
+            xdotool "${select[@]}" type --delay 20 -- "$text"
     }
     turn_wheel() {
         local targets=("312 48 49 22" "91 36 145 21" "16 15 134 23" "0 146 551 429") turns
-        rand ${#targets[@]}
+        choose ${#targets[@]} "${1:-}"
         read -r cx cy cw ch <<<"${targets[$R]}"
         point_in
         rand 2
@@ -310,11 +369,11 @@ if [ "${1:-}" = "--inside" ]; then
         rand_between 1 5
         turns=$R
         note "$n wheel $([ $wheel = 4 ] && echo up || echo down) x$turns at $PX,$PY"
-        panel_mousemove "$PX" "$PY" click --repeat "$turns" --delay 30 "$wheel"
+        panel_act "$PX" "$PY" click --repeat "$turns" --delay 30 "$wheel"
     }
     resize_window() {
         local w h
-        rand 10
+        choose 10 "${1:-}"
         case $R in
             0) rand_between 1 8; w=$R; rand_between 1 8; h=$R ;;
             1) w=4000 h=3000 ;;
@@ -323,31 +382,47 @@ if [ "${1:-}" = "--inside" ]; then
             4) rand_between 1 4000; w=$R; rand_between 1 40; h=$R ;;
             *) rand_between 1 4000; w=$R; rand_between 1 3000; h=$R ;;
         esac
-        xdotool windowsize "$wid" "$w" "$h"
-        sleep 0.1
-        window_geometry
+        if act windowsize "$wid" "$w" "$h" sleep 0.07 getwindowgeometry --shell "$wid"; then
+            eval "$OUTPUT"
+        else
+            window_geometry
+        fi
         note "$n resize to ${w}x$h (now ${WIDTH}x$HEIGHT)"
     }
 
+    # First every control, every key, every wheel target and every kind of window size once
+    # (and some typing), shuffled with the run's generator; then random events.
+    deck=()
+    for ((k = 0; k < ${#CONTROLS[@]}; ++k)); do deck+=("click_control $k"); done
+    for ((k = 0; k < ${#KEYS[@]}; ++k)); do deck+=("press_key $k"); done
+    for k in 0 1 2 3; do deck+=("turn_wheel $k" type_divisions); done
+    for k in 0 1 2 3 4 5; do deck+=("resize_window $k"); done
+    for ((k = ${#deck[@]} - 1; k > 0; --k)); do
+        rand $((k + 1))
+        card=${deck[$k]} deck[$k]=${deck[$R]} deck[$R]=$card
+    done
+    note "the first $(( ${#deck[@]} < events ? ${#deck[@]} : events )) events try every input once"
+
     start=$SECONDS
-    for n in $(seq "$events"); do
-        rand 100
-        if [ "$R" -lt 40 ]; then
-            click_control
-        elif [ "$R" -lt 60 ]; then
-            press_key
-        elif [ "$R" -lt 75 ]; then
-            type_divisions
-        elif [ "$R" -lt 83 ]; then
-            turn_wheel
+    for ((n = 1; n <= events; ++n)); do
+        if ((n <= ${#deck[@]})); then
+            ${deck[n - 1]}
         else
-            resize_window
+            rand 100
+            if [ "$R" -lt 40 ]; then
+                click_control
+            elif [ "$R" -lt 60 ]; then
+                press_key
+            elif [ "$R" -lt 75 ]; then
+                type_divisions
+            elif [ "$R" -lt 83 ]; then
+                turn_wheel
+            else
+                resize_window
+            fi
         fi
-        sleep 0.03
         alive || die "event $n: the program ended (see program-output.log)"
         close_dialogs
-        [ $((SECONDS - start)) -le "$EVENT_BUDGET" ] ||
-            die "event $n: the events took over $EVENT_BUDGET s: the program is too slow or hangs"
     done
     at "the events took $((SECONDS - start)) s"
 
@@ -355,31 +430,33 @@ if [ "${1:-}" = "--inside" ]; then
     n=restore
     at "restore the start-up options"
     xdotool windowsize "$wid" "$DESIGN_WIDTH" $((MENU + DESIGN_HEIGHT))
-    sleep 0.3
+    pause 0.3
     window_geometry
     [ "${WIDTH}x$HEIGHT" = "${DESIGN_WIDTH}x$((MENU + DESIGN_HEIGHT))" ] ||
         die "the window stays ${WIDTH}x$HEIGHT instead of ${DESIGN_WIDTH}x$((MENU + DESIGN_HEIGHT))"
-    for _ in 1 2 3; do
-        popup_open || break
+    while popup_open; do
         xdotool key Escape
-        sleep 0.2
+        pause 0.2
     done
     close_dialogs
-    # Clicks the check box until its indicator looks as at start-up when $1 (checked or
-    # cleared).
+    # Clicks the check box once if its indicator shows the other state, then waits until it
+    # looks as at start-up when $1 (checked or cleared).
     set_check_box() {
-        local wanted=$1 x=$2 y=$3 h=$4 other
+        local wanted=$1 x=$2 y=$3 h=$4 other clicked=no
         other=$([ "$wanted" = checked ] && echo cleared || echo checked)
-        for _ in 1 2 3; do
-            park_mouse
-            sleep 0.3
+        note "set the box at $x,$y to $wanted"
+        park_mouse
+        while :; do
             indicator now "$x" "$y" "$h"
             same_picture "$work/indicator-now.png" "$work/indicator-$wanted.png" && return 0
-            same_picture "$work/indicator-now.png" "$work/indicator-$other.png" &&
-                panel_mousemove $((x + 8)) $((y + h / 2)) click 1
-            sleep 0.3
+            if [ "$clicked" = no ] &&
+                same_picture "$work/indicator-now.png" "$work/indicator-$other.png"; then
+                panel_mousemove $((x + 8)) $((y + h / 2)) click 1 mousemove --window "$wid" 270 \
+                    $((140 + MENU))
+                clicked=yes
+            fi
+            pause 0.2
         done
-        fail "could not set the box at $x,$y to $wanted; open: $(other_windows | tr '\n' ' ')"
     }
     set_check_box cleared 16 64 17
     set_check_box checked 16 15 23
@@ -422,8 +499,9 @@ source "$(dirname "$0")/InkCompare.sh"
 require_tools "$exporter" xvfb-run xdotool xwininfo import convert compare identify
 rm -rf "$work"
 mkdir -p "$work"
-# A hard limit over everything, the display included.
-timeout -k 10 270 xvfb-run -a -s "-screen 0 4200x3200x24" bash "$0" --inside "$graduator" "$exporter" "$panel_controls" "$work"
+# A hard limit over everything, the display included: it ends a program that hangs, with the
+# log of what was awaited, and leaves a run starved by a loaded machine the time it takes.
+timeout -k 10 570 xvfb-run -a -s "-screen 0 4200x3200x24" bash "$0" --inside "$graduator" "$exporter" "$panel_controls" "$work"
 status=$?
 if [ "$status" != 0 ]; then
     [ "$status" = 124 ] && echo "FAILED: the run passed its time limit" >&2

@@ -323,60 +323,72 @@ void ExpectRegisterMark(const QImage& page, const QPointF& mm, const QString& wh
     EXPECT_FALSE(InkNear(page, mm + QPointF(1.5, 1.5))) << qPrintable(where);
 }
 
+// With a printer's correction every page is multiplied about its own corner: the strips the
+// pages share, and the register marks in them, are the overlap times the correction.
 TEST(TiledExport, LargeScaleGoesOnPagesThatMatchOnTheirOverlaps) {
-    QTemporaryDir dir;
-    const QString path = dir.filePath("big.pdf");
-    const TRun run = RunExporter(
-        {"--format", "pdf", "--radius-mm", "400", "--instrument", "sextant", "-o", path});
-    ASSERT_EQ(run.ExitCode, 0) << qPrintable(run.Err);
-    EXPECT_TRUE(run.Err.contains(
-        QStringLiteral("graduator-export: the scale takes 6 pages (2 \u00d7 3) on A4 portrait")))
-        << qPrintable(run.Err);
-    EXPECT_EQ(OutputOf("qpdf", {"--show-npages", path}).trimmed(), "6");
+    for (const QPointF correction : {QPointF(1, 1), QPointF(0.96, 0.94)}) {
+        const QString corrected =
+            QStringLiteral("correction %1 x %2 y: ").arg(correction.x()).arg(correction.y());
+        QTemporaryDir dir;
+        const QString path = dir.filePath("big.pdf");
+        const TRun run = RunExporter({"--format", "pdf", "--radius-mm", "400", "--instrument",
+                                      "sextant", "--scale-x", QString::number(correction.x()),
+                                      "--scale-y", QString::number(correction.y()), "-o", path});
+        ASSERT_EQ(run.ExitCode, 0) << qPrintable(run.Err);
+        EXPECT_TRUE(run.Err.contains(QStringLiteral(
+            "graduator-export: the scale takes 6 pages (2 \u00d7 3) on A4 portrait")))
+            << qPrintable(run.Err);
+        EXPECT_EQ(OutputOf("qpdf", {"--show-npages", path}).trimmed(), "6");
 
-    std::vector<QImage> pages;
-    for (int page = 1; page <= 6; ++page) {
-        QString error;
-        pages.push_back(RasterisePdfPage(path, page, TileDpi, &error));
-        ASSERT_FALSE(pages.back().isNull()) << error.toStdString();
-    }
-    const QImage& first = pages[0];
-    const auto page = [&](int row, int column) -> const QImage& { return pages[row * 3 + column]; };
-    const QRectF printable(QPointF(PdfMarginMm, PdfMarginMm), A4Printable);
-    const double overlap = 10;
-    for (int row = 0; row < 2; ++row)
-        for (int column = 0; column < 3; ++column) {
-            const QString where = QStringLiteral("page %1, %2").arg(row).arg(column);
-            if (column < 2) {
-                const QRectF right(printable.right() - overlap, printable.top(), overlap,
-                                   printable.height());
-                const QRectF left(printable.left(), printable.top(), overlap, printable.height());
-                ExpectSameInk(page(row, column), right, page(row, column + 1), left,
-                              where + " and the page on its right");
-                for (const double along : {0.25, 0.75}) {
-                    const double y = printable.top() + along * printable.height();
-                    ExpectRegisterMark(page(row, column), {right.center().x(), y}, where);
-                    ExpectRegisterMark(page(row, column + 1), {left.center().x(), y}, where);
+        std::vector<QImage> pages;
+        for (int page = 1; page <= 6; ++page) {
+            QString error;
+            pages.push_back(RasterisePdfPage(path, page, TileDpi, &error));
+            ASSERT_FALSE(pages.back().isNull()) << error.toStdString();
+        }
+        const QImage& first = pages[0];
+        const auto page = [&](int row, int column) -> const QImage& {
+            return pages[row * 3 + column];
+        };
+        const QRectF printable(QPointF(PdfMarginMm, PdfMarginMm), A4Printable);
+        const double across = 10 * correction.x(), down = 10 * correction.y();
+        for (int row = 0; row < 2; ++row)
+            for (int column = 0; column < 3; ++column) {
+                const QString where =
+                    corrected + QStringLiteral("page %1, %2").arg(row).arg(column);
+                if (column < 2) {
+                    const QRectF right(printable.right() - across, printable.top(), across,
+                                       printable.height());
+                    const QRectF left(printable.left(), printable.top(), across,
+                                      printable.height());
+                    ExpectSameInk(page(row, column), right, page(row, column + 1), left,
+                                  where + " and the page on its right");
+                    for (const double along : {0.25, 0.75}) {
+                        const double y = printable.top() + along * printable.height();
+                        ExpectRegisterMark(page(row, column), {right.center().x(), y}, where);
+                        ExpectRegisterMark(page(row, column + 1), {left.center().x(), y}, where);
+                    }
+                }
+                if (row < 1) {
+                    const QRectF bottom(printable.left(), printable.bottom() - down,
+                                        printable.width(), down);
+                    const QRectF top(printable.left(), printable.top(), printable.width(), down);
+                    ExpectSameInk(page(row, column), bottom, page(row + 1, column), top,
+                                  where + " and the page below");
                 }
             }
-            if (row < 1) {
-                const QRectF bottom(printable.left(), printable.bottom() - overlap,
-                                    printable.width(), overlap);
-                const QRectF top(printable.left(), printable.top(), printable.width(), overlap);
-                ExpectSameInk(page(row, column), bottom, page(row + 1, column), top,
-                              where + " and the page below");
-            }
-        }
-    EXPECT_FALSE(InkNear(first, printable.center())) << "the sheet's blank corner";
+        EXPECT_FALSE(InkNear(first, printable.center())) << "the sheet's blank corner";
 
-    const QString firstText = OutputOf("pdftotext", {"-f", "1", "-l", "1", path, "-"});
-    EXPECT_TRUE(firstText.contains("100 mm")) << "the check ruler is on page 1";
-    EXPECT_TRUE(firstText.contains(QStringLiteral("row 1, column 1 of 2 \u00d7 3 \u2014 radius "
-                                                  "400 mm")))
-        << qPrintable(firstText);
-    const QString lastText = OutputOf("pdftotext", {"-f", "6", "-l", "6", path, "-"});
-    EXPECT_FALSE(lastText.contains("100 mm"));
-    EXPECT_TRUE(lastText.contains(QStringLiteral("row 2, column 3 of 2 \u00d7 3")));
+        const QString firstText = OutputOf("pdftotext", {"-f", "1", "-l", "1", path, "-"});
+        EXPECT_TRUE(firstText.contains("100 mm")) << "the check ruler is on page 1";
+        EXPECT_TRUE(firstText.contains(QStringLiteral("row 1, column 1 of 2 \u00d7 3 \u2014 "
+                                                      "radius 400 mm")))
+            << qPrintable(firstText);
+        const QString lastText = OutputOf("pdftotext", {"-f", "6", "-l", "6", path, "-"});
+        EXPECT_FALSE(lastText.contains("100 mm"));
+        EXPECT_TRUE(lastText.contains(QStringLiteral("row 2, column 3 of 2 \u00d7 3")))
+            << qPrintable(corrected + lastText);
+    }
 }
 
 // The other formats hold the whole drawing on the pages' assembled sheet, in its coordinates.
@@ -503,6 +515,61 @@ TEST(TiledExport, EachPageHoldsOnlyWhatMeetsItsTile) {
                 << "page " << page << ": a text off its tile at " << text.x() << ", " << text.y();
     }
     EXPECT_GT(strokes, 0u);
+}
+
+// The box of every pixel darker than mid-grey, in millimetres at the image's resolution.
+QRectF InkBox(const QImage& image, int dpi) {
+    int left = image.width(), top = image.height(), right = -1, bottom = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128) {
+                left = std::min(left, x);
+                right = std::max(right, x + 1);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y + 1);
+            }
+    const double mm = 25.4 / dpi;
+    return QRectF(QPointF(left * mm, top * mm), QPointF(right * mm, bottom * mm));
+}
+
+// A printer's correction below one shrinks the drawing but not its texts: large labels still
+// keep the spare, as corrected, inside the printable area of the paper, on the printed page
+// and in the image, both of the paper's own size.
+TEST(CorrectedExport, LargeLabelsStayInsideThePrintableArea) {
+    const int dpi = 100;
+    const double correction = 0.9345;
+    const QStringList options = {"--exact",
+                                 "--instrument",
+                                 "sextant",
+                                 "--font-size",
+                                 "100",
+                                 "--scale-x",
+                                 QString::number(correction),
+                                 "--scale-y",
+                                 QString::number(correction),
+                                 "--dpi",
+                                 QString::number(dpi)};
+    const QRectF printable(QPointF(PdfMarginMm, PdfMarginMm), A4Printable);
+    const double spare = 5 * correction - 25.4 / dpi;
+    const QRectF room = printable.adjusted(spare, spare, -spare, -spare);
+    QTemporaryDir dir;
+    for (const QString format : {"pdf", "png"}) {
+        const QString path = dir.filePath("large." + format);
+        const TRun run = RunExporter(QStringList{"--format", format, "-o", path} + options);
+        ASSERT_EQ(run.ExitCode, 0) << qPrintable(run.Err);
+        QString error;
+        const QImage image =
+            format == "pdf" ? RasterisePdfPage(path, 1, dpi, &error) : QImage(path);
+        ASSERT_FALSE(image.isNull()) << qPrintable(format + error);
+        // The rasteriser rounds a part of a pixel up, the PNG to the nearest.
+        EXPECT_NEAR(image.width(), 210 / 25.4 * dpi, 1) << qPrintable(format) << ": A4's width";
+        EXPECT_NEAR(image.height(), 297 / 25.4 * dpi, 1) << qPrintable(format) << ": A4's height";
+        const QRectF ink = InkBox(image, dpi);
+        EXPECT_TRUE(room.contains(ink))
+            << qPrintable(format) << ": ink " << ink.left() << " " << ink.top() << " "
+            << ink.right() << " " << ink.bottom() << " outside " << room.left() << " " << room.top()
+            << " " << room.right() << " " << room.bottom();
+    }
 }
 
 // Instruments beyond the presets are refused, saying why, where they cannot be built or do

@@ -368,6 +368,54 @@ class CutLines(unittest.TestCase):
                     self.assertEqual(path.get("stroke-dasharray") is None, bool(hairline))
 
 
+class PrinterCorrection(unittest.TestCase):
+    """A correction below one shrinks the drawing but not its labels: large labels drawn as
+    strokes still keep the spare, as corrected, inside A4's printable area, on a sheet of the
+    paper's own size."""
+
+    CORRECTION = 0.9345
+    OPTIONS = ["--exact", "--instrument", "sextant", "--font-size", "100", "--text", "stroke",
+               "--scale-x", str(CORRECTION), "--scale-y", str(CORRECTION)]
+
+    def assert_inside(self, points, page):
+        margin = 10 * 25.4 / 72 + 5 * self.CORRECTION - TOLERANCE
+        xs, ys = [p[0] for p in points], [p[1] for p in points]
+        self.assertGreaterEqual(min(xs), margin)
+        self.assertLessEqual(max(xs), page[0] - margin)
+        self.assertGreaterEqual(min(ys), margin)
+        self.assertLessEqual(max(ys), page[1] - margin)
+
+    def test_svg_ink_stays_inside_the_printable_area(self):
+        svg = ElementTree.parse(export(self.OPTIONS, "svg")).getroot()
+        self.assertEqual((svg.get("width"), svg.get("height")), ("210mm", "297mm"))
+        self.assertEqual(svg.get("viewBox"), "0 0 210 297")
+        points = []
+        for line in svg.iter(SVG + "line"):
+            points += [(float(line.get("x1")), float(line.get("y1"))),
+                       (float(line.get("x2")), float(line.get("y2")))]
+        for polyline in svg.iter(SVG + "polyline"):
+            points += [tuple(map(float, p.split(","))) for p in polyline.get("points").split()]
+        for circle in svg.iter(SVG + "circle"):
+            x, y, r = (float(circle.get(k)) for k in ("cx", "cy", "r"))
+            points += [(x - r, y - r), (x + r, y + r)]
+        self.assertTrue(list(svg.iter(SVG + "polyline")), "the labels are strokes")
+        self.assert_inside(points, (210, 297))
+
+    def test_dxf_ink_stays_inside_the_printable_area(self):
+        space = ezdxf.readfile(export(self.OPTIONS, "dxf")).modelspace()
+        points = []
+        for line in space.query("LINE"):
+            points += [tuple(line.dxf.start)[:2], tuple(line.dxf.end)[:2]]
+        for polyline in space.query("LWPOLYLINE"):
+            points += [(x, y) for x, y, *_ in polyline.get_points()]
+        for circle in space.query("CIRCLE"):
+            x, y, _ = circle.dxf.center
+            r = circle.dxf.radius
+            points += [(x - r, y - r), (x + r, y + r)]
+        self.assertTrue(space.query("LWPOLYLINE"), "the labels are strokes")
+        self.assert_inside(points, (210, 297))
+
+
 class FaceNames(unittest.TestCase):
     """A face name is written escaped, or refused before anything is written."""
 

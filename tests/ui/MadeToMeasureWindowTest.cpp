@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WindowTestSupport.h"
+#include "engine/page/CheckRuler.h"
 #include "ui/PageViewInput.h"
 
 #include "ui/ExportDialog.h"
@@ -44,6 +45,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -147,8 +149,42 @@ TEST_F(MadeToMeasureWindowTest, ExportWritesEachFormatOfTheCurrentOptions) {
     EXPECT_TRUE(exactSvg.contains("width=\"210mm\"")) << "the printer's A4 page";
     EXPECT_TRUE(exactSvg.contains("stroke-width=\"0.001\"")) << "the hairline was not taken";
     EXPECT_TRUE(exactSvg.contains("<polyline")) << "labels in single strokes";
-    EXPECT_EQ(QImage(dir.filePath("classic.png")).size(), form.PaintBox1->size())
-        << "the classic image is the preview";
+}
+
+// The exporter's output for a saved scale file.
+QByteArray Exported(const QString& scaleFile, const QString& format, const QString& path) {
+    QProcess exporter;
+    exporter.start(QStringLiteral(GRADUATOR_EXPORTER),
+                   {"--scale", scaleFile, "--format", format, "-o", path});
+    if (!exporter.waitForFinished(60000) || exporter.exitCode() != 0)
+        return QByteArray("the exporter failed: ") + exporter.readAllStandardError();
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The classic image Export… writes is the scale's own, of its size and resolution, whatever the
+// window's size: the very file the exporter writes for the same scale.
+TEST_F(MadeToMeasureWindowTest, ClassicExportIsTheScalesImageAsTheExporterWritesIt) {
+    form.resize(900, 1000);
+    Settle();
+    ASSERT_NE(form.PaintBox1->size(),
+              QSize(TClassicImage::DefaultWidth, TClassicImage::DefaultHeight));
+    const QString saved = dir.filePath("classic.graduator");
+    form.SetSaveFileChooser([&](const QString&) { return saved; });
+    ASSERT_TRUE(form.SaveAsClick());
+    for (const auto& [format, suffix] :
+         {std::pair(TExportFormat::Png, "png"), std::pair(TExportFormat::Svg, "svg")}) {
+        SCOPED_TRACE(suffix);
+        const QString path = dir.filePath(QStringLiteral("window.") + suffix);
+        form.SetExportChooser([&] { return TExportChoice{path, format}; });
+        form.ActionExport->trigger();
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(file.readAll() ==
+                    Exported(saved, suffix, dir.filePath(QStringLiteral("exporter.") + suffix)));
+    }
+    EXPECT_EQ(QImage(dir.filePath("window.png")).size(),
+              QSize(TClassicImage::DefaultWidth, TClassicImage::DefaultHeight));
 }
 
 // The classic image is written in grey when the ink allows it; a coloured font keeps its colour.
@@ -293,7 +329,7 @@ TEST_F(MadeToMeasureWindowTest, PrintOrientationTurnsThePageInMadeToMeasureOnly)
     PaintOnce();
     ASSERT_NE(form.PagePreview().Layout(), nullptr);
     EXPECT_EQ(form.PagePreview().Layout()->Page().Paper, subject.Page.Paper);
-    EXPECT_EQ(form.Printer().Orientation(), TPrinterOrientation::Portrait)
+    EXPECT_EQ(form.Printer().Orientation(), QPageLayout::Portrait)
         << "the preview turned the printer itself";
 }
 
@@ -512,6 +548,48 @@ TEST_F(MadeToMeasureWindowTest, PrintScalePrintsThePaperAtTrueSize) {
     EXPECT_NEAR(ink.center().y() * mmPerDot, drawing.center().y(), 1);
 }
 
+// Fitted to the page, Export… writes the page that Print to File prints, at the radius the
+// preview shows: one page for all three, whatever margins the printer's own page asks for.
+TEST_F(MadeToMeasureWindowTest, ExportFitToPageGivesThePrintsRadius) {
+    QPrinter& printer = form.Printer().QtPrinter();
+    form.SetMadeToMeasure(true);
+    TExactSettings settings;
+    settings.CheckRuler = false; // the scale's ink alone
+    form.SetExactSettings(settings);
+    for (const double margin : {0.0, 25.0}) {
+        SCOPED_TRACE(margin);
+        printer.setPageMargins(QMarginsF(margin, margin, margin, margin), QPageLayout::Millimeter);
+        PaintOnce();
+        ASSERT_NE(form.PagePreview().Layout(), nullptr);
+        const double shown = form.PagePreview().Layout()->Radius();
+        const double width = form.PagePreview().Layout()->Bounds().width();
+
+        const QString printed = dir.filePath(QStringLiteral("printed.pdf"));
+        printer.setOutputFileName(printed);
+        form.BPrintClick();
+        const QString exported = dir.filePath(QStringLiteral("exported.pdf"));
+        form.SetExportChooser([&] { return TExportChoice{exported, TExportFormat::Pdf}; });
+        form.ActionExport->trigger();
+
+        constexpr int dpi = 100;
+        QString error;
+        const QImage print = RasterisePdf(printed, dpi, &error);
+        const QImage file = RasterisePdf(exported, dpi, &error);
+        ASSERT_FALSE(print.isNull() || file.isNull()) << error.toStdString();
+        ASSERT_EQ(print.size(), file.size());
+        int differing = 0;
+        for (int y = 0; y < print.height(); ++y)
+            for (int x = 0; x < print.width(); ++x)
+                differing += qGray(print.pixel(x, y)) / 128 != qGray(file.pixel(x, y)) / 128;
+        EXPECT_EQ(differing, 0) << "Export… and Print to File lay the scale out alike";
+        const QRect ink = InkBounds(print, 160);
+        PaintOnce();
+        EXPECT_EQ(form.PagePreview().Layout()->Radius(), shown) << "the preview did not move";
+        EXPECT_NEAR(ink.width() * MillimetresPerInch / dpi, width, 1.5)
+            << "the print is the preview's radius";
+    }
+}
+
 TEST_F(MadeToMeasureWindowTest, PrintOfAScaleThatDoesNotFitFailsBeforeAnyPage) {
     const QString path = form.Printer().QtPrinter().outputFileName();
     form.SetMadeToMeasure(true);
@@ -624,6 +702,57 @@ TEST_F(MadeToMeasureWindowTest, ArcSpanDialogSetsTheMadeToMeasureArc) {
     PaintOnce();
     ASSERT_NE(form.PagePreview().Layout(), nullptr);
     EXPECT_EQ(form.PagePreview().Layout()->Design().ArcDeg, 72) << "the preview draws the span";
+}
+
+// Made to measure, the line under the panel says at once, before any print, when the check
+// ruler asked for finds no room on the page, and goes as soon as it has room or is not asked.
+TEST_F(MadeToMeasureWindowTest, ACheckRulerWithoutRoomIsToldUnderThePanelAsTheScaleChanges) {
+    TScaleDescription scale = form.Scale();
+    scale.Geometry = TGeometry::MadeToMeasure;
+    scale.Paper = QPageSize::A7;
+    scale.Orientation = QPageLayout::Landscape;
+    struct TCase {
+        QPageSize::PageSizeId Paper;
+        bool CheckRuler;
+        bool Told;
+    };
+    const TCase cases[] = {
+        {QPageSize::A7, true, true},
+        {QPageSize::A4, true, false},
+        {QPageSize::A7, true, true},
+        {QPageSize::A7, false, false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(QPageSize(c.Paper).name().toStdString() + (c.CheckRuler ? " ruler" : ""));
+        scale.Paper = c.Paper;
+        scale.Exact.CheckRuler = c.CheckRuler;
+        form.SetScale(scale);
+        EXPECT_EQ(form.LLegibility->isVisible(), c.Told);
+        EXPECT_EQ(form.LLegibility->text(), c.Told ? TCheckRuler::NoRoomWarning() : QString());
+    }
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// Once a print has told what the printer's dots do to the readings, the line follows the
+// scale instead of naming the figures of the scale printed.
+TEST_F(MadeToMeasureWindowTest, TheLegibilityLineFollowsTheScaleOnceShown) {
+    form.Printer().QtPrinter().setResolution(600);
+    form.SetMadeToMeasure(true);
+    TExactSettings settings;
+    settings.RadiusMm = 80;
+    form.SetExactSettings(settings);
+    form.BPrint->click();
+    ASSERT_TRUE(form.LLegibility->isVisible());
+    EXPECT_TRUE(form.LLegibility->text().contains("the 100 µm line width"))
+        << form.LLegibility->text().toStdString();
+    settings.LineWidthMm = 0.2;
+    form.SetExactSettings(settings);
+    EXPECT_TRUE(form.LLegibility->text().contains("the 200 µm line width"))
+        << form.LLegibility->text().toStdString();
+    settings.RadiusMm = 800;
+    settings.LineWidthMm = 0.05;
+    form.SetExactSettings(settings);
+    EXPECT_FALSE(form.LLegibility->isVisible()) << form.LLegibility->text().toStdString();
 }
 
 // Before it prints, the window says under the panel, without a modal box, what the printer's

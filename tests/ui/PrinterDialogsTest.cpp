@@ -97,7 +97,7 @@ TEST_F(PrinterDialogTest, PrintToFileChosenOnOkMakesPrintingWork) {
     EXPECT_EQ(Printer.QtPrinter().outputFileName(), file);
     EXPECT_FALSE(QFile::exists(file)) << "the dialog prints nothing by itself";
 
-    PrintScale(Maker, CdLayout(), 0, Printer, &Preview);
+    PrintScale(Maker, CdLayout(), QPageLayout::Portrait, Printer, &Preview);
     EXPECT_GT(QFileInfo(file).size(), 0);
 }
 
@@ -111,11 +111,11 @@ TEST_F(PrinterDialogTest, CancelledDialogsChangeNothing) {
 
 TEST_F(PrinterDialogTest, PageSetupOkAdoptsTheSettingsUntilTheNextPrint) {
     EXPECT_TRUE(ChooseLandscape(true));
-    EXPECT_EQ(Printer.Orientation(), TPrinterOrientation::Landscape);
+    EXPECT_EQ(Printer.Orientation(), QPageLayout::Landscape);
 
     ChooseFile(Dir.filePath("chosen.pdf"), true);
-    PrintScale(Maker, CdLayout(), 0, Printer, &Preview);
-    EXPECT_EQ(Printer.Orientation(), TPrinterOrientation::Portrait)
+    PrintScale(Maker, CdLayout(), QPageLayout::Portrait, Printer, &Preview);
+    EXPECT_EQ(Printer.Orientation(), QPageLayout::Portrait)
         << "the window's orientation choice wins at the print";
 }
 
@@ -139,7 +139,7 @@ private:
 TEST_F(PrinterDialogTest, PageSetupOnAPdfPrinterLogsNothing) {
     const TLogCapture log;
     EXPECT_TRUE(ChooseLandscape(true));
-    EXPECT_EQ(Printer.Orientation(), TPrinterOrientation::Landscape);
+    EXPECT_EQ(Printer.Orientation(), QPageLayout::Landscape);
     // The offscreen platform speaks of what it cannot do; the window on a real display is
     // checked for a silent standard error under Xvfb.
     const QStringList fromTheDialogs =
