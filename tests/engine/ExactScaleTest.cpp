@@ -559,7 +559,8 @@ TEST(InstrumentDesign, DrumHasSixtyTicksAndItsVernier) {
 
 // A printer's correction multiplies the whole page about its origin: the CD disc's outline
 // becomes 120·fx by 120·fy, every line lands where the uncorrected one would, times the
-// factors, and the ruler's label says what correction is in force.
+// factors (but for the radials' breaks about the labels, which keep their size), and the
+// ruler's label says what correction is in force.
 TEST(PrinterCorrection, ScalesThePageAboutItsOrigin) {
     TSextantScaleMaker maker;
     ApplyScaleOptions(maker, OptionsOf({0, true, 1}, true));
@@ -579,9 +580,10 @@ TEST(PrinterCorrection, ScalesThePageAboutItsOrigin) {
     EXPECT_NEAR(disc(drawn).height(), 120 * 0.998, Tolerance);
     EXPECT_NEAR(disc(drawn).left(), (corrected.CentreX() - 60) * 1.004, Tolerance);
     EXPECT_NEAR(disc(drawn).top(), (corrected.CentreY() - 60) * 0.998, Tolerance);
+    // The radials are left out: they break about the labels, which keep their size.
     const auto scaleLines = [](const TLayerRecorder& recorder) {
-        return recorder.LinesOf({TLayer::Radials, TLayer::TicksMinor, TLayer::TicksFive,
-                                 TLayer::TicksTen, TLayer::VernierTicks});
+        return recorder.LinesOf({TLayer::TicksMinor, TLayer::TicksFive, TLayer::TicksTen,
+                                 TLayer::VernierTicks});
     };
     // The same scale uncorrected, about the centre the corrected layout chose.
     const auto before = scaleLines(DrawnExactly(OptionsOf({0, true, 1}, true), corrected.Radius(),

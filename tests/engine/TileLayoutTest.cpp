@@ -327,7 +327,8 @@ TEST(TiledScale, APageAsPrintedLosesNothingOfTheDrawing) {
         const TTileLayout& tiles = scale.Tiles();
         for (int row = 0; row < tiles.Rows(); ++row)
             for (int column = 0; column < tiles.Columns(); ++column) {
-                const QRectF tile = tiles.Tile(row, column);
+                // Corrected, a page prints its tile as the corrected drawing lands.
+                const QRectF tile = scale.PrintedTile(row, column);
                 const auto page = [&](TCanvas& canvas) { scale.DrawTile(canvas, row, column); };
                 QImage alone = BlankTile(tile);
                 PaintTile(alone, tile, page, false);

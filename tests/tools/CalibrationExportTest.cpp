@@ -72,7 +72,8 @@ TEST(CalibrationExport, ScaleFactorsCorrectTheExactDrawing) {
 
 struct TSvgPage {
     QString Width, Height, ViewBox;
-    // The scale's own lines, by layer, the check ruler's left out.
+    // The scale's own lines, by layer, the check ruler's left out, and the radials', which
+    // break about the labels that keep their size under a correction.
     QList<QLineF> Lines;
 };
 
@@ -92,7 +93,8 @@ TSvgPage ReadSvgPage(const QString& path) {
             page.ViewBox = a.value("viewBox").toString();
         } else if (xml.name() == QLatin1String("g")) {
             layer = a.value("id").toString();
-        } else if (xml.name() == QLatin1String("line") && layer != "check-ruler") {
+        } else if (xml.name() == QLatin1String("line") && layer != "check-ruler" &&
+                   layer != "radials") {
             page.Lines << QLineF(a.value("x1").toDouble(), a.value("y1").toDouble(),
                                  a.value("x2").toDouble(), a.value("y2").toDouble());
         }

@@ -743,11 +743,11 @@ TEST_F(MadeToMeasureWindowTest, TheLegibilityLineFollowsTheScaleOnceShown) {
     form.SetExactSettings(settings);
     form.BPrint->click();
     ASSERT_TRUE(form.LLegibility->isVisible());
-    EXPECT_TRUE(form.LLegibility->text().contains("the 100 µm line width"))
+    EXPECT_TRUE(form.LLegibility->text().contains("The 100 µm lines"))
         << form.LLegibility->text().toStdString();
     settings.LineWidthMm = 0.2;
     form.SetExactSettings(settings);
-    EXPECT_TRUE(form.LLegibility->text().contains("the 200 µm line width"))
+    EXPECT_TRUE(form.LLegibility->text().contains("The 200 µm lines"))
         << form.LLegibility->text().toStdString();
     settings.RadiusMm = 800;
     settings.LineWidthMm = 0.05;
