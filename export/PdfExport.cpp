@@ -73,8 +73,8 @@ void ExportPdf(const TExportOptions& options) {
         // No preview to point the maker back at.
         if (options.Exact()) {
             printed.emplace(PrintExactScale(maker, options.Description.Scale,
-                                            options.Description.Exact, options.Description.Orientation,
-                                            printer, nullptr));
+                                            options.Description.Exact,
+                                            options.Description.Orientation, printer, nullptr));
             NoteTiling(options, printed->Tiles);
             if (printed->DrumOnItsOwnPage)
                 ExportNote(options, QCoreApplication::translate(

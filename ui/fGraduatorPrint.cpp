@@ -201,8 +201,9 @@ void TFormGraduator::BPrintClick() {
 
 int TFormGraduator::PrintOn(TPrinter& printer) {
     if (Scale().MadeToMeasure()) {
-        const TExactPrint printed = PrintExactScale(*ScaleMaker, Options(), PrintedExactSettings(),
-                                                    Scale().Orientation, printer, &PreviewSurface());
+        const TExactPrint printed =
+            PrintExactScale(*ScaleMaker, Options(), PrintedExactSettings(), Scale().Orientation,
+                            printer, &PreviewSurface());
         return printed.Tiles.Pages() + (printed.DrumOnItsOwnPage ? 1 : 0);
     }
     PrintScale(*ScaleMaker, Options(), Scale().Orientation, printer, &PreviewSurface());

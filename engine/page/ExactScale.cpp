@@ -365,8 +365,8 @@ void TExactScale::PlaceCheckRuler() {
         Drum_->AddTo(drawing, metrics.Canvas());
     // On the first page, where no other page prints over it.
     const TPageFrame rulerPage{Tiles_.Sheet().Paper, Tiles_.FirstPageOwnArea()};
-    Ruler_ = TCheckRuler::Place(drawing, rulerPage, Maker_.Font, CheckRulerNote(),
-                                 Settings_.Correction);
+    Ruler_ =
+        TCheckRuler::Place(drawing, rulerPage, Maker_.Font, CheckRulerNote(), Settings_.Correction);
     if (!Ruler_)
         return;
     // What its ink may reach: its extent, and its line's width and a label's height about it.
@@ -464,8 +464,7 @@ void TExactScale::DrawTile(TCanvas& canvas, int row, int column) const {
     // stands where the first page alone prints it, and the others need not walk it.
     std::optional<TTileCanvas> visible;
     TCanvas& page = Tiles_.Tiled() ? visible.emplace(canvas, printed) : canvas;
-    const bool ruler =
-        Ruler_ && (!Tiles_.Tiled() || OnPage(RulerReach_, axis).intersects(printed));
+    const bool ruler = Ruler_ && (!Tiles_.Tiled() || OnPage(RulerReach_, axis).intersects(printed));
     DrawOnPage(page, tile, axis,
                [&](TCanvas& drawing) { DrawTileUncorrected(drawing, row, drawn, ruler); });
 }

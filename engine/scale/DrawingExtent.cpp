@@ -119,8 +119,8 @@ void TDrawingExtent::AddText(double angleDegrees, const QPointF& origin, double 
 // Under a stretch the text lands at its stretched origin, at its own size and turned to the
 // stretched direction, as TScaledCanvas draws it; its corners are then taken back out of the
 // stretch.
-QPolygonF TDrawingExtent::LandedBox(double angleDegrees, const QPointF& origin,
-                                    const QRectF& box, bool mirrored) const {
+QPolygonF TDrawingExtent::LandedBox(double angleDegrees, const QPointF& origin, const QRectF& box,
+                                    bool mirrored) const {
     const bool stretched = StretchX_ != 1 || StretchY_ != 1;
     const double x = stretched ? StretchX_ : UnitsToMm_, y = stretched ? StretchY_ : UnitsToMm_;
     QTransform turn;

@@ -582,8 +582,8 @@ TEST(PrinterCorrection, ScalesThePageAboutItsOrigin) {
     EXPECT_NEAR(disc(drawn).top(), (corrected.CentreY() - 60) * 0.998, Tolerance);
     // The radials are left out: they break about the labels, which keep their size.
     const auto scaleLines = [](const TLayerRecorder& recorder) {
-        return recorder.LinesOf({TLayer::TicksMinor, TLayer::TicksFive, TLayer::TicksTen,
-                                 TLayer::VernierTicks});
+        return recorder.LinesOf(
+            {TLayer::TicksMinor, TLayer::TicksFive, TLayer::TicksTen, TLayer::VernierTicks});
     };
     // The same scale uncorrected, about the centre the corrected layout chose.
     const auto before = scaleLines(DrawnExactly(OptionsOf({0, true, 1}, true), corrected.Radius(),
