@@ -185,9 +185,16 @@ bool TDrawingExtent::Touches(const QRectF& area) const {
         if (OutlineMeets(ellipse, area))
             return true;
     const QPolygonF box(area);
-    for (const QPolygonF& cell : Cells_)
+    const QRectF apart = area.normalized();
+    for (const QPolygonF& cell : Cells_) {
+        // A cell wholly to one side of the area has nothing in common with it.
+        const QRectF bounds = cell.boundingRect();
+        if (bounds.right() < apart.left() || apart.right() < bounds.left() ||
+            bounds.bottom() < apart.top() || apart.bottom() < bounds.top())
+            continue;
         if (!cell.intersected(box).isEmpty())
             return true;
+    }
     return false;
 }
 
@@ -333,7 +340,12 @@ double BoxGap(const QRectF& a, const QRectF& b) {
 // Whether two pieces keep the rule; boxes farther apart than it asks are not measured.
 bool Keep(const TInk& a, const TInk& b, double* gap = nullptr) {
     const double needed = Needed(a, b);
-    if (needed <= 0 || BoxGap(a.Box, b.Box) >= needed)
+    if (needed <= 0)
+        return true;
+    // The gap between the boxes is no shorter than either of its sides.
+    const double dx = std::max({0.0, a.Box.left() - b.Box.right(), b.Box.left() - a.Box.right()});
+    const double dy = std::max({0.0, a.Box.top() - b.Box.bottom(), b.Box.top() - a.Box.bottom()});
+    if (dx >= needed || dy >= needed || std::hypot(dx, dy) >= needed)
         return true;
     const double white = Gap(a, b);
     if (gap != nullptr)
@@ -372,11 +384,88 @@ std::vector<QString> TDrawingExtent::Clashes(std::size_t most) const {
     return clashes;
 }
 
-bool TDrawingExtent::Admits(const TDrawingExtent& candidate) const {
-    for (const TInk& a : candidate.Ink_)
-        for (const TInk& b : Ink_)
-            if (!Keep(a, b))
+namespace {
+
+std::int64_t CellKey(std::int64_t column, std::int64_t row) {
+    return (column << 32) ^ (row & 0xffffffff);
+}
+
+// The cells a box covers, none when it is not finite or too large to count.
+bool CellRange(const QRectF& box, double cell, std::int64_t& left, std::int64_t& top,
+               std::int64_t& right, std::int64_t& bottom) {
+    constexpr double far = 1e9;
+    const double x1 = box.left() / cell, x2 = box.right() / cell;
+    const double y1 = box.top() / cell, y2 = box.bottom() / cell;
+    if (!(std::abs(x1) < far && std::abs(x2) < far && std::abs(y1) < far && std::abs(y2) < far))
+        return false;
+    left = static_cast<std::int64_t>(std::floor(x1));
+    right = static_cast<std::int64_t>(std::floor(x2));
+    top = static_cast<std::int64_t>(std::floor(y1));
+    bottom = static_cast<std::int64_t>(std::floor(y2));
+    return true;
+}
+
+} // namespace
+
+void TDrawingExtent::UpdateIndex() const {
+    for (; Index_.Indexed < Ink_.size(); ++Index_.Indexed) {
+        const auto k = static_cast<std::uint32_t>(Index_.Indexed);
+        const TInk& ink = Ink_[Index_.Indexed];
+        Index_.LargestTextGap = std::max(Index_.LargestTextGap, ink.TextGap);
+        std::int64_t left = 0, top = 0, right = 0, bottom = 0;
+        if (!CellRange(ink.Box.normalized(), TInkIndex::CellMm, left, top, right, bottom) ||
+            (right - left + 1) * (bottom - top + 1) > TInkIndex::MostCells) {
+            Index_.Long.push_back(k);
+            continue;
+        }
+        for (std::int64_t column = left; column <= right; ++column)
+            for (std::int64_t row = top; row <= bottom; ++row)
+                Index_.Cells[CellKey(column, row)].push_back(k);
+    }
+}
+
+// A piece may be seen more than once, where its box covers several cells of the area's.
+template <typename TTest> bool TDrawingExtent::AllNear(const QRectF& area, TTest test) const {
+    for (const std::uint32_t k : Index_.Long)
+        if (!test(Ink_[k]))
+            return false;
+    std::int64_t left = 0, top = 0, right = 0, bottom = 0;
+    if (!CellRange(area.normalized(), TInkIndex::CellMm, left, top, right, bottom)) {
+        for (const TInk& ink : Ink_)
+            if (!test(ink))
                 return false;
+        return true;
+    }
+    for (std::int64_t column = left; column <= right; ++column)
+        for (std::int64_t row = top; row <= bottom; ++row) {
+            const auto cell = Index_.Cells.find(CellKey(column, row));
+            if (cell == Index_.Cells.end())
+                continue;
+            for (const std::uint32_t k : cell->second)
+                if (!test(Ink_[k]))
+                    return false;
+        }
+    return true;
+}
+
+// A piece whose box keeps farther from the candidate's than any rule asks keeps the rule
+// unmeasured: only the pieces about the candidate are looked at.
+bool TDrawingExtent::Admits(const TDrawingExtent& candidate) const {
+    if (Index_.Queries < TInkIndex::QueriesBeforeIndex) {
+        ++Index_.Queries;
+        for (const TInk& a : candidate.Ink_)
+            for (const TInk& b : Ink_)
+                if (!Keep(a, b))
+                    return false;
+        return true;
+    }
+    UpdateIndex();
+    for (const TInk& a : candidate.Ink_) {
+        const double reach = std::max({FreeGapMm, a.TextGap, Index_.LargestTextGap});
+        const QRectF area = a.Box.normalized().adjusted(-reach, -reach, reach, reach);
+        if (!AllNear(area, [&a](const TInk& b) { return Keep(a, b); }))
+            return false;
+    }
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 // What the clearance of a made-to-measure page asks of the ink of a part of it.
@@ -113,10 +114,28 @@ private:
     int Part_ = 0;
     TInkClearance Clearance_ = TInkClearance::Labels;
     QString PartName_ = QStringLiteral("drawing");
+    // Where the ink lies, for Admits: each piece under the cells of a grid that its box covers,
+    // the long ones apart; built once a few candidates have been measured (before, the pieces
+    // are gone through, as the index would cost more than it saves), and brought up to the ink
+    // as it grows.
+    struct TInkIndex {
+        static constexpr double CellMm = 8;
+        static constexpr int MostCells = 64;
+        static constexpr int QueriesBeforeIndex = 8;
+        int Queries = 0;
+        std::unordered_map<std::int64_t, std::vector<std::uint32_t>> Cells;
+        std::vector<std::uint32_t> Long;
+        std::size_t Indexed = 0;
+        double LargestTextGap = 0;
+    };
+    mutable TInkIndex Index_;
 
     QPointF InMm(const QPointF& point) const { return point * UnitsToMm_; }
     void Include(const QPointF& point);
     void AddInk(TInk ink, bool text);
+    void UpdateIndex() const;
+    // Whether every piece whose box may reach into the area keeps the test.
+    template <typename TTest> bool AllNear(const QRectF& area, TTest test) const;
     // The box, given about a text's origin as the text was measured, where the text lands.
     QPolygonF LandedBox(double angleDegrees, const QPointF& origin, const QRectF& box,
                         bool mirrored) const;
