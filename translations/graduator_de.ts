@@ -737,6 +737,22 @@
         <source>page %1 of %2</source>
         <translation>Seite %1 von %2</translation>
     </message>
+    <message>
+        <source>band</source>
+        <translation>Skalenband</translation>
+    </message>
+    <message>
+        <source>vernier piece</source>
+        <translation>Noniusstück</translation>
+    </message>
+    <message>
+        <source>vernier piece only</source>
+        <translation>nur Noniusstück</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>PdfFilePrinter</name>
@@ -1585,6 +1601,11 @@ Klicken Sie auf &quot;choose Printer..&quot; und wählen Sie einen Drucker oder 
     <message>
         <source>Page set-up</source>
         <translation>Seite einrichten</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a file exported, what its export noted</comment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -737,6 +737,22 @@
         <source>page %1 of %2</source>
         <translation>page %1 sur %2</translation>
     </message>
+    <message>
+        <source>band</source>
+        <translation>bande</translation>
+    </message>
+    <message>
+        <source>vernier piece</source>
+        <translation>pièce du vernier</translation>
+    </message>
+    <message>
+        <source>vernier piece only</source>
+        <translation>pièce du vernier seule</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>PdfFilePrinter</name>
@@ -1585,6 +1601,11 @@ Cliquez sur « choose Printer.. » et choisissez une imprimante, ou choisissez-y
     <message>
         <source>Page set-up</source>
         <translation>Mise en page</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a file exported, what its export noted</comment>
+        <translation>%1 : %2</translation>
     </message>
 </context>
 <context>

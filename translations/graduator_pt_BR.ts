@@ -737,6 +737,22 @@
         <source>page %1 of %2</source>
         <translation>página %1 de %2</translation>
     </message>
+    <message>
+        <source>band</source>
+        <translation>faixa</translation>
+    </message>
+    <message>
+        <source>vernier piece</source>
+        <translation>peça do nônio</translation>
+    </message>
+    <message>
+        <source>vernier piece only</source>
+        <translation>só a peça do nônio</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>PdfFilePrinter</name>
@@ -1585,6 +1601,11 @@ Clique em &quot;choose Printer..&quot; e escolha uma impressora, ou escolha &quo
     <message>
         <source>Page set-up</source>
         <translation>Configurar página</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a file exported, what its export noted</comment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

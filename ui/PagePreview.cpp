@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QPainter>
+#include <QStringList>
 
 #include <algorithm>
 
@@ -68,18 +69,33 @@ void TPagePreview::Paint(QPainter& painter, TSextantScaleMaker& maker, const TSu
     painter.restore();
 
     const QRect box = painter.viewport();
-    if (Layout_) {
-        QString note = QCoreApplication::translate("PagePreview", "R %1 mm — %2")
-                           .arg(QString::number(Layout_->Radius(), 'f', 1), subject.PageName);
-        const TTileLayout& tiles = Layout_->Tiles();
-        if (tiles.Tiled())
-            note += QStringLiteral(" \u2014 ") + PageCaption() +
-                    QStringLiteral(" (%1 \u00d7 %2)").arg(tiles.Rows()).arg(tiles.Columns());
-        PaintCornerNote(painter, note);
-    } else {
-        PaintCornerNote(painter, subject.PageName);
+    PaintCornerNote(painter, CornerNote(subject));
+    if (!Layout_)
         PaintFailure(painter, box, Failure_);
-    }
+}
+
+QString TPagePreview::CornerNote(const TSubject& subject) const {
+    if (!Layout_)
+        return subject.PageName;
+    // What is drawn when it is not the whole scale as it always was, ahead of the page.
+    QStringList pieces;
+    if (subject.Settings.Layout == TScaleLayout::Band)
+        pieces << QCoreApplication::translate("PagePreview", "band");
+    if (subject.Settings.VernierPiece == TVernierPiece::On)
+        pieces << QCoreApplication::translate("PagePreview", "vernier piece");
+    else if (subject.Settings.VernierPiece == TVernierPiece::Only)
+        pieces << QCoreApplication::translate("PagePreview", "vernier piece only");
+    QString page = subject.PageName;
+    if (!pieces.isEmpty())
+        page = pieces.join(QCoreApplication::translate("PagePreview", ", ")) +
+               QStringLiteral(" \u2014 ") + page;
+    QString note = QCoreApplication::translate("PagePreview", "R %1 mm — %2")
+                       .arg(QString::number(Layout_->Radius(), 'f', 1), page);
+    const TTileLayout& tiles = Layout_->Tiles();
+    if (tiles.Tiled())
+        note += QStringLiteral(" \u2014 ") + PageCaption() +
+                QStringLiteral(" (%1 \u00d7 %2)").arg(tiles.Rows()).arg(tiles.Columns());
+    return note;
 }
 
 int TPagePreview::PageCount() const {

@@ -39,6 +39,11 @@ public:
     void ShowPage(int page);
     // "page 2 of 6".
     QString PageCaption() const;
+    // What the corner of the page says of the last layout of the subject: its radius, what of
+    // the scale it draws when that is not the whole scale (the band alone, the vernier as a
+    // piece), the page and, tiled, the page shown ("R 299.7 mm — band — A4 landscape"); the
+    // page alone when it did not fit.
+    QString CornerNote(const TSubject& subject) const;
 
     // The last layout made; nothing when it did not fit.
     const TExactScale* Layout() const { return Layout_ ? &*Layout_ : nullptr; }

@@ -198,6 +198,7 @@ void TFormGraduator::closeEvent(QCloseEvent* event) {
 }
 
 void TFormGraduator::ShowNotice(const QString& text) {
+    ExportNotesOf_.reset();
     LNotice->setText(text);
     LNotice->setVisible(!text.isEmpty());
 }

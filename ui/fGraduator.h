@@ -115,7 +115,8 @@ public:
     // Under the panel, shown from "Print scale" when the printer's dots spoil the readings.
     QLabel* LLegibility;
     // Under the panel, notes that need no answer: settings that could not be saved, the keys
-    // an opened file had that are no settings.
+    // an opened file had that are no settings, what an export noted (headed by its file, and
+    // shown until the scale changes).
     QLabel* LNotice;
     // Over the preview, made to measure: the zoom and the pages of a tiled scale.
     TPageControls* PageControls;
@@ -312,6 +313,8 @@ private:
     TPagePreview PagePreview_;
     TPageViewInput* PageViewInput_ = nullptr;
     std::exception_ptr PreviewFailure_;
+    // The scale the notes under the panel are about, when they are an export's.
+    std::optional<TScaleDescription> ExportNotesOf_;
 };
 
 template <class TChange> void TFormGraduator::Edit(TChange change, const QString& nameOfSeveral) {

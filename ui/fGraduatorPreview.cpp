@@ -116,6 +116,9 @@ std::optional<QString> TFormGraduator::CheckRulerWarning() {
 }
 
 void TFormGraduator::ShowLinesUnderPanel() {
+    // An export's notes are about the scale it wrote: they go once the scale is another.
+    if (ExportNotesOf_ && *ExportNotesOf_ != Scale())
+        ShowNotice(QString());
     QStringList lines;
     if (const std::optional<QString> ruler = CheckRulerWarning())
         lines << *ruler;

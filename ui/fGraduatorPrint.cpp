@@ -154,13 +154,22 @@ void TFormGraduator::ExportClick() {
     TExportReport report;
     TExportOptions options = ExportOptionsFor(*choice);
     options.Report = &report;
+    const QString file = QFileInfo(choice->Path).fileName();
     {
-        // What the export warned of stays in sight, even when it then failed.
-        const auto tell = qScopeGuard([&] { ShowNotice(Sentences(report.Texts())); });
+        // What the export warned of stays in sight, even when it then failed, headed by the
+        // file it is about, while the scale is the one exported.
+        const auto tell = qScopeGuard([&] {
+            const QString notes = Sentences(report.Texts());
+            ShowNotice(
+                notes.isEmpty()
+                    ? QString()
+                    : tr("%1: %2", "a file exported, what its export noted").arg(file, notes));
+            if (!notes.isEmpty())
+                ExportNotesOf_ = Scale();
+        });
         if (!ExportWithProgress(this, options))
             return;
     }
-    const QString file = QFileInfo(choice->Path).fileName();
     if (choice->Format == TExportFormat::Pdf)
         ShowDone(tr("Wrote %1, %2, %3")
                      .arg(file, PageCount(report.Pages), QPageSize::name(Scale().Paper)));

@@ -65,6 +65,22 @@ void AddText(TDrawingExtent& extent, TCanvas& metrics, const TPlannedText& text)
                    metrics.TextHeight(text.Text));
 }
 
+// A text that would read leftwards, upside down to a reader facing the page, turned half round
+// about the middle of its cell so that it reads left to right on the same cell; one straight
+// up or down reads upwards, as a drawing's vertical texts do.
+void ReadUpright(TPlannedText& text, TCanvas& metrics) {
+    double sin = 0, cos = 0;
+    SinCosDeg(text.Angle, sin, cos);
+    // Along the text (cos, -sin) on the page, whose y runs down; across it down the letters.
+    constexpr double Vertical = 1e-9;
+    if (cos > Vertical || (cos >= -Vertical && sin > 0))
+        return;
+    metrics.SetFontSize(text.FontSize);
+    const QPointF along(cos, -sin), down(sin, cos);
+    text.Origin += along * metrics.TextWidth(text.Text) + down * metrics.TextHeight(text.Text);
+    text.Angle = std::remainder(text.Angle + 180, 360.0);
+}
+
 double LabelHeight(TCanvas& canvas) {
     canvas.SetFontSize(TScalePieces::TextPoints);
     return canvas.TextHeight(QStringLiteral("0"));
@@ -241,7 +257,8 @@ TScalePieces TScalePieces::Make(TScalePlan& plan, const TChoices& choices,
             stub.Inner = PolarPoint(centre, a, to);
             stub.Barbs[0] = PolarPoint(stub.Inner, a - BarbDegrees, BarbMm);
             stub.Barbs[1] = PolarPoint(stub.Inner, a + BarbDegrees, BarbMm);
-            // Along the stub towards the centre; the radius on the side away from the scale.
+            // Along the stub towards the centre, or away from it where that would read upside
+            // down; the radius on the side away from the scale.
             const QPointF start = PolarPoint(centre, a, from - TextGapMm);
             const QPointF across = PolarPoint({0, 0}, a + 90, 1);
             const double outward = a >= choices.Turn ? 1 : -1;
@@ -251,6 +268,8 @@ TScalePieces TScalePieces::Make(TScalePlan& plan, const TChoices& choices,
             const double angle = placement.TextAngle(a + 90);
             stub.Radius = {radius, TextPoints, angle, beside(outward)};
             stub.Centre = {way, TextPoints, angle, beside(-outward)};
+            ReadUpright(stub.Radius, metrics);
+            ReadUpright(stub.Centre, metrics);
             pieces.Stubs.push_back(stub);
         }
         metrics.SetFontSize(plan.Font.Size);

@@ -31,7 +31,8 @@ struct TPlannedText {
 };
 
 // A short stub of an end radial, inward of the band, with the arc's radius and the way to the
-// centre written along it and an arrowhead at its inner end that points there.
+// centre written along it and an arrowhead at its inner end that points there. The texts read
+// from the band towards the centre, or the other way where that would be upside down.
 struct TPlannedStub {
     QPointF Outer, Inner;
     QPointF Barbs[2];

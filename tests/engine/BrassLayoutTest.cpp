@@ -441,6 +441,76 @@ TEST(BandLayout, EveryTickAtItsExactAngleAboutTheOffPageCentre) {
     }
 }
 
+// The stub texts read as a draftsman writes them, never upside down: from the band towards the
+// centre, or, where that runs leftwards, turned half round to read left to right; each along
+// its stub and beside it, clear of all other ink by the typesetting's rule.
+TEST(BandLayout, StubTextsReadLeftToRightAlongTheirStubs) {
+    int inwards = 0, outwards = 0;
+    for (const bool landscape : {false, true})
+        for (const TInstrumentCase& c : Presets)
+            for (const std::optional<double> radius : {std::optional<double>(), {120.0}}) {
+                SCOPED_TRACE(std::string(c.Name) + (landscape ? " landscape" : " portrait") +
+                             (radius ? " R 120" : " fitted"));
+                TSextantScaleMaker maker;
+                Preset(maker, c.Instrument);
+                TExactSettings settings;
+                settings.Layout = TScaleLayout::Band;
+                settings.RadiusMm = radius;
+                const TExactScale band(maker, settings, ExportA4(landscape));
+                for (const QString& clash : band.Clashes())
+                    ADD_FAILURE() << qPrintable(clash);
+                const std::vector<TPlannedStub>& stubs = band.Pieces().Stubs;
+                ASSERT_EQ(stubs.size(), 2u);
+                for (const TPlannedStub& stub : stubs) {
+                    const QLineF inward(stub.Outer, stub.Inner);
+                    const QPointF toCentre = (stub.Inner - stub.Outer) / inward.length();
+                    for (const TPlannedText* text : {&stub.Radius, &stub.Centre}) {
+                        SCOPED_TRACE(text->Text.toStdString());
+                        const double a = text->Angle * M_PI / 180;
+                        // On the page, whose y runs down.
+                        const QPointF reading(std::cos(a), -std::sin(a));
+                        EXPECT_TRUE(reading.x() > 1e-9 ||
+                                    (std::abs(reading.x()) <= 1e-9 && reading.y() < 0))
+                            << "reads towards " << reading.x() << "," << reading.y();
+                        const double along = QPointF::dotProduct(reading, toCentre);
+                        EXPECT_NEAR(std::abs(along), 1, 1e-9) << "along the stub";
+                        (along > 0 ? inwards : outwards) += 1;
+                    }
+                }
+                // The cells as drawn, with the font's own metrics: beside the stub they name,
+                // within its length.
+                TInkRecorder drawing;
+                band.Draw(drawing);
+                int cells = 0;
+                for (const QPolygonF& cell : drawing.Of({TLayer::Radials})) {
+                    if (cell.size() != 4)
+                        continue;
+                    ++cells;
+                    const QPointF middle = (cell[0] + cell[2]) / 2;
+                    const TPlannedStub& stub =
+                        *std::min_element(stubs.begin(), stubs.end(), [&](auto& p, auto& q) {
+                            return DistanceToSegment(middle, p.Outer, p.Inner) <
+                                   DistanceToSegment(middle, q.Outer, q.Inner);
+                        });
+                    const QLineF axis(stub.Outer, stub.Inner);
+                    const QPointF unit = (stub.Inner - stub.Outer) / axis.length();
+                    for (const QPointF& corner : cell) {
+                        const double s = QPointF::dotProduct(corner - stub.Outer, unit);
+                        EXPECT_GE(s, -1e-9);
+                        EXPECT_LE(s, axis.length() + 1e-9);
+                        const double off = std::abs(unit.x() * (corner - stub.Outer).y() -
+                                                    unit.y() * (corner - stub.Outer).x());
+                        EXPECT_GE(off, 0.5 - 1e-9) << "clear of the stub";
+                        EXPECT_LE(off, 5) << "beside the stub";
+                    }
+                }
+                EXPECT_EQ(cells, 4);
+            }
+    // The fitted bands and the radius given turn both ways: both readings are met.
+    EXPECT_GT(inwards, 0);
+    EXPECT_GT(outwards, 0);
+}
+
 // The vernier piece: the arc's vernier ticks, each turned about the centre by the same angle,
 // beyond the arc's last tick; "only" leaves the arc's own out and draws the same piece.
 TEST(VernierPiece, IsTheArcsVernierTurnedAboutTheCentre) {

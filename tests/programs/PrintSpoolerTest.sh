@@ -3,8 +3,10 @@
 # Prints through the real spooler: a private CUPS daemon whose PDF queue hands each job to a
 # backend of ours that files it in a folder. The CD layout printed through the program's own
 # print path must come out with the disc 12 cm across; a queue that rejects jobs and one whose
-# policy refuses them must end the print command in a failure saying so. Exits 77 (skipped)
-# where CUPS cannot run here. Everything lives in a private temporary folder; the daemon and
+# policy refuses them must end the print command in a failure saying so. The window's Print
+# scale of a scale of several pages must say in its status bar how many pages it printed on
+# which queue, as many as the filed job holds, and on a queue that turns the job away show its
+# failure box instead. Exits 77 (skipped) where CUPS cannot run here. Everything lives in a private temporary folder; the daemon and
 # the folder go with this script, however it ends.
 #   PrintSpoolerTest.sh PATH/TO/PrintSpoolerCheck
 set -uo pipefail
@@ -26,6 +28,7 @@ for tool in cupsd lpadmin cupsreject cupsdisable lpstat; do
         skip "$tool is missing (Debian package cups, listed in scripts/packages.txt)"
 done
 command -v setpriv >/dev/null || skip "setpriv is missing (Debian package util-linux)"
+command -v qpdf >/dev/null || skip "qpdf is missing (Debian package qpdf)"
 cups_lib=/usr/lib/cups
 ppd=/usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd
 [ -f "$ppd" ] && [ -x "$cups_lib/filter/pdftopdf" ] ||
@@ -47,7 +50,8 @@ trap 'exit 1' INT TERM HUP
 
 # The filters run as the lp user and must reach the spool below this folder.
 chmod 755 "$work"
-mkdir -p "$work/etc" "$work/log" "$work/out"
+mkdir -p "$work/etc" "$work/log" "$work/out" "$work/home"
+install -d -m 0700 "$work/runtime"
 # The daemon wants its spool, temporary and state folders in place, with its own modes.
 install -d -m 0710 -g lp "$work/spool"
 install -d -m 1770 -g lp "$work/tmp"
@@ -169,6 +173,27 @@ expect_failure rejecting "The printer \"rejecting\" is not accepting jobs"
 expect_failure stopped "The printer \"stopped\" is stopped"
 [ -z "$(lpstat -o stopped 2>/dev/null)" ] || fail "a job was left held on the stopped queue"
 expect_failure refusing "The printer \"refusing\" refused the job" graduator-refused
+
+# The window keeps its settings and caches in this folder, never the user's.
+window() { # QUEUE RADIUS_MM
+    HOME=$work/home XDG_CONFIG_HOME=$work/home/config XDG_CACHE_HOME=$work/home/cache \
+        XDG_RUNTIME_DIR=$work/runtime "$check" window "$@"
+}
+# A sextant of 400 mm on A4 takes several pages.
+radius=400
+
+# A job turned away shows the window's failure box; its status bar says nothing was printed.
+expect_window_failure() { # QUEUE MESSAGE [USER]
+    local output
+    output=$(CUPS_USER=${3:-root} window "$1" "$radius")
+    local status=$?
+    echo "$output"
+    [ "$status" -eq 1 ] || fail "the window's print on \"$1\" showed no failure box (exit $status)"
+    grep -qF "failure: $2" <<<"$output" || fail "the window's box did not say \"$2\""
+    ! grep -q "^status:" <<<"$output" || fail "the window said it printed on \"$1\""
+}
+expect_window_failure rejecting "The printer \"rejecting\" is not accepting jobs"
+expect_window_failure refusing "The printer \"refusing\" refused the job" graduator-refused
 [ -z "$(ls "$work/out")" ] || fail "a refused job was printed"
 
 "$check" print accepting || fail "printing through the program's print path failed"
@@ -185,4 +210,23 @@ echo "the spooler filed $pdf"
 
 # Count grey as ink, but not the faint fringes of smoothing.
 "$check" measure "$pdf" 200 || fail "the printed disc is not 12 cm across"
-echo "PASSED: the CD disc printed through CUPS is 12 cm across; refused jobs fail"
+
+# The window's Print scale: its status bar names the pages and the queue, and the job the
+# backend filed holds as many pages.
+output=$(window accepting "$radius") || fail "the window's print on \"accepting\" failed: $output"
+echo "$output"
+said=$(sed -n 's/^status: Printed \([0-9][0-9]*\) pages on accepting$/\1/p' <<<"$output")
+[ -n "$said" ] || fail "the window's status bar did not say \"Printed N pages on accepting\""
+[ "$said" -gt 1 ] || fail "a sextant of $radius mm on A4 printed on one page"
+job=
+for _ in $(seq 120); do
+    job=$(find "$work/out" -name '*.pdf' -size +0 ! -path "$pdf" | head -n 1)
+    [ -n "$job" ] && [ -z "$(lpstat -o accepting 2>/dev/null)" ] && break
+    sleep 0.5
+done
+[ -n "$job" ] || fail "the spooler filed no PDF of the window's print"
+filed=$(qpdf --show-npages "$job") || fail "qpdf could not read $job"
+echo "the spooler filed $job of $filed pages"
+[ "$filed" -eq "$said" ] || fail "the window said $said pages, the job holds $filed"
+echo "PASSED: the CD disc printed through CUPS is 12 cm across; the window said it printed the" \
+    "$filed pages the job holds; refused jobs fail, in the window with its failure box"

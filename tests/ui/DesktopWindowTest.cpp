@@ -362,7 +362,7 @@ TEST_F(DesktopWindowTest, PrintAndExportSayWhatTheyDid) {
     // What the export notes is the window's to show, not the terminal's.
     EXPECT_TRUE(form.LNotice->isVisibleTo(&form));
     EXPECT_TRUE(form.LNotice->text().startsWith(
-        QStringLiteral("The scale takes 6 pages (2 \u00d7 3) on A4 portrait")))
+        QStringLiteral("big.pdf: The scale takes 6 pages (2 \u00d7 3) on A4 portrait")))
         << qPrintable(form.LNotice->text());
     EXPECT_FALSE(standardError.Text().contains("graduator-export")) << "said on standard error";
 
@@ -373,6 +373,74 @@ TEST_F(DesktopWindowTest, PrintAndExportSayWhatTheyDid) {
     EXPECT_EQ(form.StatusBar->currentMessage(), "Wrote big.svg");
     EXPECT_TRUE(form.LNotice->text().contains("the file holds the pages' assembled sheet"))
         << qPrintable(form.LNotice->text());
+}
+
+// The notes under the panel of an export are about the file it wrote, as it wrote it: they
+// name the file and stay through whatever leaves the scale as it was (a print, the view's zoom
+// and pages), and go with any change of it, an undo included; undoing back to the exported
+// scale does not bring them back. Notes of another kind stay.
+TEST_F(DesktopWindowTest, TheNotesOfAnExportGoWhenTheScaleChanges) {
+    form.SetMadeToMeasure(true);
+    TExactSettings settings = form.Scale().Exact;
+    settings.RadiusMm = 400;
+    form.SetExactSettings(settings);
+    const TScaleDescription exported = form.Scale();
+    const auto exportNotes = [&] {
+        form.SetScale(exported);
+        form.SetExportChooser([this] {
+            return TExportChoice{dir.filePath("big.pdf"), TExportFormat::Pdf, TTextMode::Text,
+                                 false};
+        });
+        form.ActionExport->trigger();
+        Paint();
+        ASSERT_TRUE(form.LNotice->isVisibleTo(&form));
+        ASSERT_TRUE(
+            form.LNotice->text().startsWith("big.pdf: The scale takes 4 pages (2 \u00d7 2)"))
+            << qPrintable(form.LNotice->text());
+    };
+    exportNotes();
+    const QString notes = form.LNotice->text();
+    form.BPrint->click();
+    form.ViewActions.ZoomIn->trigger();
+    form.ViewActions.NextPage->trigger();
+    form.ViewActions.FitPage->trigger();
+    Paint();
+    EXPECT_EQ(form.LNotice->text(), notes) << "gone without a change of the scale";
+    EXPECT_TRUE(form.LNotice->isVisibleTo(&form));
+
+    const struct {
+        const char* Change;
+        std::function<void()> Make;
+    } changes[] = {
+        {"the instrument",
+         [&] {
+             // As the user chooses it.
+             form.ComboTipoInstrumento->setCurrentIndex(1);
+             emit form.ComboTipoInstrumento->activated(1);
+         }},
+        {"the orientation", [&] { form.RGPrintOrientation->Button(1)->click(); }},
+        {"the radius",
+         [&] {
+             TExactSettings smaller = form.Scale().Exact;
+             smaller.RadiusMm = 100;
+             form.SetExactSettings(smaller);
+         }},
+        {"the classic geometry", [&] { form.ActionClassic->trigger(); }},
+        {"an undo", [&] { form.EditActions.Undo->trigger(); }},
+    };
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.Change);
+        exportNotes();
+        change.Make();
+        Settle();
+        EXPECT_FALSE(form.LNotice->isVisibleTo(&form)) << qPrintable(form.LNotice->text());
+        EXPECT_NE(form.Scale(), exported);
+    }
+    // Back to the scale exported: what was said of the file is not said again.
+    form.EditActions.Redo->trigger();
+    form.SetScale(exported);
+    Settle();
+    EXPECT_FALSE(form.LNotice->isVisibleTo(&form));
 }
 
 // At its smallest the window still shows every control of the panel whole, in either geometry.

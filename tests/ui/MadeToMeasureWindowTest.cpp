@@ -413,6 +413,56 @@ TEST_F(MadeToMeasureWindowTest, AScaleTooLargeForThePageShowsWhyInsteadOfFailing
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
+// The page's corner says what of the scale it shows when that is not the whole drawing, ahead
+// of the page, and which page of a tiled scale is shown.
+TEST_F(MadeToMeasureWindowTest, ThePagesCornerSaysWhenItShowsTheBandOrTheVernierPiece) {
+    const struct {
+        TScaleLayout Layout;
+        TVernierPiece Piece;
+        std::optional<double> Radius;
+        int Orientation;
+        QString Says; // %1 the radius, %2 the pages and their rows and columns
+    } cases[] = {
+        {TScaleLayout::WholePage, TVernierPiece::Off, {}, 0, "R %1 mm — A4 portrait"},
+        {TScaleLayout::Band, TVernierPiece::Off, {}, 1, "R %1 mm — band — A4 landscape"},
+        {TScaleLayout::Band,
+         TVernierPiece::On,
+         {},
+         0,
+         "R %1 mm — band, vernier piece — A4 portrait"},
+        {TScaleLayout::WholePage,
+         TVernierPiece::Only,
+         {},
+         0,
+         "R %1 mm — vernier piece only — A4 portrait"},
+        {TScaleLayout::Band, TVernierPiece::Off, 400.0, 0,
+         "R %1 mm — band — A4 portrait — page 1 of %2"},
+    };
+    form.SetMadeToMeasure(true);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Says.toStdString());
+        form.RGPrintOrientation->Button(c.Orientation)->click();
+        TExactSettings settings = form.Scale().Exact;
+        settings.Layout = c.Layout;
+        settings.VernierPiece = c.Piece;
+        settings.RadiusMm = c.Radius;
+        form.SetExactSettings(settings);
+        PaintOnce();
+        const TExactScale* layout = form.PagePreview().Layout();
+        ASSERT_NE(layout, nullptr) << form.PagePreview().Failure().toStdString();
+        const TTileLayout& tiles = layout->Tiles();
+        const QString pages = QStringLiteral("%1 (%2 × %3)")
+                                  .arg(tiles.Pages())
+                                  .arg(tiles.Rows())
+                                  .arg(tiles.Columns());
+        QString says = c.Says.arg(layout->Radius(), 0, 'f', 1);
+        if (tiles.Tiled())
+            says = says.arg(pages);
+        EXPECT_EQ(form.PagePreview().CornerNote(form.PreviewSubject()).toStdString(),
+                  says.toStdString());
+    }
+}
+
 TEST_F(MadeToMeasureWindowTest, WheelZoomsAboutTheCursorDragPansAndDoubleClickFits) {
     // In the classic drawing the mouse moves nothing.
     Wheel({200, 150}, 120);

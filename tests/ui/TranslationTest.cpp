@@ -83,19 +83,22 @@ TEST(Translations, TheWindowUnderAGermanAndABrazilianLocale) {
         QString SettingsTitle;
         QString Cancel;
         QString Refusal;
+        QString Band;
     } languages[] = {
         {"de",
          {"&Datei", "&Skala", "&Ansicht", "&Hilfe"},
          "Radius",
          "Einstellungen nach Maß",
          "Abbrechen",
-         "Linienbreite (mm) nimmt eine Länge in Millimetern von 0.01 bis 2, nicht 5"},
+         "Linienbreite (mm) nimmt eine Länge in Millimetern von 0.01 bis 2, nicht 5",
+         " mm — Skalenband — "},
         {"pt_BR",
          {"&Arquivo", "&Escala", "E&xibir", "Aj&uda"},
          "Raio",
          "Configurações sob medida",
          "Cancelar",
-         "largura de linha (mm) aceita um comprimento em milímetros de 0.01 a 2, não 5"},
+         "largura de linha (mm) aceita um comprimento em milímetros de 0.01 a 2, não 5",
+         " mm — faixa — "},
     };
     for (const auto& language : languages) {
         SCOPED_TRACE(language.Language);
@@ -122,6 +125,16 @@ TEST(Translations, TheWindowUnderAGermanAndABrazilianLocale) {
         TScaleDescription wide = form.Scale();
         wide.Exact.LineWidthMm = 5;
         EXPECT_EQ(TMadeToMeasureDialog::Refusals(wide).value(0), language.Refusal);
+        // The page's corner says what of the scale it shows.
+        form.SetMadeToMeasure(true);
+        TExactSettings band = form.Scale().Exact;
+        band.Layout = TScaleLayout::Band;
+        form.SetExactSettings(band);
+        TPagePreview preview;
+        TSextantScaleMaker maker;
+        ASSERT_NE(preview.LaidOut(maker, form.PreviewSubject()), nullptr);
+        EXPECT_TRUE(preview.CornerNote(form.PreviewSubject()).contains(language.Band))
+            << preview.CornerNote(form.PreviewSubject()).toStdString();
     }
     // Without the translations the window is English again.
     TFormGraduator english;
