@@ -92,7 +92,8 @@ TEST(PrintedInk, NoLineInkOnGlyphInkAt600Dpi) {
     // From the table the engine's clearance is checked on: the presets' labelled ends and their
     // check ruler's corner, a short vernier, the CD's centre line, the caption between close
     // radials, tiled pages with their register marks and labels (the ruler on the first), the
-    // calibration page's corner and a corrected page.
+    // calibration page's corner, a corrected page, and the labels of a small radius and of a
+    // small drum's vernier.
     const TCase cases[] = {
         {"sextant", {"--exact", "--instrument", "sextant"}},
         {"quadrant", {"--exact", "--instrument", "quadrant"}},
@@ -111,6 +112,11 @@ TEST(PrintedInk, NoLineInkOnGlyphInkAt600Dpi) {
         {"corrected sextant", {"--exact", "--scale-x", "1.004", "--scale-y", "0.998"}},
         {"corrected sextant at 400 mm",
          {"--radius-mm", "400", "--scale-x", "1.004", "--scale-y", "0.998"}},
+        {"sextant at 30 mm", {"--instrument", "sextant", "--radius-mm", "30"}},
+        {"sextant at 20 mm", {"--instrument", "sextant", "--radius-mm", "20"}},
+        {"drum of 20 mm with its 0.2' vernier",
+         {"--drum", "on", "--drum-vernier", "0.2", "--drum-diameter-mm", "20", "--radius-mm",
+          "150"}},
         {"calibration page", {"--calibration-page"}, "180"},
         {"calibration page on Letter", {"--calibration-page", "--paper", "Letter"}, "180"},
     };
