@@ -28,7 +28,7 @@ void SetUpPdfPrinter(TPdfFilePrinter& printer, const TExportOptions& options) {
                                      ExportPageMargins(), QPageLayout::Point));
     printer.SetPdfFinisher([](const QString& pdf) {
         try {
-            AskForActualSizePrinting(pdf);
+            FinishPdfFile(pdf);
         } catch (const EPrinterError& error) {
             throw EExportError(QString::fromUtf8(error.what()));
         }

@@ -9,10 +9,11 @@
 
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjectHandle.hh>
+#include <qpdf/QPDFWriter.hh>
 
 #include <algorithm>
 #include <exception>
-#include <string>
+#include <memory>
 
 namespace {
 
@@ -21,14 +22,6 @@ namespace {
         QCoreApplication::translate("PdfViewerPreferences", "Cannot finish the PDF file %1: %2")
             .arg(path, reason)
             .toStdString());
-}
-
-// One entry of a cross-reference table: always 20 bytes.
-std::string CrossReferenceEntry(qint64 offset, int generation) {
-    return QStringLiteral("%1 %2 n \n")
-        .arg(offset, 10, 10, QLatin1Char('0'))
-        .arg(generation, 5, 10, QLatin1Char('0'))
-        .toStdString();
 }
 
 } // namespace
@@ -48,44 +41,40 @@ std::optional<qint64> LastCrossReferenceOffset(QFile& pdf) {
     return offset;
 }
 
-// An incremental update: the catalog again with the preference, appended with its own
-// cross-reference section and trailer, which point back at the file's own. Every page stays
-// where it is, so the cost does not grow with the pages; qpdf reads the catalog and the
-// trailer and writes them out.
-void AskForActualSizePrinting(const QString& pdfPath) {
-    QFile file(pdfPath);
-    if (!file.open(QIODevice::ReadWrite))
-        Fail(pdfPath, file.errorString());
-    const std::optional<qint64> previous = LastCrossReferenceOffset(file);
-    if (!previous)
-        Fail(pdfPath, QCoreApplication::translate("PdfViewerPreferences",
-                                                  "it does not end as a PDF file ends"));
-    std::string update;
+// Qt's writer gives each page's dictionary, resources and annotations objects of their own,
+// uncompressed, and the cross-reference table 20 bytes an object: some 500 bytes a page besides
+// what it draws, more than the drawing on a tiled scale of many pages. Rewritten by qpdf, every
+// object that is not a stream goes compressed into object streams, the table into a
+// cross-reference stream; the streams themselves (the pages' contents, the fonts) are kept
+// byte for byte as Qt wrote them.
+void FinishPdfFile(const QString& pdfPath) {
+    std::shared_ptr<Buffer> finished;
     try {
-        file.seek(0);
+        QFile file(pdfPath);
+        if (!file.open(QIODevice::ReadOnly))
+            Fail(pdfPath, file.errorString());
         const QByteArray bytes = file.readAll();
         QPDF pdf;
         pdf.processMemoryFile("pdf", bytes.constData(), size_t(bytes.size()));
-        QPDFObjectHandle root = pdf.getRoot();
-        QPDFObjectHandle catalog = root.shallowCopy();
+        QPDFObjectHandle catalog = pdf.getRoot();
         QPDFObjectHandle preferences = catalog.getKey("/ViewerPreferences");
-        preferences = preferences.isDictionary() ? preferences.shallowCopy()
-                                                 : QPDFObjectHandle::newDictionary();
+        if (!preferences.isDictionary())
+            preferences = QPDFObjectHandle::newDictionary();
         preferences.replaceKey("/PrintScaling", QPDFObjectHandle::newName("/None"));
         catalog.replaceKey("/ViewerPreferences", preferences);
-        QPDFObjectHandle trailer = pdf.getTrailer().shallowCopy();
-        trailer.replaceKey("/Prev", QPDFObjectHandle::newInteger(*previous));
-        const qint64 catalogOffset = bytes.size() + 1;
-        update = "\n" + std::to_string(root.getObjectID()) + " " +
-                 std::to_string(root.getGeneration()) + " obj\n" + catalog.unparse() + "\nendobj\n";
-        const qint64 tableOffset = catalogOffset + qint64(update.size()) - 1;
-        update += "xref\n" + std::to_string(root.getObjectID()) + " 1\n" +
-                  CrossReferenceEntry(catalogOffset, root.getGeneration()) + "trailer\n" +
-                  trailer.unparse() + "\nstartxref\n" + std::to_string(tableOffset) + "\n%%EOF\n";
+        QPDFWriter writer(pdf);
+        writer.setOutputMemory();
+        writer.setObjectStreamMode(qpdf_o_generate);
+        writer.setStreamDataMode(qpdf_s_preserve);
+        writer.write();
+        finished = writer.getBufferSharedPointer();
     } catch (const std::exception& error) {
         Fail(pdfPath, QString::fromLocal8Bit(error.what()));
     }
-    if (!file.seek(file.size()) ||
-        file.write(update.data(), qint64(update.size())) != qint64(update.size()) || !file.flush())
+    QFile file(pdfPath);
+    const auto size = qint64(finished->getSize());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(reinterpret_cast<const char*>(finished->getBuffer()), size) != size ||
+        !file.flush())
         Fail(pdfPath, file.errorString());
 }

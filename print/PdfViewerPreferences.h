@@ -7,10 +7,12 @@
 
 class QFile;
 
-// Asks viewers to print the PDF file at actual size (/PrintScaling /None in the catalog's
-// viewer preferences), so that "fit to page" does not shrink the scale by default. The file
-// is updated in place; throws EPrinterError when it cannot be read or written.
-void AskForActualSizePrinting(const QString& pdfPath);
+// Finishes a PDF file as Qt's writer wrote it: asks viewers to print it at actual size
+// (/PrintScaling /None in the catalog's viewer preferences), so that "fit to page" does not
+// shrink the scale by default, and packs its objects, so that a page costs little more than
+// its ink. The file is rewritten in place (it is the output's own temporary file); throws
+// EPrinterError when it cannot be read or written.
+void FinishPdfFile(const QString& pdfPath);
 
 // Where the last cross-reference section of an open PDF file starts, as its end says; none
 // when it does not end as a PDF file ends (cut short, say).

@@ -484,6 +484,32 @@ bool Meets(const QRectF& a, const QRectF& b) {
            b.top() <= a.bottom();
 }
 
+// A page of many costs little more than its ink: only the streams (the pages' contents, the
+// fonts) stand apart, every other object packed into object streams, and qpdf finds the file
+// sound, each page keeping its text.
+TEST(TiledExport, PagesArePackedIntoObjectStreams) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("packed.pdf");
+    const TRun run = RunExporter(
+        {"--format", "pdf", "--radius-mm", "400", "--instrument", "sextant", "-o", path});
+    ASSERT_EQ(run.ExitCode, 0) << qPrintable(run.Err);
+    EXPECT_TRUE(
+        OutputOf("qpdf", {"--check", path}).contains("No syntax or stream encoding errors"));
+    const QString xref = OutputOf("qpdf", {"--show-xref", path});
+    const qsizetype packed = xref.count("compressed; stream");
+    const qsizetype loose = xref.count("uncompressed");
+    const int pages = OutputOf("qpdf", {"--show-npages", path}).trimmed().toInt();
+    ASSERT_GT(pages, 1);
+    EXPECT_GE(packed, 3 * pages) << "each page's dictionary, resources and annotations";
+    // What stands apart: the object streams, each page's content and the fonts' streams.
+    EXPECT_LE(loose, pages + 12) << qPrintable(xref);
+    for (int page = 1; page <= pages; ++page) {
+        const QString number = QString::number(page);
+        EXPECT_TRUE(OutputOf("pdftotext", {"-f", number, "-l", number, path, "-"}).contains("row"))
+            << "page " << page << " names itself";
+    }
+}
+
 // A page of a tiled PDF holds only what meets its tile: every line, circle and text lies on
 // its page's printable area (give or take a millimetre of ink, a label's size for a text),
 // where a page carrying the whole drawing clipped holds lines running far off the paper.

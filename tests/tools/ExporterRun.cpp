@@ -72,9 +72,10 @@ QString OutputOf(const QString& program, const QStringList& arguments) {
 }
 
 QSizeF MediaBox(const QString& pdf) {
-    const auto match = QRegularExpression("/MediaBox \\[\\s*([-\\d.]+)\\s+([-\\d.]+)\\s+([-\\d.]+)"
-                                          "\\s+([-\\d.]+)\\s*\\]")
-                           .match(QString::fromLatin1(Contents(pdf)));
+    const auto match =
+        QRegularExpression("/MediaBox \\[\\s*([-\\d.]+)\\s+([-\\d.]+)\\s+([-\\d.]+)"
+                           "\\s+([-\\d.]+)\\s*\\]")
+            .match(OutputOf("qpdf", {"--qdf", "--object-streams=disable", pdf, "-"}));
     if (!match.hasMatch())
         return {};
     return {match.captured(3).toDouble() - match.captured(1).toDouble(),

@@ -36,5 +36,6 @@ QString OutputOf(const QString& program, const QStringList& arguments);
 
 QByteArray Contents(const QString& path);
 
-// The first page's size in points, from its MediaBox (Qt writes page objects uncompressed).
+// The first page's size in points, from its MediaBox (read through qpdf: the exporter packs
+// the page objects into a compressed object stream).
 QSizeF MediaBox(const QString& pdf);
