@@ -651,6 +651,26 @@
         <source>The vernier&apos;s divisions are short for its labels: %1.</source>
         <translation>Die Teilungen des Nonius sind zu kurz für seine Beschriftung: %1.</translation>
     </message>
+    <message>
+        <source>only its ends are labelled, in %1 points</source>
+        <translation>nur ihre Enden sind beschriftet, in %1 Punkt</translation>
+    </message>
+    <message>
+        <source>it is labelled every %1° instead of every %2°, in %3 points</source>
+        <translation>sie ist alle %1° statt alle %2° beschriftet, in %3 Punkt</translation>
+    </message>
+    <message>
+        <source>The scale&apos;s divisions are short for its labels: %1.</source>
+        <translation>Die Teilungen der Skala sind zu kurz für ihre Beschriftung: %1.</translation>
+    </message>
+    <message>
+        <source>only its 1′ is labelled</source>
+        <translation>nur seine 1′ ist beschriftet</translation>
+    </message>
+    <message>
+        <source>The drum&apos;s vernier divisions are short for its labels: %1.</source>
+        <translation>Die Teilungen des Nonius der Trommel sind zu kurz für seine Beschriftung: %1.</translation>
+    </message>
 </context>
 <context>
     <name>OutputFile</name>

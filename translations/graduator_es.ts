@@ -651,6 +651,26 @@
         <source>The vernier&apos;s divisions are short for its labels: %1.</source>
         <translation>Las divisiones del nonio son cortas para sus rótulos: %1.</translation>
     </message>
+    <message>
+        <source>only its ends are labelled, in %1 points</source>
+        <translation>solo sus extremos llevan rótulo, en %1 puntos</translation>
+    </message>
+    <message>
+        <source>it is labelled every %1° instead of every %2°, in %3 points</source>
+        <translation>lleva rótulos cada %1° en lugar de cada %2°, en %3 puntos</translation>
+    </message>
+    <message>
+        <source>The scale&apos;s divisions are short for its labels: %1.</source>
+        <translation>Las divisiones de la escala son cortas para sus rótulos: %1.</translation>
+    </message>
+    <message>
+        <source>only its 1′ is labelled</source>
+        <translation>solo su 1′ lleva rótulo</translation>
+    </message>
+    <message>
+        <source>The drum&apos;s vernier divisions are short for its labels: %1.</source>
+        <translation>Las divisiones del nonio del tambor son cortas para sus rótulos: %1.</translation>
+    </message>
 </context>
 <context>
     <name>OutputFile</name>

@@ -651,6 +651,26 @@
         <source>The vernier&apos;s divisions are short for its labels: %1.</source>
         <translation>Les divisions du vernier sont courtes pour ses nombres : %1.</translation>
     </message>
+    <message>
+        <source>only its ends are labelled, in %1 points</source>
+        <translation>seules ses extrémités sont numérotées, en %1 points</translation>
+    </message>
+    <message>
+        <source>it is labelled every %1° instead of every %2°, in %3 points</source>
+        <translation>elle est numérotée tous les %1° au lieu de tous les %2°, en %3 points</translation>
+    </message>
+    <message>
+        <source>The scale&apos;s divisions are short for its labels: %1.</source>
+        <translation>Les divisions de l&apos;échelle sont courtes pour ses nombres : %1.</translation>
+    </message>
+    <message>
+        <source>only its 1′ is labelled</source>
+        <translation>seul son 1′ est numéroté</translation>
+    </message>
+    <message>
+        <source>The drum&apos;s vernier divisions are short for its labels: %1.</source>
+        <translation>Les divisions du vernier du tambour sont courtes pour ses nombres : %1.</translation>
+    </message>
 </context>
 <context>
     <name>OutputFile</name>

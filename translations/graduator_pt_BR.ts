@@ -651,6 +651,26 @@
         <source>The vernier&apos;s divisions are short for its labels: %1.</source>
         <translation>As divisões do nônio são curtas para os seus rótulos: %1.</translation>
     </message>
+    <message>
+        <source>only its ends are labelled, in %1 points</source>
+        <translation>só as suas extremidades são rotuladas, em %1 pontos</translation>
+    </message>
+    <message>
+        <source>it is labelled every %1° instead of every %2°, in %3 points</source>
+        <translation>é rotulada a cada %1° em vez de a cada %2°, em %3 pontos</translation>
+    </message>
+    <message>
+        <source>The scale&apos;s divisions are short for its labels: %1.</source>
+        <translation>As divisões da escala são curtas para os seus rótulos: %1.</translation>
+    </message>
+    <message>
+        <source>only its 1′ is labelled</source>
+        <translation>só o seu 1′ é rotulado</translation>
+    </message>
+    <message>
+        <source>The drum&apos;s vernier divisions are short for its labels: %1.</source>
+        <translation>As divisões do nônio do tambor são curtas para os seus rótulos: %1.</translation>
+    </message>
 </context>
 <context>
     <name>OutputFile</name>

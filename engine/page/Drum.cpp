@@ -110,20 +110,59 @@ QString TDrum::VernierLabel(int j) const {
     return tenths == 10 ? QStringLiteral("1'") : QStringLiteral(".%1").arg(tenths);
 }
 
+namespace {
+
+// The 0.1' vernier is labelled at .5 and 1', the 0.2' one at each division.
+int UsualVernierLabelInterval(int divisions) {
+    return divisions == 10 ? 5 : 1;
+}
+
+} // namespace
+
 void TDrum::PlanVernier() {
     const int n = Settings_.VernierDivisions;
     const double r = Radius();
-    const int labelled = n == 10 ? 5 : 1;
+    const int labelled = UsualVernierLabelInterval(n);
     for (int j = 1; j <= n; ++j) {
         const TTickClass tickClass =
             j % labelled == 0 ? TTickClass::DrumVernierLong : TTickClass::DrumVernierShort;
         const double outer = r * (1 + TickLength(tickClass));
-        TPlannedTick tick =
-            Tick(j, static_cast<double>(j) / n, VernierTickAngle(j), tickClass, r, outer);
-        if (j % labelled == 0)
-            tick.Label = Label(tick.DrawingAngle, outer, false, VernierLabel(j));
-        Plan_.VernierTicks.push_back(tick);
+        Plan_.VernierTicks.push_back(
+            Tick(j, static_cast<double>(j) / n, VernierTickAngle(j), tickClass, r, outer));
     }
+    Plan_.VernierLabels = {0, 0, labelled, labelled};
+    LabelVernier(labelled, 0);
+}
+
+void TDrum::LabelVernier(int every, int points) {
+    const int n = Settings_.VernierDivisions;
+    for (TPlannedTick& tick : Plan_.VernierTicks) {
+        const int j = tick.Index;
+        tick.Label.reset();
+        if (every == 0 ? j == n : j % every == 0) {
+            tick.Label = Label(tick.DrawingAngle, tick.OuterRadius, false, VernierLabel(j));
+            tick.Label->FontSize = points;
+        }
+    }
+}
+
+void TDrum::FitVernierLabels(TCanvas& metrics, double lineWidth) {
+    if (Plan_.VernierTicks.empty())
+        return;
+    const int usual = metrics.FontSize();
+    const int labelled = UsualVernierLabelInterval(Settings_.VernierDivisions);
+    // The index mark stands among the vernier's ticks.
+    std::vector<TPlannedTick> ticks{Plan_.Ticks.back()};
+    Plan_.VernierLabels =
+        TLabelling::Choose(usual, labelled, {labelled, 0}, [&](int every, int points) {
+            LabelVernier(every, points);
+            ticks.resize(1);
+            ticks.insert(ticks.end(), Plan_.VernierTicks.begin(), Plan_.VernierTicks.end());
+            return LabelsKeepClear(ticks, false, metrics, points, lineWidth, OnThePage());
+        });
+    const TLabelling& chosen = Plan_.VernierLabels;
+    LabelVernier(chosen.Every, chosen.Shrunk() ? chosen.Points : 0);
+    metrics.SetFontSize(usual);
 }
 
 void TDrum::Draw(TCanvas& canvas) const {
@@ -137,12 +176,18 @@ void TDrum::Draw(TCanvas& canvas) const {
     for (const TPlannedTick& tick : Plan_.Ticks)
         if (tick.Label)
             tick.Label->Draw(canvas, textHeight, OnThePage());
+    const int size = canvas.FontSize();
     for (const TPlannedTick& tick : Plan_.VernierTicks) {
         canvas.SetLayer(TLayer::DrumVernier);
         Line(canvas, tick);
-        if (tick.Label)
+        if (tick.Label) {
+            if (tick.Label->FontSize != 0)
+                canvas.SetFontSize(tick.Label->FontSize);
             tick.Label->Draw(canvas, textHeight, OnThePage());
+        }
     }
+    if (canvas.FontSize() != size)
+        canvas.SetFontSize(size);
 }
 
 void TDrum::AddTo(TDrawingExtent& extent, TCanvas& metrics) const {
@@ -155,7 +200,8 @@ void TDrum::AddTo(TDrawingExtent& extent, TCanvas& metrics) const {
             extent.AddLine(tick.Inner, tick.Outer);
             if (tick.Label) {
                 TPlannedLabel label = *tick.Label;
-                label.FontSize = size;
+                if (label.FontSize == 0)
+                    label.FontSize = size;
                 label.AddTo(extent, metrics, textHeight, OnThePage());
             }
         }

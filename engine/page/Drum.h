@@ -32,6 +32,7 @@ struct TDrumPlan {
     TPlannedCircle Circle;
     std::vector<TPlannedTick> Ticks;
     std::vector<TPlannedTick> VernierTicks;
+    TLabelling VernierLabels;
 };
 
 class TDrum {
@@ -49,6 +50,11 @@ public:
     double VernierTickAngle(int j) const;
 
     const TDrumPlan& Plan() const { return Plan_; }
+    // Where labels are typeset clear of all other ink: the vernier's labels at the largest size,
+    // from metrics' current one down, that keeps them clear of each other and of its ticks,
+    // and failing that its 1' alone.
+    void FitVernierLabels(TCanvas& metrics, double lineWidth);
+
     // Draws the plan in the canvas's current font, pen and line width.
     void Draw(TCanvas& canvas) const;
     // Adds what the drum covers, its texts measured by metrics in its current font.
@@ -67,5 +73,8 @@ private:
                         const QString& text) const;
     void PlanTicks();
     void PlanVernier();
+    // Labels the vernier every so many of its divisions (0: its 1' alone), at a size (0: the
+    // canvas's current one).
+    void LabelVernier(int every, int points);
     QString VernierLabel(int j) const;
 };

@@ -97,7 +97,7 @@ TExactScale::TExactScale(TSextantScaleMaker& maker, const TExactSettings& settin
     CentreY_ = shift.y();
     Bounds_ = bounds.translated(shift);
     if (settings.Drum && !DrumOnItsOwnPage_)
-        Drum_.emplace(*settings.Drum, layout.DrumCentre + shift);
+        Drum_.emplace(MadeDrum(layout.DrumCentre + shift));
     Plan_ = PlanAt(Radius_, {CentreX_, CentreY_}, Pieces_);
     if (settings.CheckRuler)
         PlaceCheckRuler();
@@ -515,8 +515,17 @@ bool TExactScale::PlaceDrumOnItsOwnPage(const TLayout& layout) {
     if (!Fits(drum))
         return false;
     DrumOnItsOwnPage_ = true;
-    Drum_.emplace(*Settings_.Drum, Page_.Printable.center() - drum.center());
+    Drum_.emplace(MadeDrum(Page_.Printable.center() - drum.center()));
     return true;
+}
+
+TDrum TExactScale::MadeDrum(QPointF centre) const {
+    TDrum drum(*Settings_.Drum, centre);
+    TExactCanvas metrics;
+    PrepareMetrics(metrics);
+    metrics.FontAssign(Maker_.Font);
+    drum.FitVernierLabels(metrics, Settings_.LineWidthMm);
+    return drum;
 }
 
 void TExactScale::UseDrumStyle(TCanvas& canvas) const {
@@ -559,7 +568,7 @@ QRectF TExactScale::DrumBounds() const {
     TLayoutMetrics metrics(Settings_.Correction);
     metrics.Canvas().FontAssign(Maker_.Font);
     TDrawingExtent extent = metrics.Extent();
-    TDrum(*Settings_.Drum, QPointF(0, 0)).AddTo(extent, metrics.Canvas());
+    MadeDrum(QPointF(0, 0)).AddTo(extent, metrics.Canvas());
     return extent.Bounds();
 }
 

@@ -181,6 +181,8 @@ private:
     double RoomFor(const QRectF& bounds) const;
     // The drum alone, centred on a page, where the arc fits its page but not with the drum.
     bool PlaceDrumOnItsOwnPage(const TLayout& layout);
+    // The drum of the settings about that centre, its labels typeset to fit.
+    TDrum MadeDrum(QPointF centre) const;
     void UseDrumStyle(TCanvas& canvas) const;
     bool Fits(const QRectF& bounds) const;
     double RoomAt(double radius) const;

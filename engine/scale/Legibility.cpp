@@ -214,27 +214,70 @@ std::optional<QString> MergeWarning(const TExactScale& scale, double lineWidthMm
              Figure(std::floor(finest * 1000), 0), larger);
 }
 
+// Labels made smaller than usual, in their usual number.
+QString SmallerLabels(const TLabelling& labels) {
+    return QCoreApplication::translate("Legibility", "its labels are %1 points instead of %2")
+        .arg(labels.Points)
+        .arg(labels.UsualPoints);
+}
+
 // The vernier's labels made smaller, or fewer, to fit their divisions.
 std::optional<QString> VernierLabelNote(const TExactScale& scale) {
-    const TVernierLabelling& labels = scale.Plan().VernierLabels;
+    const TLabelling& labels = scale.Plan().VernierLabels;
     if (scale.Plan().VernierTicks.empty() || (!labels.Shrunk() && !labels.Thinned()))
         return std::nullopt;
     QString what;
-    if (labels.EveryMinutes == 0)
+    if (labels.Every == 0)
         what = QCoreApplication::translate("Legibility", "only its A is labelled");
     else if (labels.Thinned())
         what = QCoreApplication::translate("Legibility",
                                            "it is labelled every %1′ instead of every %2′, in %3 "
                                            "points")
-                   .arg(labels.EveryMinutes)
-                   .arg(labels.UsualEveryMinutes)
+                   .arg(labels.Every)
+                   .arg(labels.UsualEvery)
                    .arg(labels.Points);
     else
-        what = QCoreApplication::translate("Legibility", "its labels are %1 points instead of %2")
-                   .arg(labels.Points)
-                   .arg(labels.UsualPoints);
+        what = SmallerLabels(labels);
     return QCoreApplication::translate("Legibility",
                                        "The vernier's divisions are short for its labels: %1.")
+        .arg(what);
+}
+
+// The main scale's labels, likewise.
+std::optional<QString> MainLabelNote(const TExactScale& scale) {
+    const TLabelling& labels = scale.Plan().MainLabels;
+    if (!labels.Shrunk() && !labels.Thinned())
+        return std::nullopt;
+    QString what;
+    if (labels.Every == 0)
+        what = QCoreApplication::translate("Legibility", "only its ends are labelled, in %1 points")
+                   .arg(labels.Points);
+    else if (labels.Thinned())
+        what = QCoreApplication::translate("Legibility",
+                                           "it is labelled every %1° instead of every %2°, in %3 "
+                                           "points")
+                   .arg(labels.Every)
+                   .arg(labels.UsualEvery)
+                   .arg(labels.Points);
+    else
+        what = SmallerLabels(labels);
+    return QCoreApplication::translate("Legibility",
+                                       "The scale's divisions are short for its labels: %1.")
+        .arg(what);
+}
+
+// The drum's vernier, whose labels give way to its 1' alone.
+std::optional<QString> DrumLabelNote(const TExactScale& scale) {
+    if (!scale.Drum())
+        return std::nullopt;
+    const TLabelling& labels = scale.Drum()->Plan().VernierLabels;
+    if (!labels.Shrunk() && !labels.Thinned())
+        return std::nullopt;
+    const QString what = labels.Thinned()
+                             ? QCoreApplication::translate("Legibility", "only its 1′ is labelled")
+                             : SmallerLabels(labels);
+    return QCoreApplication::translate("Legibility",
+                                       "The drum's vernier divisions are short for its labels: %1.")
         .arg(what);
 }
 
@@ -243,8 +286,9 @@ std::optional<QString> VernierLabelNote(const TExactScale& scale) {
 std::optional<QString> TLegibility::ExactWarning(const TExactScale& scale, bool mirror, int dpi,
                                                  double lineWidthMm) {
     QStringList said;
-    for (const auto& warning : {DotWarning(scale, mirror, dpi), MergeWarning(scale, lineWidthMm),
-                                VernierLabelNote(scale)})
+    for (const auto& warning :
+         {DotWarning(scale, mirror, dpi), MergeWarning(scale, lineWidthMm), MainLabelNote(scale),
+          VernierLabelNote(scale), DrumLabelNote(scale)})
         if (warning)
             said << *warning;
     if (said.isEmpty())

@@ -74,6 +74,7 @@ public:
         Plan.Arc = Arc;
         Plan.Graduation = Graduation;
         PlanMainGraduation();
+        PlanMainLabels();
         Plan.VernierFontSize = M.CDSextant ? 6 : 8;
         if (M.PaintVernier && !Design.WholeDegreesOnly)
             PlanVernier();
@@ -205,6 +206,7 @@ private:
 
     double MainTextHeight() {
         Metrics.FontAssign(M.Font);
+        Metrics.SetFontSize(Plan.MainFontSize);
         return Metrics.TextHeight(QStringLiteral("0"));
     }
 
@@ -287,13 +289,52 @@ private:
             tick.Inner = PolarPoint(direction, tick.InnerRadius);
             tick.Outer = PolarPoint(direction, Arc.Radius);
             tick.Radial = IsRadialLine(i, D);
-            if (i % D == 0 && (i / D + LabelPhase) % 10 == 0)
-                tick.Label = Label(MainLabel(i / D), M.Font.Size, tick.DrawingAngle, direction,
-                                   tick.InnerRadius, true);
             Plan.MainTicks.push_back(std::move(tick));
             ++i;
             A = P.MainTickAngle(Graduation, A, i);
         }
+    }
+
+    // Whether main tick i is labelled when every so many degrees of the reading are (0: the
+    // ends alone). The usual labels stand every 10 degrees; fewer keep the ends among them.
+    bool MainLabelled(std::int32_t i, std::int32_t every) const {
+        const std::int32_t D = Graduation.Divisions;
+        if (i % D != 0 || (i / D + LabelPhase) % 10 != 0)
+            return false;
+        if (every == 10)
+            return true;
+        if (i == 0 || i == Round(2.0L * HalfRange * D))
+            return true;
+        return every != 0 && MainLabel(i / D).toInt() % every == 0;
+    }
+
+    void LabelMainTicks(std::int32_t every, int points) {
+        for (TPlannedTick& tick : Plan.MainTicks) {
+            tick.Label.reset();
+            if (MainLabelled(tick.Index, every))
+                tick.Label =
+                    Label(MainLabel(tick.Index / Graduation.Divisions), points, tick.DrawingAngle,
+                          TDirection(tick.DrawingAngle), tick.InnerRadius, true);
+        }
+    }
+
+    // The usual labels, or where they are typeset, the largest size down to the smallest
+    // legible one at which they keep clear of each other and of the ticks, and failing that
+    // fewer of them.
+    void PlanMainLabels() {
+        const int usual = M.Font.Size;
+        Plan.MainLabels = {usual, usual, 10, 10};
+        if (LineWidth) {
+            PrepareMetrics();
+            Metrics.FontAssign(M.Font);
+            Plan.MainLabels = TLabelling::Choose(
+                usual, 10, {10, 20, 30, 40, 60, 90, 0}, [&](int every, int size) {
+                    LabelMainTicks(every, size);
+                    return LabelsKeepClear(Plan.MainTicks, true, Metrics, size, *LineWidth, P);
+                });
+        }
+        Plan.MainFontSize = Plan.MainLabels.Points;
+        LabelMainTicks(Plan.MainLabels.Every, Plan.MainLabels.Points);
     }
 
     QString VernierLabel(std::int32_t j, std::int32_t N) const {
@@ -372,42 +413,15 @@ private:
             Plan.VernierTicks = VernierTicks(fine, usual, points);
             return;
         }
-        for (const std::int32_t every : {1, 2, 5, 10, 20, 30, 60, 0}) {
-            if (every != 0 && every < usual)
-                continue;
-            for (int size = points; size >= TVernierLabelling::MinimumPoints; --size) {
-                std::vector<TPlannedTick> ticks = VernierTicks(fine, every, size);
-                if (every == 0 || VernierLabelsFit(ticks, size)) {
-                    Plan.VernierTicks = std::move(ticks);
-                    Plan.VernierFontSize = size;
-                    Plan.VernierLabels.Points = size;
-                    Plan.VernierLabels.EveryMinutes = every;
-                    return;
-                }
-            }
-        }
-    }
-
-    bool VernierLabelsFit(const std::vector<TPlannedTick>& ticks, int points) {
         PrepareMetrics();
         Metrics.FontAssign(M.Font);
-        Metrics.SetFontSize(points);
-        TDrawingExtent ink;
-        ink.SetLineWidth(*LineWidth);
-        for (const TPlannedTick& tick : ticks)
-            ink.AddLine(tick.Inner, tick.Outer);
-        // Neighbours a word space apart besides, so that two labels never read as one number.
-        const double space = Metrics.TextWidth(QStringLiteral(" "));
-        for (const TPlannedTick& tick : ticks) {
-            if (!tick.Label)
-                continue;
-            const QString& text = tick.Label->Text;
-            const double width = Metrics.TextWidth(text);
-            const QRectF glyphs = Metrics.TextInkBox(text).adjusted(-space / 2, 0, space / 2, 0);
-            ink.AddText(tick.Label->Angle, tick.Label->Origin(0, width, P), width,
-                        Metrics.TextHeight(text), glyphs, points * MillimetresPerPoint, text);
-        }
-        return ink.Clashes(1).empty();
+        Plan.VernierLabels = TLabelling::Choose(
+            points, usual, {1, 2, 5, 10, 20, 30, 60, 0}, [&](int every, int size) {
+                return LabelsKeepClear(VernierTicks(fine, every, size), false, Metrics, size,
+                                       *LineWidth, P);
+            });
+        Plan.VernierFontSize = Plan.VernierLabels.Points;
+        Plan.VernierTicks = VernierTicks(fine, Plan.VernierLabels.Every, Plan.VernierFontSize);
     }
 
     std::vector<TPlannedTick> VernierTicks(bool fine, std::int32_t labelEvery, int points) const {
@@ -463,6 +477,7 @@ void AddCircle(TDrawingExtent& extent, const TPlannedCircle& circle) {
 void AddGraduationTo(const TScalePlan& plan, TDrawingExtent& extent, TCanvas& metrics,
                      const TPlacement& placement) {
     metrics.FontAssign(plan.Font);
+    metrics.SetFontSize(plan.MainFontSize);
     const double textHeight = metrics.TextHeight(QStringLiteral("0"));
     const TPlannedCircle& mark = plan.CentreMark;
     const QPointF& centre = plan.Centre;
@@ -554,6 +569,52 @@ double TPlannedCaption::Left(double textWidth, const TPlacement& placement) cons
     return placement.Coordinate(cx - w / 2);
 }
 
+TLabelling TLabelling::Choose(int usualPoints, int usualEvery, std::initializer_list<int> intervals,
+                              const std::function<bool(int every, int points)>& fits) {
+    int last = usualEvery;
+    for (const int every : intervals) {
+        if (every != 0 && every < usualEvery)
+            continue;
+        last = every;
+        // Smaller labels only ever leave more room: the largest that fits is found by halving.
+        if (fits(every, usualPoints))
+            return {usualPoints, usualPoints, every, usualEvery};
+        if (usualPoints <= MinimumPoints || !fits(every, MinimumPoints))
+            continue;
+        int fitting = MinimumPoints, failing = usualPoints;
+        while (failing - fitting > 1) {
+            const int middle = (fitting + failing) / 2;
+            (fits(every, middle) ? fitting : failing) = middle;
+        }
+        return {fitting, usualPoints, every, usualEvery};
+    }
+    return {usualPoints, usualPoints, last, usualEvery};
+}
+
+bool LabelsKeepClear(const std::vector<TPlannedTick>& ticks, bool chords, TCanvas& metrics,
+                     int points, double lineWidth, const TPlacement& placement) {
+    metrics.SetFontSize(points);
+    const double textHeight = metrics.TextHeight(QStringLiteral("0"));
+    TDrawingExtent ink;
+    ink.SetLineWidth(lineWidth);
+    for (std::size_t k = 0; k < ticks.size(); ++k) {
+        ink.AddLine(ticks[k].Inner, ticks[k].Outer);
+        if (chords && k > 0)
+            ink.AddLine(ticks[k].Outer, ticks[k - 1].Outer);
+    }
+    const double space = metrics.TextWidth(QStringLiteral(" "));
+    for (const TPlannedTick& tick : ticks) {
+        if (!tick.Label)
+            continue;
+        const QString& text = tick.Label->Text;
+        const double width = metrics.TextWidth(text);
+        const QRectF glyphs = metrics.TextInkBox(text).adjusted(-space / 2, 0, space / 2, 0);
+        ink.AddText(tick.Label->Angle, tick.Label->Origin(textHeight, width, placement), width,
+                    metrics.TextHeight(text), glyphs, points * MillimetresPerPoint, text);
+    }
+    return ink.Clashes(1).empty();
+}
+
 TScalePlan TScalePlan::Make(const TSextantScaleMaker& maker, const TPlacement& placement,
                             TCanvas& metrics) {
     ++MadePlans;
@@ -572,6 +633,10 @@ void TScalePlan::Draw(TCanvas& canvas, const TPlacement& placement) const {
     ++DrawnPlans;
     canvas.FontAssign(Font);
     placement.PrepareSurface(canvas);
+    const int savedSize = canvas.FontSize();
+    // The classic drawing's labels are always in the font's own size, set once.
+    if (MainFontSize != Font.Size)
+        canvas.SetFontSize(MainFontSize);
     const double textHeight = canvas.TextHeight(QStringLiteral("0"));
     if (!BandOnly) {
         canvas.SetLayer(TLayer::Centre);
@@ -579,7 +644,6 @@ void TScalePlan::Draw(TCanvas& canvas, const TPlacement& placement) const {
         Line(canvas, {CentreMark.X1, Centre.y()}, {CentreMark.X2, Centre.y()});
         Line(canvas, {Centre.x(), CentreMark.Y1}, {Centre.x(), CentreMark.Y2});
     }
-    const int savedSize = canvas.FontSize();
     const TPlannedTick* previous = nullptr;
     for (const TPlannedTick& tick : MainTicks) {
         if (!BandOnly && !tick.RadialPieces.empty()) {

@@ -10,6 +10,8 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -94,20 +96,32 @@ struct TPlannedCaption {
     double Left(double textWidth, const TPlacement& placement) const;
 };
 
-// How the vernier is labelled: at a point size, every so many of its minutes (0: the A alone).
-// The made-to-measure drawing takes smaller labels where its divisions are too short for the
-// usual ones, down to MinimumPoints, and then labels fewer minutes.
-struct TVernierLabelling {
+// How a row of labels is set: at a point size, every so many of its steps (0: only those that
+// are always labelled, the vernier's A, the scale's ends). The made-to-measure drawing takes
+// smaller labels where the divisions are too short for the usual ones, down to MinimumPoints,
+// and then labels fewer steps.
+struct TLabelling {
     static constexpr int MinimumPoints = 4;
 
     int Points = 0;
     int UsualPoints = 0;
-    int EveryMinutes = 0;
-    int UsualEveryMinutes = 0;
+    int Every = 0;
+    int UsualEvery = 0;
 
     bool Shrunk() const { return Points < UsualPoints; }
-    bool Thinned() const { return EveryMinutes != UsualEveryMinutes; }
+    bool Thinned() const { return Every != UsualEvery; }
+
+    // The first of the intervals, from the usual one on, at which the labels fit at some size,
+    // with the largest such size; the last interval at the usual size where none fits.
+    static TLabelling Choose(int usualPoints, int usualEvery, std::initializer_list<int> intervals,
+                             const std::function<bool(int every, int points)>& fits);
 };
+
+// Whether the ticks' labels at that size keep clear of the ticks' lines (and of the chords
+// between their outer ends) and of each other, a word space apart besides, so that two labels
+// never read as one number. metrics holds the labels' font, prepared as the surface draws.
+bool LabelsKeepClear(const std::vector<TPlannedTick>& ticks, bool chords, TCanvas& metrics,
+                     int points, double lineWidth, const TPlacement& placement);
 
 // The whole scale as values, computed once from the maker's settings and a placement, before
 // anything is drawn: the centre mark, the main ticks with their radials, chords and labels,
@@ -127,9 +141,12 @@ public:
     QPointF Centre; // as the surface takes it
     TPlannedCircle CentreMark;
     std::vector<TPlannedTick> MainTicks;
+    // The main labels' size: the font's unless they had to be made smaller to fit.
+    int MainFontSize = 0;
+    TLabelling MainLabels;
     std::vector<TPlannedTick> VernierTicks;
     int VernierFontSize = 0;
-    TVernierLabelling VernierLabels;
+    TLabelling VernierLabels;
     std::optional<TPlannedCircle> Disc;
     TPlannedCaption Caption;
     // The graduated band alone: no centre mark, radials or caption, which lie far from it.

@@ -58,10 +58,20 @@ TArcDesign DesignOf(const TPlanCase& c) {
 }
 
 // Texts measured with the fixed metrics times a factor.
+// Fixed metrics whose glyphs, as a font's, leave the cell's top and bottom blank, so that a
+// label standing on its tick's end keeps clear of it.
+class TGlyphMetricsCanvas : public FixedMetricsCanvas {
+public:
+    QRectF TextInkBox(const QString& text) override {
+        const double height = TextHeight(text);
+        return QRectF(0, 0.2 * height, TextWidth(text), 0.6 * height);
+    }
+};
+
 TScalePlan ExactPlan(const TPlanCase& c, double radius, QPointF centre, double metricsScale = 1) {
     TSextantScaleMaker maker;
     Prepare(maker, c);
-    FixedMetricsCanvas fixed;
+    TGlyphMetricsCanvas fixed;
     TScaledCanvas metrics(fixed, 1 / metricsScale, 1 / metricsScale);
     return TScalePlan::Make(maker,
                             TExactPlacement(radius, centre.x(), centre.y(), c.CD,
@@ -109,7 +119,9 @@ TEST(ScalePlan, TicksFollowTheirIndexFormulas) {
     const QPointF centre(80, -40);
     const double radius = 160;
     for (const TPlanCase& c : PlanCases) {
-        const TScalePlan plan = ExactPlan(c, radius, centre);
+        // Texts of about a real font's size, a millimetre a figure, which the labels' usual
+        // spacing holds without giving way.
+        const TScalePlan plan = ExactPlan(c, radius, centre, 0.2);
         const double m = c.Mirror ? 2 : 1, H = HalfArcOf(c) * m, E = c.CD ? 5 : 9;
         const double R = c.CD ? TExactPlacement::DiscRadiusMm : radius;
         const int D = c.Divisions, N = 3600 / c.StepSeconds / D;

@@ -2,6 +2,7 @@
 #include "engine/page/CalibrationPage.h"
 #include "engine/page/ExactScale.h"
 #include "engine/scale/DrawingExtent.h"
+#include "engine/scale/Legibility.h"
 #include "engine/scale/ScaleSetup.h"
 #include "engine/scale/SextantScaleMaker.h"
 #include "engine/surfaces/BoundsCanvas.h"
@@ -95,6 +96,14 @@ const TCase Cases[] = {
     {"quadrant at 95.5 mm", Instrument(Quadrant), At(95.5)},
     {"sextant at 45 mm", Instrument(Sextant), At(45)},
     {"octant at 60 mm, 4 divisions", Instrument(Octant, true, 4), At(60)},
+    {"sextant at 40 mm", Instrument(Sextant), At(40)},
+    {"sextant at 30 mm", Instrument(Sextant), At(30)},
+    {"sextant at 20 mm", Instrument(Sextant), At(20)},
+    {"sextant at 12 mm", Instrument(Sextant), At(12)},
+    {"sextant at 10 mm", Instrument(Sextant), At(10)},
+    {"quadrant at 20 mm", Instrument(Quadrant), At(20)},
+    {"octant at 15 mm, 2 divisions", Instrument(Octant, true, 2), At(15)},
+    {"plain quadrant at 25 mm, 6 divisions", Instrument(Quadrant, false, 6), At(25)},
     {"CD, 1 division", Instrument(Sextant, true, 1, true), {}},
     {"CD, 2 divisions", Instrument(Sextant, true, 2, true), {}},
     {"CD, 3 divisions", Instrument(Sextant, true, 3, true), {}},
@@ -114,6 +123,15 @@ const TCase Cases[] = {
     {"drum with its 0.2' vernier", Instrument(Sextant), WithDrum(150, 40, 5)},
     {"drum with its 0.1' vernier", Instrument(Quadrant), WithDrum({}, 60, 10)},
     {"drum on a page of its own", Instrument(Sextant), WithDrum(190, 120, 10)},
+    {"drum of 30 mm, vernier 0", Instrument(Sextant), WithDrum(150, 30, 0)},
+    {"drum of 30 mm, vernier 5", Instrument(Sextant), WithDrum(150, 30, 5)},
+    {"drum of 30 mm, vernier 10", Instrument(Sextant), WithDrum(150, 30, 10)},
+    {"drum of 20 mm, vernier 0", Instrument(Sextant), WithDrum(150, 20, 0)},
+    {"drum of 20 mm, vernier 5", Instrument(Sextant), WithDrum(150, 20, 5)},
+    {"drum of 20 mm, vernier 10", Instrument(Sextant), WithDrum(150, 20, 10)},
+    {"drum of 10 mm, vernier 0", Instrument(Sextant), WithDrum(150, 10, 0)},
+    {"drum of 10 mm, vernier 5", Instrument(Sextant), WithDrum(150, 10, 5)},
+    {"drum of 10 mm, vernier 10", Instrument(Sextant), WithDrum(150, 10, 10)},
     {"quadrant at 400 mm", Instrument(Quadrant), At(400)},
     {"octant at 400 mm", Instrument(Octant), At(400)},
     {"octant at 700 mm", Instrument(Octant), At(700)},
@@ -153,6 +171,59 @@ INSTANTIATE_TEST_SUITE_P(Settings, Typesetting, ::testing::ValuesIn(Cases),
                                  name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
                              return name;
                          });
+
+// Where the divisions are short for the labels, the main scale's and the drum vernier's labels
+// take a smaller size, down to 4 points, and then fewer of them (the scale's ends, the drum's
+// 1' always among them), and the legibility line says so.
+TEST(Typesetting, ShortDivisionsTakeSmallerLabelsThenFewer) {
+    struct TCase {
+        double Radius;
+        std::optional<double> Drum;
+        bool Shrunk, Thinned;
+    };
+    const TCase cases[] = {
+        {60, {}, false, false}, {40, {}, true, false},   {20, {}, true, true},
+        {10, {}, true, true},   {150, 60, false, false}, {150, 40, true, false},
+        {150, 20, false, true}, {150, 10, false, true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Radius);
+        SCOPED_TRACE(c.Drum.value_or(0));
+        TSextantScaleMaker maker;
+        ApplyScaleOptions(maker, Instrument(Sextant));
+        const TExactScale scale(maker, c.Drum ? WithDrum(c.Radius, *c.Drum, 5) : At(c.Radius), A4);
+        EXPECT_TRUE(scale.Clashes().empty());
+        const TLabelling& labels =
+            c.Drum ? scale.Drum()->Plan().VernierLabels : scale.Plan().MainLabels;
+        EXPECT_EQ(labels.Shrunk(), c.Shrunk);
+        EXPECT_EQ(labels.Thinned(), c.Thinned);
+        EXPECT_GE(labels.Points, TLabelling::MinimumPoints);
+        std::vector<QString> texts;
+        for (const TPlannedTick& tick :
+             c.Drum ? scale.Drum()->Plan().VernierTicks : scale.Plan().MainTicks)
+            if (tick.Label) {
+                texts.push_back(tick.Label->Text);
+                if (!c.Drum) {
+                    EXPECT_TRUE(tick.Label->Text.toInt() % labels.Every == 0 ||
+                                tick.Label->Text == "120")
+                        << tick.Label->Text.toStdString();
+                }
+            }
+        ASSERT_FALSE(texts.empty());
+        if (c.Drum && c.Thinned) {
+            EXPECT_EQ(texts, std::vector<QString>{"1'"});
+        }
+        if (!c.Drum) {
+            EXPECT_EQ(texts.front(), "120");
+            EXPECT_EQ(texts.back(), "0");
+        }
+        const std::optional<QString> warning = TLegibility::ExactWarning(scale, true, 2400, 0.1);
+        const QString said = c.Drum ? "The drum's vernier divisions are short for its labels"
+                                    : "The scale's divisions are short for its labels";
+        EXPECT_EQ(warning.value_or(QString()).contains(said), c.Shrunk || c.Thinned)
+            << warning.value_or(QString()).toStdString();
+    }
+}
 
 // The rule measures the white between inks: a line's edge (it ends flat), a circle's ring, a
 // text's glyph box. A text of 6 points asks 0.212 mm, free-standing ink 1 mm from other parts.

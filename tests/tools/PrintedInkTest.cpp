@@ -86,15 +86,39 @@ TEST(PrintedInk, NoLineInkOnGlyphInkAt600Dpi) {
     struct TCase {
         const char* Name;
         QStringList Options;
+        // A word only the texts' file carries: the caption, or the calibration page's bar labels.
+        const char* Text = "Astrolune";
     };
-    // From the table the engine's clearance is checked on: radials at labelled ends and a short
-    // vernier, the CD's centre line, the caption between close radials, tiled pages with their
-    // register marks and labels.
+    // From the table the engine's clearance is checked on: the presets' labelled ends and their
+    // check ruler's corner, a short vernier, the CD's centre line, the caption between close
+    // radials, tiled pages with their register marks and labels (the ruler on the first), the
+    // calibration page's corner, a corrected page, and the labels of a small radius and of a
+    // small drum's vernier.
     const TCase cases[] = {
+        {"sextant", {"--exact", "--instrument", "sextant"}},
+        {"quadrant", {"--exact", "--instrument", "quadrant"}},
         {"quadrant at 95.5 mm", {"--instrument", "quadrant", "--radius-mm", "95.5"}},
         {"CD", {"--exact", "--cd", "on"}},
         {"arc of 10 degrees at 300 mm", {"--radius-mm", "300", "--arc-deg", "10"}},
+        {"quadrant at 400 mm", {"--instrument", "quadrant", "--radius-mm", "400"}},
         {"octant at 400 mm", {"--instrument", "octant", "--radius-mm", "400"}},
+        {"octant at 700 mm", {"--instrument", "octant", "--radius-mm", "700"}},
+        {"sextant at 400 mm on Letter",
+         {"--instrument", "sextant", "--radius-mm", "400", "--paper", "Letter"}},
+        {"20-second vernier at 150 mm",
+         {"--instrument", "octant", "--vernier-step", "20", "--radius-mm", "150"}},
+        {"20-second sextant vernier at 150 mm",
+         {"--instrument", "sextant", "--vernier-step", "20", "--radius-mm", "150"}},
+        {"corrected sextant", {"--exact", "--scale-x", "1.004", "--scale-y", "0.998"}},
+        {"corrected sextant at 400 mm",
+         {"--radius-mm", "400", "--scale-x", "1.004", "--scale-y", "0.998"}},
+        {"sextant at 30 mm", {"--instrument", "sextant", "--radius-mm", "30"}},
+        {"sextant at 20 mm", {"--instrument", "sextant", "--radius-mm", "20"}},
+        {"drum of 20 mm with its 0.2' vernier",
+         {"--drum", "on", "--drum-vernier", "0.2", "--drum-diameter-mm", "20", "--radius-mm",
+          "150"}},
+        {"calibration page", {"--calibration-page"}, "180"},
+        {"calibration page on Letter", {"--calibration-page", "--paper", "Letter"}, "180"},
     };
     QTemporaryDir dir;
     for (const TCase& c : cases) {
@@ -106,7 +130,7 @@ TEST(PrintedInk, NoLineInkOnGlyphInkAt600Dpi) {
         const QString lines = KeepOnly(qdf, true), texts = KeepOnly(qdf, false);
         // Nothing of the texts is left with the lines, and every label is with the texts.
         EXPECT_EQ(OutputOf("pdftotext", {lines, "-"}).trimmed(), QString());
-        EXPECT_TRUE(OutputOf("pdftotext", {texts, "-"}).contains("Astrolune"));
+        EXPECT_TRUE(OutputOf("pdftotext", {texts, "-"}).contains(c.Text));
         const std::vector<QImage> linePages = Pages(lines), textPages = Pages(texts);
         ASSERT_EQ(linePages.size(), textPages.size());
         ASSERT_FALSE(linePages.empty());
