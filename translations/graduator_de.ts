@@ -767,10 +767,6 @@
         <source>Cannot finish the PDF file %1: %2</source>
         <translation>Die PDF-Datei %1 kann nicht fertiggestellt werden: %2</translation>
     </message>
-    <message>
-        <source>it does not end as a PDF file ends</source>
-        <translation>sie endet nicht, wie eine PDF-Datei endet</translation>
-    </message>
 </context>
 <context>
     <name>Printer</name>

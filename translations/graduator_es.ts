@@ -767,10 +767,6 @@
         <source>Cannot finish the PDF file %1: %2</source>
         <translation>No se puede terminar el archivo PDF %1: %2</translation>
     </message>
-    <message>
-        <source>it does not end as a PDF file ends</source>
-        <translation>no termina como termina un archivo PDF</translation>
-    </message>
 </context>
 <context>
     <name>Printer</name>

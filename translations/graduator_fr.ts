@@ -767,10 +767,6 @@
         <source>Cannot finish the PDF file %1: %2</source>
         <translation>Impossible de terminer le fichier PDF %1 : %2</translation>
     </message>
-    <message>
-        <source>it does not end as a PDF file ends</source>
-        <translation>il ne se termine pas comme se termine un fichier PDF</translation>
-    </message>
 </context>
 <context>
     <name>Printer</name>

@@ -767,10 +767,6 @@
         <source>Cannot finish the PDF file %1: %2</source>
         <translation>Não é possível concluir o arquivo PDF %1: %2</translation>
     </message>
-    <message>
-        <source>it does not end as a PDF file ends</source>
-        <translation>ele não termina como termina um arquivo PDF</translation>
-    </message>
 </context>
 <context>
     <name>Printer</name>
