@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The exporter against its floor: each output written by graduator-export and then the same
-# lines and texts (its own trace) written by a bare Qt program (graduator-floor), run in turns,
+# lines and texts (its own trace) written by a bare Qt program (graduator-floor; for DXF a bare
+# program through libdxflib, as the exporter's DXF is written), run in turns,
 # RUNS pairs each. Prints the median CPU time (user + system) of both and the median of the
 # paired ratios and, where valgrind is installed, both instruction counts.
 #   bench/floor-ratios.sh [BUILD_DIR] [RUNS]
@@ -57,3 +58,4 @@ compare pdf --exact
 compare pdf --radius-mm 160 --instrument sextant
 compare png --exact
 compare svg --exact
+compare dxf --exact

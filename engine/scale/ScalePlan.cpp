@@ -6,6 +6,7 @@
 #include "engine/scale/Rounding.h"
 #include "engine/scale/SextantScaleMaker.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <utility>
@@ -597,20 +598,37 @@ bool LabelsKeepClear(const std::vector<TPlannedTick>& ticks, bool chords, TCanva
     const double textHeight = metrics.TextHeight(QStringLiteral("0"));
     TDrawingExtent ink;
     ink.SetLineWidth(lineWidth);
-    for (std::size_t k = 0; k < ticks.size(); ++k) {
-        ink.AddLine(ticks[k].Inner, ticks[k].Outer);
-        if (chords && k > 0)
-            ink.AddLine(ticks[k].Outer, ticks[k - 1].Outer);
-    }
     const double space = metrics.TextWidth(QStringLiteral(" "));
+    const double sizeMm = points * MillimetresPerPoint;
+    // Lines meet the rule only with the labels, so a line whose box keeps farther from every
+    // label than the rule asks is left out: the graduation has far more lines than labels.
+    const double reach = TDrawingExtent::TextGapPerSize * sizeMm + lineWidth + space + 1;
+    std::vector<QRectF> labels;
     for (const TPlannedTick& tick : ticks) {
         if (!tick.Label)
             continue;
         const QString& text = tick.Label->Text;
         const double width = metrics.TextWidth(text);
         const QRectF glyphs = metrics.TextInkBox(text).adjusted(-space / 2, 0, space / 2, 0);
-        ink.AddText(tick.Label->Angle, tick.Label->Origin(textHeight, width, placement), width,
-                    metrics.TextHeight(text), glyphs, points * MillimetresPerPoint, text);
+        const QPointF origin = tick.Label->Origin(textHeight, width, placement);
+        const double height = metrics.TextHeight(text);
+        TDrawingExtent cell;
+        cell.AddText(tick.Label->Angle, origin, width, height);
+        labels.push_back(cell.Bounds().adjusted(-reach, -reach, reach, reach));
+        ink.AddText(tick.Label->Angle, origin, width, height, glyphs, sizeMm, text);
+    }
+    const auto nearLabel = [&labels](const QPointF& a, const QPointF& b) {
+        const QRectF box = QRectF(a, b).normalized();
+        return std::any_of(labels.begin(), labels.end(), [&box](const QRectF& label) {
+            return box.left() <= label.right() && label.left() <= box.right() &&
+                   box.top() <= label.bottom() && label.top() <= box.bottom();
+        });
+    };
+    for (std::size_t k = 0; k < ticks.size(); ++k) {
+        if (nearLabel(ticks[k].Inner, ticks[k].Outer))
+            ink.AddLine(ticks[k].Inner, ticks[k].Outer);
+        if (chords && k > 0 && nearLabel(ticks[k].Outer, ticks[k - 1].Outer))
+            ink.AddLine(ticks[k].Outer, ticks[k - 1].Outer);
     }
     return ink.Clashes(1).empty();
 }
