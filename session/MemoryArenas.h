@@ -7,3 +7,11 @@
 // fit in, and Qt then waits for pool threads that could not start. Called first in main, this
 // keeps the arenas to two, which the program's few threads share without contention.
 void KeepMemoryArenasFew();
+
+// A program that runs once and ends, as the exporter does: memory it frees stays with it to be
+// given out again instead of going back to the system, which glibc does as soon as 128 KiB are
+// free at the top of the heap (and for every block of 128 KiB or more, allocated apart). Qt's
+// PDF writer, compressing each page, takes and frees some 270 KiB of zlib's and two buffers of
+// 16 MiB a page: without this each page faults them in or maps them afresh, a thousand page
+// faults and a hundred and seventy calls to the system on 42 pages.
+void KeepFreedMemoryForReuse();

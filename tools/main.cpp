@@ -55,6 +55,7 @@ bool MayAskForInformation(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     KeepMemoryArenasFew();
+    KeepFreedMemoryForReuse();
     // Qt sees only the program's name; every argument is the exporter's.
     int qtArgumentCount = 1;
     // The help and the version need neither a display plugin nor the fonts.
