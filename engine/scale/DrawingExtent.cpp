@@ -39,8 +39,16 @@ void TDrawingExtent::AddInk(TInk ink, bool text) {
     if (ink.Points.empty())
         box = QRectF(ink.Centre - QPointF(ink.Radius, ink.Radius),
                      ink.Centre + QPointF(ink.Radius, ink.Radius));
-    else
-        box = QPolygonF(QList<QPointF>(ink.Points.begin(), ink.Points.end())).boundingRect();
+    else {
+        double left = ink.Points[0].x(), right = left, top = ink.Points[0].y(), bottom = top;
+        for (const QPointF& point : ink.Points) {
+            left = std::min(left, point.x());
+            right = std::max(right, point.x());
+            top = std::min(top, point.y());
+            bottom = std::max(bottom, point.y());
+        }
+        box = QRectF(QPointF(left, top), QPointF(right, bottom));
+    }
     const double w = ink.HalfWidth;
     ink.Box = box.adjusted(-w, -w, w, w);
     Ink_.push_back(std::move(ink));
