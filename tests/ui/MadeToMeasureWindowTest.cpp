@@ -914,4 +914,64 @@ TEST_F(MadeToMeasureWindowTest, PrintPreviewTurnsThePanel) {
     EXPECT_EQ(form.Scale().Orientation, QPageLayout::Landscape);
 }
 
+// Each setting that decides the made-to-measure page, changed alone, changes what the page
+// preview shows: none is left for a stale layout to ignore.
+TEST_F(MadeToMeasureWindowTest, EverySettingChangedAloneChangesThePagePreview) {
+    struct TCase {
+        const char* Name;
+        std::function<void(TScaleDescription&)> Change;
+    };
+    const TCase cases[] = {
+        {"instrument", [](auto& s) { s.Scale.InstrumentType = 1; }},
+        {"mirror", [](auto& s) { s.Scale.MirrorSextant = false; }},
+        {"vernier", [](auto& s) { s.Scale.PaintVernier = false; }},
+        {"divisions", [](auto& s) { s.Scale.DivPerDegree = 4; }},
+        {"CD", [](auto& s) { s.Scale.CDSextant = true, s.Scale.DivPerDegree = 1; }},
+        {"font size", [](auto& s) { s.Font.Size = 12; }},
+        {"radius", [](auto& s) { s.Exact.RadiusMm = 140; }},
+        {"fit to page", [](auto& s) { s.Exact.RadiusMm.reset(); }},
+        {"line width", [](auto& s) { s.Exact.LineWidthMm = 0.6; }},
+        {"arc span", [](auto& s) { s.Exact.Design.ArcDeg = 70; }},
+        {"vernier step", [](auto& s) { s.Exact.Design.VernierStepSeconds = 30; }},
+        {"drum",
+         [](auto& s) { s.Exact.Drum = TDrumSettings(), s.Exact.Design.WholeDegreesOnly = true; }},
+        {"text mode", [](auto& s) { s.Exact.TextMode = TTextMode::Outline; }},
+        {"check ruler", [](auto& s) { s.Exact.CheckRuler = false; }},
+        {"tiling", [](auto& s) { s.Exact.RadiusMm = 400, s.Exact.Tile = false; }},
+        {"band", [](auto& s) { s.Exact.Layout = TScaleLayout::Band; }},
+        {"vernier piece", [](auto& s) { s.Exact.VernierPiece = TVernierPiece::On; }},
+        {"cut lines", [](auto& s) { s.Exact.CutLines = true; }},
+        {"reversed", [](auto& s) { s.Exact.Reversed = true; }},
+        {"negative", [](auto& s) { s.Exact.Negative = true; }},
+        {"paper", [](auto& s) { s.Paper = QPageSize::A5; }},
+        {"orientation", [](auto& s) { s.Orientation = QPageLayout::Landscape; }},
+    };
+    form.SetMadeToMeasure(true);
+    TScaleDescription start = form.Scale();
+    start.Exact.RadiusMm = 120;
+    start.Exact.CheckRuler = true;
+    form.SetScale(start);
+    const QImage before = Shown();
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TScaleDescription changed = start;
+        c.Change(changed);
+        ASSERT_FALSE(changed == start);
+        form.SetScale(changed);
+        EXPECT_NE(Shown(), before);
+        form.SetScale(start);
+        EXPECT_EQ(Shown(), before) << "back as it was";
+    }
+    // The printer's correction belongs to the machine, not to the scale: a calibration alone
+    // changes the page too.
+    std::optional<TPrinterCalibration> answer = TPrinterCalibration{0.95, 1.05};
+    form.SetCalibrationFileChooser([&](const QString&) { return dir.filePath("calibration.pdf"); });
+    form.SetCalibrationChooser([&](const TCalibrationPage&) { return answer; });
+    form.CalibrateClick();
+    EXPECT_NE(Shown(), before) << "a calibration of the printer";
+    answer = TPrinterCalibration{1, 1};
+    form.CalibrateClick();
+    EXPECT_EQ(Shown(), before) << "calibrated back";
+}
+
 } // namespace
