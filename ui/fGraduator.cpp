@@ -172,12 +172,17 @@ void TFormGraduator::CreateMenuBar() {
 
 void TFormGraduator::FormCreate() {
     ScaleMaker = std::make_unique<TSextantScaleMaker>();
-    Printer_ = std::make_unique<TSystemPrinter>();
     ScaleMaker->Canvas = &PreviewCanvas_;
     ComboTipoInstrumento->setCurrentIndex(2);
     ShowMissingFonts();
     OpenLastingSettings();
     ShowTitle();
+}
+
+TSystemPrinter& TFormGraduator::ThePrinter() const {
+    if (!Printer_)
+        Printer_ = std::make_unique<TSystemPrinter>();
+    return *Printer_;
 }
 
 void TFormGraduator::OpenLastingSettings() {

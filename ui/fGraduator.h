@@ -135,7 +135,7 @@ public:
     TScaleOptions Options() const { return Scale().Scale; }
     const TSextantScaleMaker& Maker() const { return *ScaleMaker; }
     // The printer "Print scale" prints on, as chosen in the printer dialogs.
-    TSystemPrinter& Printer() { return *Printer_; }
+    TSystemPrinter& Printer() { return ThePrinter(); }
     // Of the screen, read once when the window was made.
     std::int32_t PixelsPerCm() const { return PixelsPerCm_; }
 
@@ -295,7 +295,11 @@ private:
 
     TPainterCanvas PreviewCanvas_;
     std::unique_ptr<TSextantScaleMaker> ScaleMaker;
-    std::unique_ptr<TSystemPrinter> Printer_;
+    // Made at its first use, not at the window's start: a QPrinter loads the print support and
+    // asks the print server for the default printer, which a classic scale never needs to be
+    // shown, only to be printed (the made-to-measure preview asks for it at once).
+    mutable std::unique_ptr<TSystemPrinter> Printer_;
+    TSystemPrinter& ThePrinter() const;
     double ScreenPixelsPerInch_;
     std::int32_t PixelsPerCm_;
     TFontChooser FontChooser_;

@@ -91,7 +91,7 @@ void TFormGraduator::RepaintPageChange() {
 
 std::optional<QString> TFormGraduator::LegibilityWarning() {
     TurnPrinterAsTheScale();
-    const TPrinter& printer = *Printer_;
+    const TPrinter& printer = ThePrinter();
     const int dpi = printer.VerticalResolution();
     // A drawing that fails says so when it is printed.
     try {

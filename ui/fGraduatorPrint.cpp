@@ -25,7 +25,7 @@
 // A PDF file is a file like those Export… and the exporter write, on the same page, so that the
 // three lay a scale out alike; a printer prints on all it can, its least margins.
 QPageLayout TFormGraduator::PrintedPageLayout() const {
-    const QPrinter& printer = Printer_->QtPrinter();
+    const QPrinter& printer = ThePrinter().QtPrinter();
     if (printer.outputFormat() == QPrinter::PdfFormat)
         return ExportPageLayout(Scale().Paper, Scale().Orientation);
     QPageLayout layout = printer.pageLayout();
@@ -43,7 +43,7 @@ TExactSettings TFormGraduator::PrintedExactSettings() const {
 }
 
 QString TFormGraduator::PrinterName() const {
-    const QString name = Printer_->QtPrinter().printerName();
+    const QString name = ThePrinter().QtPrinter().printerName();
     return name.isEmpty() ? QStringLiteral("Print to File") : name;
 }
 
@@ -67,9 +67,9 @@ QString TFormGraduator::AskForCalibrationFile(const QString& suggested) {
 // A PDF printer's page goes to a file of its own, so that the scale written last is kept.
 std::optional<TCalibrationPage> TFormGraduator::PrintCalibrationPageOnPrinter() {
     TurnPrinterAsTheScale();
-    QPrinter& printer = Printer_->QtPrinter();
+    QPrinter& printer = ThePrinter().QtPrinter();
     if (printer.outputFormat() != QPrinter::PdfFormat)
-        return PrintCalibrationPage(*Printer_, Scale().Orientation);
+        return PrintCalibrationPage(ThePrinter(), Scale().Orientation);
     const QString scaleFile = printer.outputFileName();
     const QDir folder =
         scaleFile.isEmpty() ? QDir(Lasting_->LastFolder()) : QFileInfo(scaleFile).dir();
@@ -80,7 +80,7 @@ std::optional<TCalibrationPage> TFormGraduator::PrintCalibrationPageOnPrinter() 
         return std::nullopt;
     printer.setOutputFileName(path);
     const auto restore = qScopeGuard([&] { printer.setOutputFileName(scaleFile); });
-    return PrintCalibrationPage(*Printer_, Scale().Orientation);
+    return PrintCalibrationPage(ThePrinter(), Scale().Orientation);
 }
 
 void TFormGraduator::SetCalibrationFileChooser(TCalibrationFileChooser chooser) {
@@ -197,9 +197,9 @@ void TFormGraduator::BPrintClick() {
         ShowLinesUnderPanel();
     });
     TurnPrinterAsTheScale();
-    const int pages = PrintOn(*Printer_);
+    const int pages = PrintOn(ThePrinter());
     forget.dismiss();
-    const QPrinter& printer = Printer_->QtPrinter();
+    const QPrinter& printer = ThePrinter().QtPrinter();
     if (printer.outputFormat() == QPrinter::PdfFormat)
         ShowDone(tr("Wrote %1, %2, %3")
                      .arg(QFileInfo(printer.outputFileName()).fileName(), PageCount(pages),
@@ -229,7 +229,7 @@ void TFormGraduator::ShowDone(const QString& message) {
 
 std::unique_ptr<QPrintPreviewDialog> TFormGraduator::CreatePrintPreview() {
     TurnPrinterAsTheScale();
-    auto dialog = std::make_unique<QPrintPreviewDialog>(&Printer_->QtPrinter(), this);
+    auto dialog = std::make_unique<QPrintPreviewDialog>(&ThePrinter().QtPrinter(), this);
     PreviewFailure_ = nullptr;
     // Qt's signal cannot carry an exception: the last failure waits until the dialog closes.
     connect(dialog.get(), &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* printer) {
@@ -259,15 +259,15 @@ void TFormGraduator::PrintPreviewClick() {
 // shows, and the dialogs open on them; what the dialogs choose comes back to the scale, so that
 // the panel's orientation is the one there is.
 void TFormGraduator::TurnPrinterAsTheScale() {
-    QPrinter& printer = Printer_->QtPrinter();
+    QPrinter& printer = ThePrinter().QtPrinter();
     const QPageLayout printed = PrintedPageLayout();
     if (!printer.pageLayout().isEquivalentTo(printed))
         printer.setPageLayout(printed);
-    Printer_->SetOrientation(Scale().Orientation);
+    ThePrinter().SetOrientation(Scale().Orientation);
 }
 
 void TFormGraduator::FollowPrinterPage() {
-    const QPageLayout page = Printer_->QtPrinter().pageLayout();
+    const QPageLayout page = ThePrinter().QtPrinter().pageLayout();
     Edit(
         [&](TScaleDescription& scale) {
             // A size of the user's own has no name to keep.
@@ -281,14 +281,14 @@ void TFormGraduator::FollowPrinterPage() {
 
 void TFormGraduator::BPrinterSetupClick() {
     TurnPrinterAsTheScale();
-    if (ShowPrinterSetupDialog(*Printer_, this))
+    if (ShowPrinterSetupDialog(ThePrinter(), this))
         FollowPrinterPage();
     RepaintPageChange();
 }
 
 void TFormGraduator::BPrinterClick() {
     TurnPrinterAsTheScale();
-    if (ShowPrinterChoiceDialog(*Printer_, this))
+    if (ShowPrinterChoiceDialog(ThePrinter(), this))
         FollowPrinterPage();
     RepaintPageChange();
 }
