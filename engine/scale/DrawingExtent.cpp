@@ -394,8 +394,12 @@ std::vector<QString> TDrawingExtent::Clashes(std::size_t most) const {
 
 namespace {
 
+// The column in the high half, the row in the low; shifted as unsigned, since a negative
+// column shifted left is undefined.
 std::int64_t CellKey(std::int64_t column, std::int64_t row) {
-    return (column << 32) ^ (row & 0xffffffff);
+    const std::uint64_t key = (static_cast<std::uint64_t>(column) << 32) ^
+                              (static_cast<std::uint64_t>(row) & 0xffffffffu);
+    return static_cast<std::int64_t>(key);
 }
 
 // The cells a box covers, none when it is not finite or too large to count.
