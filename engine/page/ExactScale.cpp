@@ -2,6 +2,7 @@
 #include "engine/page/ExactScale.h"
 
 #include "engine/scale/DrawingExtent.h"
+#include "engine/scale/GoldenSection.h"
 #include "engine/scale/SextantScaleMaker.h"
 #include "engine/surfaces/BoundsCanvas.h"
 #include "engine/surfaces/ExactCanvas.h"
@@ -327,26 +328,11 @@ void TExactScale::ChooseTurn() {
             bestScore = s;
         }
     }
-    const double golden = (std::sqrt(5.0) - 1) / 2;
-    double low = best - coarse, high = best + coarse;
-    double a = high - golden * (high - low), b = low + golden * (high - low);
-    double scoreA = score(a), scoreB = score(b);
-    while (high - low > 0.01) {
-        if (scoreA >= scoreB) {
-            high = b;
-            b = a;
-            scoreB = scoreA;
-            a = high - golden * (high - low);
-            scoreA = score(a);
-        } else {
-            low = a;
-            a = b;
-            scoreA = scoreB;
-            b = low + golden * (high - low);
-            scoreB = score(b);
-        }
-    }
-    for (const auto& [turn, s] : {std::pair(a, scoreA), std::pair(b, scoreB)})
+    // The search finds a least value: of the score turned about.
+    const TGoldenSection finer = GoldenSectionMinimum(best - coarse, best + coarse, 0.01,
+                                                      [&](double turn) { return -score(turn); });
+    for (const auto& [turn, s] :
+         {std::pair(finer.A, -finer.ValueA), std::pair(finer.B, -finer.ValueB)})
         if (s > bestScore) {
             best = turn;
             bestScore = s;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/scale/DrawingExtent.h"
 
+#include "engine/scale/GoldenSection.h"
 #include "engine/surfaces/ScaledCanvas.h"
 
 #include <QTransform>
@@ -490,26 +491,8 @@ std::optional<std::pair<double, double>> Blocked(const QLineF& line,
                                                  const std::vector<QPointF>& shape, double reach) {
     const auto distance = [&](double t) { return PointToConvex(line.pointAt(t), shape); };
     // The nearest point, by golden section.
-    const double golden = (std::sqrt(5.0) - 1) / 2;
-    double low = 0, high = 1;
-    double x1 = high - golden * (high - low), x2 = low + golden * (high - low);
-    double f1 = distance(x1), f2 = distance(x2);
-    for (int step = 0; step < 100 && high - low > 1e-13; ++step) {
-        if (f1 <= f2) {
-            high = x2;
-            x2 = x1;
-            f2 = f1;
-            x1 = high - golden * (high - low);
-            f1 = distance(x1);
-        } else {
-            low = x1;
-            x1 = x2;
-            f1 = f2;
-            x2 = low + golden * (high - low);
-            f2 = distance(x2);
-        }
-    }
-    const double nearest = (low + high) / 2;
+    const TGoldenSection search = GoldenSectionMinimum(0, 1, 1e-13, distance);
+    const double nearest = (search.Low + search.High) / 2;
     if (distance(nearest) >= reach)
         return std::nullopt;
     // Each end of the interval by bisection, kept on the side that is clear.
