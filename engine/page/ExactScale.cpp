@@ -369,8 +369,7 @@ QRectF TExactScale::OnPage(const QRectF& box, double axisX) const {
     if (Settings_.Reversed)
         placed = QRectF(QPointF(2 * axisX - box.right(), box.top()),
                         QPointF(2 * axisX - box.left(), box.bottom()));
-    const TPrinterCalibration& c = Settings_.Correction;
-    return {placed.x() * c.X, placed.y() * c.Y, placed.width() * c.X, placed.height() * c.Y};
+    return Corrected(placed, Settings_.Correction);
 }
 
 QString TExactScale::CheckRulerNote() const {

@@ -374,21 +374,17 @@ QStringList ScratchFiles(const QTemporaryDir& folder) {
 
 // A PDF as qpdf spells it out, uncompressed, without its creation time and identifier: the
 // rest is what the file holds.
-QByteArray PdfWithoutItsTime(const QByteArray& pdf) {
+QString PdfWithoutItsTime(const QByteArray& pdf) {
     QTemporaryDir dir;
     QFile file(dir.filePath(QStringLiteral("a.pdf")));
     if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size() || !file.flush())
         return {};
     file.close();
-    QProcess qpdf;
-    qpdf.start(QStringLiteral("qpdf"),
-               {"--qdf", "--object-streams=disable", "--static-id", file.fileName(), "-"});
-    if (!qpdf.waitForFinished(60000))
-        return {};
-    const QByteArray spelled = qpdf.readAllStandardOutput();
     static const QRegularExpression stamps(
         QStringLiteral("/CreationDate \\([^)]*\\)|/ID \\[[^\\]]*\\]"));
-    return QString::fromLatin1(spelled).remove(stamps).toLatin1();
+    return OutputOf(QStringLiteral("qpdf"),
+                    {"--qdf", "--object-streams=disable", "--static-id", file.fileName(), "-"})
+        .remove(stamps);
 }
 
 // The same scale from two runs: byte for byte, except in a PDF its creation time and file
@@ -401,7 +397,7 @@ void ExpectSameOutput(const QByteArray& streamed, const QByteArray& file) {
     }
     EXPECT_TRUE(streamed.startsWith("%PDF"));
     EXPECT_TRUE(streamed.trimmed().endsWith("%%EOF"));
-    const QByteArray spelled = PdfWithoutItsTime(file);
+    const QString spelled = PdfWithoutItsTime(file);
     EXPECT_FALSE(spelled.isEmpty());
     EXPECT_TRUE(PdfWithoutItsTime(streamed) == spelled) << "the PDFs differ";
 }
