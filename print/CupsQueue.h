@@ -5,6 +5,9 @@
 #include <string>
 #include <utility>
 
+class QString;
+struct cups_job_s;
+
 // A CUPS queue as the print command asks about it, on the server Qt's print engine talks to:
 // whether it takes new jobs, and how a job this user sent it is doing.
 class TCupsQueue {
@@ -22,11 +25,22 @@ public:
     // True when the job was aborted or cancelled; a job that cannot be found has not failed.
     bool JobFailed(int jobId) const;
 
-    // The reason the last request to CUPS on this thread failed; empty when it succeeded.
+    // The reason the last request to CUPS on this thread failed; empty when it succeeded. When
+    // the CUPS library cannot be loaded, the reason it cannot.
     static std::string LastRequestFailure();
+    // Why the CUPS library cannot be loaded; empty once it is. No queue can be asked without it,
+    // and no job's outcome known.
+    static std::string LoadFailure();
+    // The same for another library file, for the tests.
+    static std::string LoadFailureOf(const QString& fileName, int version);
 
 private:
+    struct TLibrary;
+
     std::string FName;
 
+    static TLibrary LoadLibrary(const QString& fileName, int version);
+    static const TLibrary& Library();
+    int OwnJobs(cups_job_s** jobs) const;
     std::optional<std::string> Attribute(const char* name) const;
 };

@@ -7,13 +7,14 @@
 #include <QFile>
 #include <QRegularExpression>
 
-#include <qpdf/QPDF.hh>
-#include <qpdf/QPDFObjectHandle.hh>
-#include <qpdf/QPDFWriter.hh>
+#include "print/LoadedLibrary.h"
+
+#include <qpdf/qpdf-c.h>
 
 #include <algorithm>
-#include <exception>
 #include <memory>
+#include <string>
+#include <type_traits>
 
 namespace {
 
@@ -41,6 +42,66 @@ std::optional<qint64> LastCrossReferenceOffset(QFile& pdf) {
     return offset;
 }
 
+namespace {
+
+// libqpdf, through its C interface, and the cryptography libraries it brings are loaded when
+// a first PDF is finished rather than at every start of the window.
+struct TQpdf {
+    decltype(&qpdf_init) Init = nullptr;
+    decltype(&qpdf_cleanup) Cleanup = nullptr;
+    decltype(&qpdf_read_memory) ReadMemory = nullptr;
+    decltype(&qpdf_get_error) GetError = nullptr;
+    decltype(&qpdf_get_error_full_text) ErrorText = nullptr;
+    decltype(&qpdf_get_root) Root = nullptr;
+    decltype(&qpdf_oh_get_key) GetKey = nullptr;
+    decltype(&qpdf_oh_is_dictionary) IsDictionary = nullptr;
+    decltype(&qpdf_oh_new_dictionary) NewDictionary = nullptr;
+    decltype(&qpdf_oh_new_name) NewName = nullptr;
+    decltype(&qpdf_oh_replace_key) ReplaceKey = nullptr;
+    decltype(&qpdf_init_write_memory) InitWriteMemory = nullptr;
+    decltype(&qpdf_set_object_stream_mode) SetObjectStreamMode = nullptr;
+    decltype(&qpdf_set_stream_data_mode) SetStreamDataMode = nullptr;
+    decltype(&qpdf_write) Write = nullptr;
+    decltype(&qpdf_get_buffer_length) BufferLength = nullptr;
+    decltype(&qpdf_get_buffer) Buffer = nullptr;
+    std::string Failure;
+};
+
+const TQpdf& Qpdf() {
+    static const TQpdf qpdf = [] {
+        TLoadedLibrary library(QStringLiteral("qpdf"), GRADUATOR_QPDF_VERSION);
+        TQpdf found;
+        library.Resolve(found.Init, "qpdf_init");
+        library.Resolve(found.Cleanup, "qpdf_cleanup");
+        library.Resolve(found.ReadMemory, "qpdf_read_memory");
+        library.Resolve(found.GetError, "qpdf_get_error");
+        library.Resolve(found.ErrorText, "qpdf_get_error_full_text");
+        library.Resolve(found.Root, "qpdf_get_root");
+        library.Resolve(found.GetKey, "qpdf_oh_get_key");
+        library.Resolve(found.IsDictionary, "qpdf_oh_is_dictionary");
+        library.Resolve(found.NewDictionary, "qpdf_oh_new_dictionary");
+        library.Resolve(found.NewName, "qpdf_oh_new_name");
+        library.Resolve(found.ReplaceKey, "qpdf_oh_replace_key");
+        library.Resolve(found.InitWriteMemory, "qpdf_init_write_memory");
+        library.Resolve(found.SetObjectStreamMode, "qpdf_set_object_stream_mode");
+        library.Resolve(found.SetStreamDataMode, "qpdf_set_stream_data_mode");
+        library.Resolve(found.Write, "qpdf_write");
+        library.Resolve(found.BufferLength, "qpdf_get_buffer_length");
+        library.Resolve(found.Buffer, "qpdf_get_buffer");
+        found.Failure = library.Failure();
+        return found;
+    }();
+    return qpdf;
+}
+
+// The reason of the last call that failed on the document.
+QString ErrorOf(const TQpdf& qpdf, qpdf_data pdf) {
+    const char* text = qpdf.ErrorText(pdf, qpdf.GetError(pdf));
+    return QString::fromLocal8Bit(text != nullptr ? text : "");
+}
+
+} // namespace
+
 // Qt's writer gives each page's dictionary, resources and annotations objects of their own,
 // uncompressed, and the cross-reference table 20 bytes an object: some 500 bytes a page besides
 // what it draws, more than the drawing on a tiled scale of many pages. Rewritten by qpdf, every
@@ -48,33 +109,34 @@ std::optional<qint64> LastCrossReferenceOffset(QFile& pdf) {
 // cross-reference stream; the streams themselves (the pages' contents, the fonts) are kept
 // byte for byte as Qt wrote them.
 void FinishPdfFile(const QString& pdfPath) {
-    std::shared_ptr<Buffer> finished;
-    try {
-        QFile file(pdfPath);
-        if (!file.open(QIODevice::ReadOnly))
-            Fail(pdfPath, file.errorString());
-        const QByteArray bytes = file.readAll();
-        QPDF pdf;
-        pdf.processMemoryFile("pdf", bytes.constData(), size_t(bytes.size()));
-        QPDFObjectHandle catalog = pdf.getRoot();
-        QPDFObjectHandle preferences = catalog.getKey("/ViewerPreferences");
-        if (!preferences.isDictionary())
-            preferences = QPDFObjectHandle::newDictionary();
-        preferences.replaceKey("/PrintScaling", QPDFObjectHandle::newName("/None"));
-        catalog.replaceKey("/ViewerPreferences", preferences);
-        QPDFWriter writer(pdf);
-        writer.setOutputMemory();
-        writer.setObjectStreamMode(qpdf_o_generate);
-        writer.setStreamDataMode(qpdf_s_preserve);
-        writer.write();
-        finished = writer.getBufferSharedPointer();
-    } catch (const std::exception& error) {
-        Fail(pdfPath, QString::fromLocal8Bit(error.what()));
-    }
+    const TQpdf& qpdf = Qpdf();
+    if (!qpdf.Failure.empty())
+        Fail(pdfPath, QString::fromStdString(qpdf.Failure));
     QFile file(pdfPath);
-    const auto size = qint64(finished->getSize());
+    if (!file.open(QIODevice::ReadOnly))
+        Fail(pdfPath, file.errorString());
+    const QByteArray bytes = file.readAll();
+    file.close();
+    const auto cleanup = [&qpdf](qpdf_data pdf) { qpdf.Cleanup(&pdf); };
+    const std::unique_ptr<std::remove_pointer_t<qpdf_data>, decltype(cleanup)> document(qpdf.Init(),
+                                                                                        cleanup);
+    qpdf_data pdf = document.get();
+    if (qpdf.ReadMemory(pdf, "pdf", bytes.constData(), bytes.size(), nullptr) & QPDF_ERRORS)
+        Fail(pdfPath, ErrorOf(qpdf, pdf));
+    const qpdf_oh catalog = qpdf.Root(pdf);
+    qpdf_oh preferences = qpdf.GetKey(pdf, catalog, "/ViewerPreferences");
+    if (!qpdf.IsDictionary(pdf, preferences))
+        preferences = qpdf.NewDictionary(pdf);
+    qpdf.ReplaceKey(pdf, preferences, "/PrintScaling", qpdf.NewName(pdf, "/None"));
+    qpdf.ReplaceKey(pdf, catalog, "/ViewerPreferences", preferences);
+    if (qpdf.InitWriteMemory(pdf) & QPDF_ERRORS)
+        Fail(pdfPath, ErrorOf(qpdf, pdf));
+    qpdf.SetObjectStreamMode(pdf, qpdf_o_generate);
+    qpdf.SetStreamDataMode(pdf, qpdf_s_preserve);
+    if (qpdf.Write(pdf) & QPDF_ERRORS)
+        Fail(pdfPath, ErrorOf(qpdf, pdf));
+    const auto size = qint64(qpdf.BufferLength(pdf));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        file.write(reinterpret_cast<const char*>(finished->getBuffer()), size) != size ||
-        !file.flush())
+        file.write(reinterpret_cast<const char*>(qpdf.Buffer(pdf)), size) != size || !file.flush())
         Fail(pdfPath, file.errorString());
 }

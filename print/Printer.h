@@ -113,6 +113,8 @@ public:
     static constexpr const char* StoppedMessage =
         QT_TRANSLATE_NOOP("Printer", "The printer \"%1\" is stopped: a job sent to it would wait, "
                                      "held, until the printer is started again");
+    static constexpr const char* NoPrintSystemMessage = QT_TRANSLATE_NOOP(
+        "Printer", "The print system could not be loaded to send the job to the printer \"%1\"");
     static constexpr const char* JobRefusedMessage =
         QT_TRANSLATE_NOOP("Printer", "The printer \"%1\" refused the job");
     static constexpr const char* JobFailedMessage =

@@ -44,6 +44,10 @@ void TSystemPrinter::PrepareJob() {
     }
     if (!PrintsToSpooler())
         return;
+    // Without the library no queue can be asked and no job's outcome known: better no print
+    // than a success no one checked.
+    if (const std::string failure = TCupsQueue::LoadFailure(); !failure.empty())
+        throw EPrinterError(MessageForQueue(NoPrintSystemMessage) + ":\r\n" + failure);
     const TCupsQueue queue(FPrinter->printerName().toStdString());
     if (!queue.AcceptsJobs())
         throw EPrinterError(MessageForQueue(NotAcceptingJobsMessage));

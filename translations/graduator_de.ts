@@ -820,6 +820,10 @@ Click &quot;choose Printer..&quot; and choose a printer, or choose &quot;Print t
         <translation>Es gibt keinen Drucker zum Drucken<byte value="xd"/>
 Klicken Sie auf &quot;choose Printer..&quot; und wählen Sie einen Drucker oder dort &quot;In PDF-Datei drucken&quot; und geben Sie der Datei einen Namen</translation>
     </message>
+    <message>
+        <source>The print system could not be loaded to send the job to the printer &quot;%1&quot;</source>
+        <translation>Das Drucksystem konnte nicht geladen werden, um den Auftrag an den Drucker &quot;%1&quot; zu senden</translation>
+    </message>
 </context>
 <context>
     <name>PrinterCalibration</name>

@@ -820,6 +820,10 @@ Click &quot;choose Printer..&quot; and choose a printer, or choose &quot;Print t
         <translation>No hay ninguna impresora en la que imprimir<byte value="xd"/>
 Pulse &quot;choose Printer..&quot; y elija una impresora, o elija allí &quot;Imprimir a archivo&quot; y dé un nombre al archivo</translation>
     </message>
+    <message>
+        <source>The print system could not be loaded to send the job to the printer &quot;%1&quot;</source>
+        <translation>No se pudo cargar el sistema de impresión para enviar el trabajo a la impresora &quot;%1&quot;</translation>
+    </message>
 </context>
 <context>
     <name>PrinterCalibration</name>

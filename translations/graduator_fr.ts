@@ -820,6 +820,10 @@ Click &quot;choose Printer..&quot; and choose a printer, or choose &quot;Print t
         <translation>Il n&apos;y a aucune imprimante sur laquelle imprimer<byte value="xd"/>
 Cliquez sur « choose Printer.. » et choisissez une imprimante, ou choisissez-y « Imprimer dans un fichier » et donnez un nom au fichier</translation>
     </message>
+    <message>
+        <source>The print system could not be loaded to send the job to the printer &quot;%1&quot;</source>
+        <translation>Le système d&apos;impression n&apos;a pas pu être chargé pour envoyer la tâche à l&apos;imprimante « %1 »</translation>
+    </message>
 </context>
 <context>
     <name>PrinterCalibration</name>

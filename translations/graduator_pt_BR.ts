@@ -820,6 +820,10 @@ Click &quot;choose Printer..&quot; and choose a printer, or choose &quot;Print t
         <translation>Não há impressora para imprimir<byte value="xd"/>
 Clique em &quot;choose Printer..&quot; e escolha uma impressora, ou escolha &quot;Imprimir para arquivo&quot; ali e dê um nome ao arquivo</translation>
     </message>
+    <message>
+        <source>The print system could not be loaded to send the job to the printer &quot;%1&quot;</source>
+        <translation>Não foi possível carregar o sistema de impressão para enviar o trabalho à impressora &quot;%1&quot;</translation>
+    </message>
 </context>
 <context>
     <name>PrinterCalibration</name>

@@ -24,7 +24,7 @@ deb="$work/out/graduator_${version}_${arch}.deb"
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "package version is not $version"
 depends=$(dpkg-deb -f "$deb" Depends)
 for needed in libqt6widgets6 libqt6printsupport6 libqt6svg6 libc6 fonts-liberation2 \
-    hershey-fonts-data; do
+    hershey-fonts-data libcups2 "libqpdf[0-9]+"; do
     grep -qE "(^|, )$needed( |,|$)" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
 

@@ -9,6 +9,7 @@
 #include "engine/scale/SextantScaleMaker.h"
 #include "engine/surfaces/PainterCanvas.h"
 #include "engine/surfaces/RecordingCanvas.h"
+#include "print/CupsQueue.h"
 #include "print/TemporaryFile.h"
 
 #include <QApplication>
@@ -457,3 +458,13 @@ TEST_F(PrintPdfTest, NormalLayoutChordSpansThePrintableWidth) {
 }
 
 } // namespace
+
+// The queue checks load libcups when first asked; a library that cannot be loaded or lacks a
+// function gives its reason, which the print command reports instead of printing unchecked.
+TEST(CupsQueueTest, LoadingTheLibraryGivesItsFailure) {
+    EXPECT_EQ(TCupsQueue::LoadFailure(), "");
+    EXPECT_EQ(TCupsQueue::LoadFailureOf(QStringLiteral("cups"), 2), "");
+    EXPECT_NE(TCupsQueue::LoadFailureOf(QStringLiteral("graduator-no-such-library"), 1), "");
+    // libz loads but has none of the functions.
+    EXPECT_NE(TCupsQueue::LoadFailureOf(QStringLiteral("z"), 1), "");
+}
