@@ -26,9 +26,9 @@ void SetUpPdfPrinter(TPdfFilePrinter& printer, const TExportOptions& options) {
     // The print command turns the page to the chosen orientation.
     writer.setPageLayout(QPageLayout(QPageSize(options.Description.Paper), QPageLayout::Portrait,
                                      ExportPageMargins(), QPageLayout::Point));
-    printer.SetPdfFinisher([](const QString& pdf) {
+    printer.SetPdfFinisher([name = options.Output](const QByteArray& pdf) {
         try {
-            FinishPdfFile(pdf);
+            return FinishedPdf(pdf, name);
         } catch (const EPrinterError& error) {
             throw EExportError(QString::fromUtf8(error.what()));
         }

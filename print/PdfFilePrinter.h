@@ -3,7 +3,8 @@
 
 #include "print/Printer.h"
 
-#include <QFile>
+#include <QBuffer>
+#include <QByteArray>
 #include <QPdfWriter>
 #include <QString>
 
@@ -13,8 +14,9 @@
 class TOutputFile;
 
 // A PDF file printed by Qt's PDF writer, which unlike a QPrinter asks no print server for a
-// default printer: the exporter's PDF. It is written as TSystemPrinter writes Print to File:
-// into a file of its own, delivered to the output only once the job is over and whole.
+// default printer: the exporter's PDF. Qt's writer ignores failed writes, so it writes into
+// memory; the file is handed whole to the output, which checks every write, only once the job
+// is over and whole.
 class TPdfFilePrinter : public TPrinter {
 public:
     explicit TPdfFilePrinter(const QString& path);
@@ -23,8 +25,9 @@ public:
     // For the page's layout and resolution.
     QPdfWriter& Writer() { return FWriter; }
 
-    // As TSystemPrinter's: a last step on the complete PDF before it replaces the file.
-    void SetPdfFinisher(std::function<void(const QString&)> finisher) {
+    // A last step on the complete PDF's bytes before they replace the file: what it returns is
+    // written. It may throw.
+    void SetPdfFinisher(std::function<QByteArray(const QByteArray&)> finisher) {
         FFinishPdf = std::move(finisher);
     }
 
@@ -40,12 +43,15 @@ protected:
 private:
     QString FName;
     std::unique_ptr<TOutputFile> FOutput;
-    QFile FScratch; // what the writer writes, the output's named writer file
+    QBuffer FWritten; // what the writer writes
     mutable QPdfWriter FWriter;
-    std::function<void(const QString&)> FFinishPdf;
+    std::function<QByteArray(const QByteArray&)> FFinishPdf;
 };
 
 // Hands a PDF a writer has finished (at written) to its output: refused with EOutputError,
 // naming the file name, when it is not whole; otherwise finished, then committed.
 void DeliverPdf(const QString& written, TOutputFile& output, const QString& name,
                 const std::function<void(const QString&)>& finisher);
+// The same for a PDF written into memory: finished, then written to the output and committed.
+void DeliverPdf(const QByteArray& written, TOutputFile& output, const QString& name,
+                const std::function<QByteArray(const QByteArray&)>& finisher);

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QIODevice>
 #include <QRegularExpression>
 
 #include "print/LoadedLibrary.h"
@@ -27,7 +28,7 @@ namespace {
 
 } // namespace
 
-std::optional<qint64> LastCrossReferenceOffset(QFile& pdf) {
+std::optional<qint64> LastCrossReferenceOffset(QIODevice& pdf) {
     if (pdf.size() < 16)
         return std::nullopt;
     const qint64 tailSize = std::min<qint64>(pdf.size(), 1024);
@@ -108,21 +109,16 @@ QString ErrorOf(const TQpdf& qpdf, qpdf_data pdf) {
 // object that is not a stream goes compressed into object streams, the table into a
 // cross-reference stream; the streams themselves (the pages' contents, the fonts) are kept
 // byte for byte as Qt wrote them.
-void FinishPdfFile(const QString& pdfPath) {
+QByteArray FinishedPdf(const QByteArray& bytes, const QString& name) {
     const TQpdf& qpdf = Qpdf();
     if (!qpdf.Failure.empty())
-        Fail(pdfPath, QString::fromStdString(qpdf.Failure));
-    QFile file(pdfPath);
-    if (!file.open(QIODevice::ReadOnly))
-        Fail(pdfPath, file.errorString());
-    const QByteArray bytes = file.readAll();
-    file.close();
+        Fail(name, QString::fromStdString(qpdf.Failure));
     const auto cleanup = [&qpdf](qpdf_data pdf) { qpdf.Cleanup(&pdf); };
-    const std::unique_ptr<std::remove_pointer_t<qpdf_data>, decltype(cleanup)> document(qpdf.Init(),
-                                                                                        cleanup);
+    const std::unique_ptr<std::remove_pointer_t<qpdf_data>, decltype(cleanup)> document(
+        qpdf.Init(), cleanup);
     qpdf_data pdf = document.get();
     if (qpdf.ReadMemory(pdf, "pdf", bytes.constData(), bytes.size(), nullptr) & QPDF_ERRORS)
-        Fail(pdfPath, ErrorOf(qpdf, pdf));
+        Fail(name, ErrorOf(qpdf, pdf));
     const qpdf_oh catalog = qpdf.Root(pdf);
     qpdf_oh preferences = qpdf.GetKey(pdf, catalog, "/ViewerPreferences");
     if (!qpdf.IsDictionary(pdf, preferences))
@@ -130,13 +126,22 @@ void FinishPdfFile(const QString& pdfPath) {
     qpdf.ReplaceKey(pdf, preferences, "/PrintScaling", qpdf.NewName(pdf, "/None"));
     qpdf.ReplaceKey(pdf, catalog, "/ViewerPreferences", preferences);
     if (qpdf.InitWriteMemory(pdf) & QPDF_ERRORS)
-        Fail(pdfPath, ErrorOf(qpdf, pdf));
+        Fail(name, ErrorOf(qpdf, pdf));
     qpdf.SetObjectStreamMode(pdf, qpdf_o_generate);
     qpdf.SetStreamDataMode(pdf, qpdf_s_preserve);
     if (qpdf.Write(pdf) & QPDF_ERRORS)
-        Fail(pdfPath, ErrorOf(qpdf, pdf));
-    const auto size = qint64(qpdf.BufferLength(pdf));
+        Fail(name, ErrorOf(qpdf, pdf));
+    return QByteArray(reinterpret_cast<const char*>(qpdf.Buffer(pdf)),
+                      qsizetype(qpdf.BufferLength(pdf)));
+}
+
+void FinishPdfFile(const QString& pdfPath) {
+    QFile file(pdfPath);
+    if (!file.open(QIODevice::ReadOnly))
+        Fail(pdfPath, file.errorString());
+    const QByteArray finished = FinishedPdf(file.readAll(), pdfPath);
+    file.close();
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        file.write(reinterpret_cast<const char*>(qpdf.Buffer(pdf)), size) != size || !file.flush())
+        file.write(finished) != finished.size() || !file.flush())
         Fail(pdfPath, file.errorString());
 }

@@ -800,39 +800,32 @@ TEST_P(ExporterFile, KilledExportLeavesNoTemporaryFile) {
     }
 }
 
-// The PDF is written and finished in a file of the printer's own, in TMPDIR, before it is
-// copied beside the output: a signal then leaves neither file behind, and the old output as
-// it was.
-TEST(ExporterPdf, KilledWhileWritingTheDocumentLeavesNoTemporaryFile) {
+// The PDF is written into memory, finished there and handed whole to the output, as every
+// format is: no file of the printer's own in TMPDIR, whose removal a signal would have to see
+// to; the output's own replacement beside it is KilledExportLeavesNoTemporaryFile's.
+TEST(ExporterPdf, WritesNoTemporaryFileOfItsOwn) {
     QTemporaryDir dir;
     QTemporaryDir temporaryFolder;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("TMPDIR"), temporaryFolder.path());
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     const QString path = dir.filePath(QStringLiteral("scale.pdf"));
-    bool caught = false;
-    for (int attempt = 0; attempt < 10 && !caught; ++attempt) {
-        {
-            QFile old(path);
-            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-            old.write("keep me");
-        }
-        QProcess exporter;
-        exporter.setProcessEnvironment(environment);
-        exporter.start(QStringLiteral(GRADUATOR_EXPORTER),
-                       {"--format", "pdf", "-o", path, "--paper", "A0", "--dpi", "2400"});
-        ASSERT_TRUE(exporter.waitForStarted());
-        const bool sent =
-            SignalOnFirstFile(exporter, temporaryFolder.path(), SIGTERM, "graduator-");
-        ASSERT_TRUE(exporter.waitForFinished(60000));
-        EXPECT_EQ(ScratchFiles(temporaryFolder), QStringList{});
-        EXPECT_EQ(
-            QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-            QStringList{"scale.pdf"});
-        caught =
-            sent && exporter.exitStatus() == QProcess::CrashExit && Contents(path) == "keep me";
-    }
-    EXPECT_TRUE(caught) << "every run ended before the signal";
+    QProcess exporter;
+    exporter.setProcessEnvironment(environment);
+    exporter.start(QStringLiteral(GRADUATOR_EXPORTER),
+                   {"--format", "pdf", "-o", path, "--paper", "A3", "--radius-mm", "2000"});
+    ASSERT_TRUE(exporter.waitForStarted());
+    // Signal 0 only asks whether the process is there: "sent" says a file was made.
+    // It watches until the exporter ends, when no file was made.
+    const bool made = SignalOnFirstFile(exporter, temporaryFolder.path(), 0, "graduator-");
+    exporter.waitForFinished(60000);
+    EXPECT_FALSE(made);
+    EXPECT_EQ(exporter.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(exporter.exitCode(), 0);
+    EXPECT_EQ(ScratchFiles(temporaryFolder), QStringList{});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"scale.pdf"});
+    EXPECT_EQ(OutputOf("qpdf", {"--show-npages", path}).trimmed(), "42");
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, ExporterFile,
