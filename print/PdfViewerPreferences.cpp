@@ -114,8 +114,8 @@ QByteArray FinishedPdf(const QByteArray& bytes, const QString& name) {
     if (!qpdf.Failure.empty())
         Fail(name, QString::fromStdString(qpdf.Failure));
     const auto cleanup = [&qpdf](qpdf_data pdf) { qpdf.Cleanup(&pdf); };
-    const std::unique_ptr<std::remove_pointer_t<qpdf_data>, decltype(cleanup)> document(
-        qpdf.Init(), cleanup);
+    const std::unique_ptr<std::remove_pointer_t<qpdf_data>, decltype(cleanup)> document(qpdf.Init(),
+                                                                                        cleanup);
     qpdf_data pdf = document.get();
     if (qpdf.ReadMemory(pdf, "pdf", bytes.constData(), bytes.size(), nullptr) & QPDF_ERRORS)
         Fail(name, ErrorOf(qpdf, pdf));
