@@ -539,6 +539,13 @@ TArcDesign TExactScale::Design() const {
 
 // Read from the plan at that radius, about a centre at the origin: nothing is drawn.
 QRectF TExactScale::ArcBoundsAt(double radius) const {
+    const std::pair<double, double> key(radius, Turn_);
+    if (const auto known = ArcBoundsKnown_.find(key); known != ArcBoundsKnown_.end())
+        return known->second;
+    return ArcBoundsKnown_[key] = PlannedArcBoundsAt(radius);
+}
+
+QRectF TExactScale::PlannedArcBoundsAt(double radius) const {
     const TExactPlacement placement = PlacementAt(radius, {0, 0});
     TLayoutMetrics metrics(Settings_.Correction);
     TDrawingExtent extent = metrics.Extent();
@@ -550,11 +557,14 @@ QRectF TExactScale::ArcBoundsAt(double radius) const {
 }
 
 QRectF TExactScale::DrumBounds() const {
+    if (DrumBoundsKnown_)
+        return *DrumBoundsKnown_;
     TLayoutMetrics metrics(Settings_.Correction);
     metrics.Canvas().FontAssign(Maker_.Font);
     TDrawingExtent extent = metrics.Extent();
     MadeDrum(QPointF(0, 0)).AddTo(extent, metrics.Canvas());
-    return extent.Bounds();
+    DrumBoundsKnown_ = extent.Bounds();
+    return *DrumBoundsKnown_;
 }
 
 TExactScale::TLayout TExactScale::LayoutAt(double radius) const {

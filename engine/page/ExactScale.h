@@ -18,6 +18,7 @@
 #include <QString>
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -149,6 +150,10 @@ private:
     TScalePieces Pieces_;
     std::vector<QPointF> Marks_;
     std::vector<QPointF> PageLabelCorners_;
+    // The fit plans the scale at each radius it tries, and the layout plans the radius found
+    // once more: what each radius (and turn) covers is kept while the scale is laid out.
+    mutable std::map<std::pair<double, double>, QRectF> ArcBoundsKnown_;
+    mutable std::optional<QRectF> DrumBoundsKnown_;
 
     // What the drawing covers at a radius about a centre at the origin, and where the drum's
     // centre is then.
@@ -166,6 +171,7 @@ private:
     void DrawTileUncorrected(TCanvas& canvas, int row, int column, bool ruler) const;
     QRectF OnPage(const QRectF& box, double axisX) const;
     QRectF ArcBoundsAt(double radius) const;
+    QRectF PlannedArcBoundsAt(double radius) const;
     TScalePieces::TChoices PieceChoices() const;
     // The plan at a radius about a centre, with its pieces.
     TScalePlan PlanAt(double radius, QPointF centre, TScalePieces& pieces) const;
