@@ -119,7 +119,7 @@ void TDrawingExtent::AddText(double angleDegrees, const QPointF& origin, double 
     TInk ink;
     const QPolygonF corners = LandedBox(angleDegrees, origin, glyphBox, false);
     // The polygon of a rectangle closes on its first corner; the ink takes each corner once.
-    ink.Points.assign(corners.begin(), corners.begin() + 4);
+    ink.Points = TInkPoints(corners.begin(), corners.begin() + 4);
     ink.TextGap = TextGapPerSize * sizeMm;
     ink.What = QStringLiteral("\"%1\"").arg(text);
     AddInk(std::move(ink), true);
@@ -246,7 +246,7 @@ double SegmentToSegment(const QPointF& a, const QPointF& b, const QPointF& c, co
 }
 
 // Whether a point lies inside a convex polygon (on its edge included), whichever way it turns.
-bool ConvexHolds(const std::vector<QPointF>& polygon, const QPointF& p) {
+bool ConvexHolds(const TDrawingExtent::TInkPoints& polygon, const QPointF& p) {
     if (polygon.size() < 3)
         return false;
     bool left = false, right = false;
@@ -261,7 +261,7 @@ bool ConvexHolds(const std::vector<QPointF>& polygon, const QPointF& p) {
 }
 
 // The edges of a segment (one) or of a closed polygon.
-template <typename TVisit> void ForEachEdge(const std::vector<QPointF>& points, TVisit visit) {
+template <typename TVisit> void ForEachEdge(const TDrawingExtent::TInkPoints& points, TVisit visit) {
     if (points.size() == 2) {
         visit(points[0], points[1]);
         return;
@@ -271,7 +271,7 @@ template <typename TVisit> void ForEachEdge(const std::vector<QPointF>& points, 
 }
 
 // Between two convex shapes, segments or polygons: 0 where they overlap.
-double ConvexToConvex(const std::vector<QPointF>& a, const std::vector<QPointF>& b) {
+double ConvexToConvex(const TDrawingExtent::TInkPoints& a, const TDrawingExtent::TInkPoints& b) {
     if (ConvexHolds(a, b.front()) || ConvexHolds(b, a.front()))
         return 0;
     double nearest = std::numeric_limits<double>::infinity();
@@ -283,7 +283,7 @@ double ConvexToConvex(const std::vector<QPointF>& a, const std::vector<QPointF>&
     return nearest;
 }
 
-double PointToConvex(const QPointF& p, const std::vector<QPointF>& shape) {
+double PointToConvex(const QPointF& p, const TDrawingExtent::TInkPoints& shape) {
     if (ConvexHolds(shape, p))
         return 0;
     double nearest = std::numeric_limits<double>::infinity();
@@ -295,7 +295,7 @@ double PointToConvex(const QPointF& p, const std::vector<QPointF>& shape) {
 
 // Between a circle's outline and a convex shape: the shape reaches from its nearest to its
 // farthest point from the centre, and meets the outline when the radius lies between.
-double CircleToConvex(const TInk& circle, const std::vector<QPointF>& shape) {
+double CircleToConvex(const TInk& circle, const TDrawingExtent::TInkPoints& shape) {
     const double nearest = PointToConvex(circle.Centre, shape);
     double farthest = 0;
     for (const QPointF& point : shape)
@@ -488,7 +488,7 @@ namespace {
 // the distance to a convex shape is convex along a line, so that is one interval, found about
 // the nearest point.
 std::optional<std::pair<double, double>> Blocked(const QLineF& line,
-                                                 const std::vector<QPointF>& shape, double reach) {
+                                                 const TDrawingExtent::TInkPoints& shape, double reach) {
     const auto distance = [&](double t) { return PointToConvex(line.pointAt(t), shape); };
     // The nearest point, by golden section.
     const TGoldenSection search = GoldenSectionMinimum(0, 1, 1e-13, distance);

@@ -5,6 +5,7 @@
 #include <QPolygonF>
 #include <QRectF>
 #include <QString>
+#include <QVarLengthArray>
 
 #include <cstdint>
 #include <unordered_map>
@@ -87,8 +88,11 @@ public:
 
     // A piece of ink in millimetres: a segment, a convex polygon (a line of a width, a text's
     // glyph box) or a circle outline, with what the rule asks of it.
+    // Two for a segment, four for a line of a width or a glyph box: kept in the ink itself, for
+    // the layout adds thousands of pieces each time it plans a radius.
+    using TInkPoints = QVarLengthArray<QPointF, 4>;
     struct TInk {
-        std::vector<QPointF> Points; // two for a segment, more for a polygon; none for a circle
+        TInkPoints Points; // two for a segment, more for a polygon; none for a circle
         QPointF Centre;
         double Radius = 0;
         double HalfWidth = 0;
