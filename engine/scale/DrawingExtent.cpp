@@ -261,7 +261,8 @@ bool ConvexHolds(const TDrawingExtent::TInkPoints& polygon, const QPointF& p) {
 }
 
 // The edges of a segment (one) or of a closed polygon.
-template <typename TVisit> void ForEachEdge(const TDrawingExtent::TInkPoints& points, TVisit visit) {
+template <typename TVisit>
+void ForEachEdge(const TDrawingExtent::TInkPoints& points, TVisit visit) {
     if (points.size() == 2) {
         visit(points[0], points[1]);
         return;
@@ -487,8 +488,8 @@ namespace {
 // Where along a line, as t from 0 to 1, its points come nearer a convex shape than the reach:
 // the distance to a convex shape is convex along a line, so that is one interval, found about
 // the nearest point.
-std::optional<std::pair<double, double>> Blocked(const QLineF& line,
-                                                 const TDrawingExtent::TInkPoints& shape, double reach) {
+std::optional<std::pair<double, double>>
+Blocked(const QLineF& line, const TDrawingExtent::TInkPoints& shape, double reach) {
     const auto distance = [&](double t) { return PointToConvex(line.pointAt(t), shape); };
     // The nearest point, by golden section.
     const TGoldenSection search = GoldenSectionMinimum(0, 1, 1e-13, distance);
