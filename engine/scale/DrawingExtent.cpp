@@ -12,6 +12,17 @@
 #include <optional>
 #include <utility>
 
+namespace {
+
+// The length of (x, y). Lengths here are millimetres of a page, far from where squaring
+// overflows: the plain root is several times cheaper than std::hypot, and the clearance rule
+// measures hundreds of thousands of them while a scale is laid out.
+double Norm(double x, double y) {
+    return std::sqrt(x * x + y * y);
+}
+
+} // namespace
+
 void TDrawingExtent::Include(const QPointF& point) {
     if (Empty_) {
         Bounds_ = QRectF(point, point);
@@ -74,7 +85,7 @@ void TDrawingExtent::AddLine(const QPointF& from, const QPointF& to) {
     // Lines end flat: a line of a width is the rectangle about it.
     TInk ink;
     const QPointF along = b - a;
-    const double length = std::hypot(along.x(), along.y());
+    const double length = Norm(along.x(), along.y());
     if (length > 0 && HalfWidthMm_ > 0) {
         const QPointF side = QPointF(-along.y(), along.x()) * (HalfWidthMm_ / length);
         ink.Points = {a + side, b + side, b - side, a - side};
@@ -178,10 +189,10 @@ bool OutlineMeets(const QRectF& ellipse, const QRectF& area) {
     const double r = (ellipse.width() + ellipse.height()) / 4;
     const double nearX = std::clamp(c.x(), area.left(), area.right());
     const double nearY = std::clamp(c.y(), area.top(), area.bottom());
-    const double nearest = std::hypot(nearX - c.x(), nearY - c.y());
+    const double nearest = Norm(nearX - c.x(), nearY - c.y());
     const double farX = std::max(std::abs(area.left() - c.x()), std::abs(area.right() - c.x()));
     const double farY = std::max(std::abs(area.top() - c.y()), std::abs(area.bottom() - c.y()));
-    return nearest <= r && std::hypot(farX, farY) >= r;
+    return nearest <= r && Norm(farX, farY) >= r;
 }
 
 } // namespace
@@ -216,7 +227,7 @@ double Cross(const QPointF& a, const QPointF& b) {
 }
 
 double Length(const QPointF& v) {
-    return std::hypot(v.x(), v.y());
+    return Norm(v.x(), v.y());
 }
 
 double PointToSegment(const QPointF& p, const QPointF& a, const QPointF& b) {
@@ -344,7 +355,7 @@ bool Demanding(const TInk& ink) {
 double BoxGap(const QRectF& a, const QRectF& b) {
     const double dx = std::max({0.0, a.left() - b.right(), b.left() - a.right()});
     const double dy = std::max({0.0, a.top() - b.bottom(), b.top() - a.bottom()});
-    return std::hypot(dx, dy);
+    return Norm(dx, dy);
 }
 
 // Whether two pieces keep the rule; boxes farther apart than it asks are not measured.
@@ -355,7 +366,7 @@ bool Keep(const TInk& a, const TInk& b, double* gap = nullptr) {
     // The gap between the boxes is no shorter than either of its sides.
     const double dx = std::max({0.0, a.Box.left() - b.Box.right(), b.Box.left() - a.Box.right()});
     const double dy = std::max({0.0, a.Box.top() - b.Box.bottom(), b.Box.top() - a.Box.bottom()});
-    if (dx >= needed || dy >= needed || std::hypot(dx, dy) >= needed)
+    if (dx >= needed || dy >= needed || Norm(dx, dy) >= needed)
         return true;
     const double white = Gap(a, b);
     if (gap != nullptr)
