@@ -41,7 +41,8 @@ void TDrawingExtent::BeginPart(int part, TInkClearance clearance, const QString&
     PartName_ = name;
 }
 
-void TDrawingExtent::AddInk(TInk ink, bool text) {
+// The ink is made in place, at the end of the list: the layout adds thousands of pieces.
+void TDrawingExtent::FinishInk(TInk& ink, bool text) {
     ink.Part = Part_;
     ink.Free =
         Clearance_ == TInkClearance::Free || (text && Clearance_ == TInkClearance::FreeTexts);
@@ -63,7 +64,10 @@ void TDrawingExtent::AddInk(TInk ink, bool text) {
     }
     const double w = ink.HalfWidth;
     ink.Box = box.adjusted(-w, -w, w, w);
-    Ink_.push_back(std::move(ink));
+}
+
+void TDrawingExtent::AddInk(TInk ink, bool text) {
+    FinishInk(Ink_.emplace_back(std::move(ink)), text);
 }
 
 void TDrawingExtent::Merge(const TDrawingExtent& other) {
@@ -83,7 +87,7 @@ void TDrawingExtent::AddLine(const QPointF& from, const QPointF& to) {
     Include(b);
     Lines_.emplace_back(a, b);
     // Lines end flat: a line of a width is the rectangle about it.
-    TInk ink;
+    TInk& ink = Ink_.emplace_back();
     const QPointF along = b - a;
     const double length = Norm(along.x(), along.y());
     if (length > 0 && HalfWidthMm_ > 0) {
@@ -92,7 +96,7 @@ void TDrawingExtent::AddLine(const QPointF& from, const QPointF& to) {
     } else {
         ink.Points = {a, b};
     }
-    AddInk(std::move(ink), false);
+    FinishInk(ink, false);
 }
 
 void TDrawingExtent::AddBox(const QPointF& corner1, const QPointF& corner2) {

@@ -137,6 +137,7 @@ private:
     QPointF InMm(const QPointF& point) const { return point * UnitsToMm_; }
     void Include(const QPointF& point);
     void AddInk(TInk ink, bool text);
+    void FinishInk(TInk& ink, bool text);
     void UpdateIndex() const;
     // Whether every piece whose box may reach into the area keeps the test.
     template <typename TTest> bool AllNear(const QRectF& area, TTest test) const;
