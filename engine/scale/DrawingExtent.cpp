@@ -66,6 +66,12 @@ void TDrawingExtent::FinishInk(TInk& ink, bool text) {
     ink.Box = box.adjusted(-w, -w, w, w);
 }
 
+void TDrawingExtent::Reserve(std::size_t lines, std::size_t texts) {
+    Lines_.reserve(Lines_.size() + lines);
+    Cells_.reserve(Cells_.size() + texts);
+    Ink_.reserve(Ink_.size() + lines + texts);
+}
+
 void TDrawingExtent::AddInk(TInk ink, bool text) {
     FinishInk(Ink_.emplace_back(std::move(ink)), text);
 }
@@ -92,9 +98,13 @@ void TDrawingExtent::AddLine(const QPointF& from, const QPointF& to) {
     const double length = Norm(along.x(), along.y());
     if (length > 0 && HalfWidthMm_ > 0) {
         const QPointF side = QPointF(-along.y(), along.x()) * (HalfWidthMm_ / length);
-        ink.Points = {a + side, b + side, b - side, a - side};
+        ink.Points.append(a + side);
+        ink.Points.append(b + side);
+        ink.Points.append(b - side);
+        ink.Points.append(a - side);
     } else {
-        ink.Points = {a, b};
+        ink.Points.append(a);
+        ink.Points.append(b);
     }
     FinishInk(ink, false);
 }

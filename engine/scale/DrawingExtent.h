@@ -54,6 +54,8 @@ public:
         StretchY_ = y;
     }
 
+    // Room for so many more lines and texts, asked once before they are added.
+    void Reserve(std::size_t lines, std::size_t texts);
     void AddLine(const QPointF& from, const QPointF& to);
     void AddBox(const QPointF& corner1, const QPointF& corner2);
     void AddEllipse(const QPointF& corner1, const QPointF& corner2);

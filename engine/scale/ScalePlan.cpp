@@ -483,6 +483,13 @@ void AddGraduationTo(const TScalePlan& plan, TDrawingExtent& extent, TCanvas& me
     const TPlannedCircle& mark = plan.CentreMark;
     const QPointF& centre = plan.Centre;
     const bool wholePage = !plan.BandOnly;
+    std::size_t lines = 2, texts = 0;
+    for (const auto* ticks : {&plan.MainTicks, &plan.VernierTicks})
+        for (const TPlannedTick& tick : *ticks) {
+            lines += 2 + tick.RadialPieces.size();
+            texts += tick.Label ? 1 : 0;
+        }
+    extent.Reserve(lines, texts);
     if (wholePage) {
         AddCircle(extent, mark);
         extent.AddLine({mark.X1, centre.y()}, {mark.X2, centre.y()});
@@ -624,12 +631,16 @@ bool LabelsKeepClear(const std::vector<TPlannedTick>& ticks, bool chords, TCanva
                    box.top() <= label.bottom() && label.top() <= box.bottom();
         });
     };
+    std::vector<QLineF> near;
     for (std::size_t k = 0; k < ticks.size(); ++k) {
         if (nearLabel(ticks[k].Inner, ticks[k].Outer))
-            ink.AddLine(ticks[k].Inner, ticks[k].Outer);
+            near.emplace_back(ticks[k].Inner, ticks[k].Outer);
         if (chords && k > 0 && nearLabel(ticks[k].Outer, ticks[k - 1].Outer))
-            ink.AddLine(ticks[k].Outer, ticks[k - 1].Outer);
+            near.emplace_back(ticks[k].Outer, ticks[k - 1].Outer);
     }
+    ink.Reserve(near.size(), 0);
+    for (const QLineF& line : near)
+        ink.AddLine(line.p1(), line.p2());
     return ink.Clashes(1).empty();
 }
 
