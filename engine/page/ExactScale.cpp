@@ -549,6 +549,7 @@ QRectF TExactScale::PlannedArcBoundsAt(double radius) const {
     const TExactPlacement placement = PlacementAt(radius, {0, 0});
     TLayoutMetrics metrics(Settings_.Correction);
     TDrawingExtent extent = metrics.Extent();
+    extent.KeepBoundsOnly();
     TScalePieces pieces;
     const TScalePlan plan = PlanAt(radius, {0, 0}, pieces);
     plan.AddTo(extent, metrics.Canvas(), placement);

@@ -91,6 +91,8 @@ void TDrawingExtent::AddLine(const QPointF& from, const QPointF& to) {
     const QPointF a = InMm(from), b = InMm(to);
     Include(a);
     Include(b);
+    if (BoundsOnly_)
+        return;
     Lines_.emplace_back(a, b);
     // Lines end flat: a line of a width is the rectangle about it.
     TInk& ink = Ink_.emplace_back();
@@ -118,6 +120,8 @@ void TDrawingExtent::AddEllipse(const QPointF& corner1, const QPointF& corner2) 
     const QPointF a = InMm(corner1), b = InMm(corner2);
     Include(a);
     Include(b);
+    if (BoundsOnly_)
+        return;
     const QRectF ellipse = QRectF(a, b).normalized();
     Ellipses_.push_back(ellipse);
     TInk ink;
@@ -132,14 +136,15 @@ void TDrawingExtent::AddText(double angleDegrees, const QPointF& origin, double 
     const QPolygonF turned = LandedBox(angleDegrees, origin, QRectF(0, 0, width, height), mirrored);
     for (const QPointF& point : turned)
         Include(point);
-    Cells_.push_back(turned);
+    if (!BoundsOnly_)
+        Cells_.push_back(turned);
 }
 
 void TDrawingExtent::AddText(double angleDegrees, const QPointF& origin, double width,
                              double height, const QRectF& glyphBox, double sizeMm,
                              const QString& text) {
     AddText(angleDegrees, origin, width, height);
-    if (glyphBox.isEmpty())
+    if (glyphBox.isEmpty() || BoundsOnly_)
         return;
     TInk ink;
     const QPolygonF corners = LandedBox(angleDegrees, origin, glyphBox, false);

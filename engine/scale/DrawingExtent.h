@@ -54,6 +54,9 @@ public:
         StretchY_ = y;
     }
 
+    // Keeps only the bounds of what is added from now on, not its ink: for a layout that asks
+    // only where the drawing reaches.
+    void KeepBoundsOnly() { BoundsOnly_ = true; }
     // Room for so many more lines and texts, asked once before they are added.
     void Reserve(std::size_t lines, std::size_t texts);
     void AddLine(const QPointF& from, const QPointF& to);
@@ -112,6 +115,7 @@ private:
     double StretchY_ = 1;
     QRectF Bounds_;
     bool Empty_ = true;
+    bool BoundsOnly_ = false;
     std::vector<QLineF> Lines_;
     std::vector<QPolygonF> Cells_;
     std::vector<QRectF> Ellipses_;
