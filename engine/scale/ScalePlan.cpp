@@ -625,10 +625,11 @@ bool LabelsKeepClear(const std::vector<TPlannedTick>& ticks, bool chords, TCanva
         ink.AddText(tick.Label->Angle, origin, width, height, glyphs, sizeMm, text);
     }
     const auto nearLabel = [&labels](const QPointF& a, const QPointF& b) {
-        const QRectF box = QRectF(a, b).normalized();
-        return std::any_of(labels.begin(), labels.end(), [&box](const QRectF& label) {
-            return box.left() <= label.right() && label.left() <= box.right() &&
-                   box.top() <= label.bottom() && label.top() <= box.bottom();
+        const double left = std::min(a.x(), b.x()), right = std::max(a.x(), b.x());
+        const double top = std::min(a.y(), b.y()), bottom = std::max(a.y(), b.y());
+        return std::any_of(labels.begin(), labels.end(), [&](const QRectF& label) {
+            return left <= label.right() && label.left() <= right && top <= label.bottom() &&
+                   label.top() <= bottom;
         });
     };
     std::vector<QLineF> near;
