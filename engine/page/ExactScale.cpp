@@ -288,15 +288,9 @@ TScalePlan TExactScale::PlanAt(double radius, QPointF centre, TScalePieces& piec
 // the turn chosen is then fitted exactly.
 double TExactScale::TurnScore() const {
     if (!Settings_.RadiusMm) {
-        const double spare = 2 * TExactSettings::SpareMm;
-        double radius = 100;
-        for (int step = 0; step < 3; ++step) {
-            const QRectF bounds = BoundsAt(radius);
-            const double scale = std::min((Page_.Printable.width() - spare) / bounds.width(),
-                                          (Page_.Printable.height() - spare) / bounds.height());
-            radius = std::clamp(radius * scale, TExactSettings::MinimumRadiusMm,
-                                TExactSettings::MaximumRadiusMm);
-        }
+        double radius = FirstTrialRadiusMm;
+        for (int step = 0; step < 3; ++step)
+            radius = ScaledToTheRoom(radius);
         return radius;
     }
     const QRectF bounds = BoundsAt(Radius_);
@@ -601,17 +595,64 @@ double TExactScale::RoomAt(double radius) const {
     return RoomFor(BoundsAt(radius));
 }
 
+// The radius at which the drawing at this radius, scaled, would just fill the room.
+double TExactScale::ScaledToTheRoom(double radius) const {
+    const double spare = 2 * TExactSettings::SpareMm;
+    const QRectF bounds = BoundsAt(radius);
+    const double scale = std::min((Page_.Printable.width() - spare) / bounds.width(),
+                                  (Page_.Printable.height() - spare) / bounds.height());
+    return std::clamp(radius * scale, TExactSettings::MinimumRadiusMm,
+                      TExactSettings::MaximumRadiusMm);
+}
+
 // The largest radius that fits: where the room runs out, found by false position (Illinois),
-// which meets a root of straight pieces in a few drawings.
+// which meets a root of straight pieces in a few drawings. The drawing grows with the radius
+// but for its texts, so two drawings scaled to the room come within a hair of it; the root is
+// bracketed there, by a hundredth more or less, or else by the end of the range.
 double TExactScale::LargestFittingRadius() const {
-    double fits = TExactSettings::MinimumRadiusMm;
-    double tooLarge = TExactSettings::MaximumRadiusMm;
-    double roomFits = RoomAt(fits);
-    if (roomFits < 0)
-        FailToFit(fits, BoundsAt(fits));
-    double roomTooLarge = RoomAt(tooLarge);
-    if (roomTooLarge >= 0)
-        return tooLarge;
+    const double least = TExactSettings::MinimumRadiusMm, most = TExactSettings::MaximumRadiusMm;
+    const double estimate = ScaledToTheRoom(ScaledToTheRoom(FirstTrialRadiusMm));
+    double fits = least, tooLarge = most, roomFits = 0, roomTooLarge = 0;
+    const double room = RoomAt(estimate);
+    if (room >= 0) {
+        fits = estimate;
+        roomFits = room;
+        bool bracketed = false;
+        for (const double larger : {std::min(most, estimate * 1.01), most}) {
+            if (larger <= fits)
+                continue;
+            const double roomLarger = RoomAt(larger);
+            if (roomLarger < 0) {
+                tooLarge = larger;
+                roomTooLarge = roomLarger;
+                bracketed = true;
+                break;
+            }
+            fits = larger;
+            roomFits = roomLarger;
+        }
+        if (!bracketed)
+            return fits;
+    } else {
+        tooLarge = estimate;
+        roomTooLarge = room;
+        bool bracketed = false;
+        for (const double smaller : {std::max(least, estimate * 0.99), least}) {
+            if (smaller >= tooLarge)
+                continue;
+            const double roomSmaller = RoomAt(smaller);
+            if (roomSmaller >= 0) {
+                fits = smaller;
+                roomFits = roomSmaller;
+                bracketed = true;
+                break;
+            }
+            tooLarge = smaller;
+            roomTooLarge = roomSmaller;
+        }
+        if (!bracketed)
+            FailToFit(least, BoundsAt(least));
+    }
     int lastMoved = 0; // +1 the end that fits, -1 the end that does not
     for (int step = 0; step < 200 && tooLarge - fits > 1e-9; ++step) {
         const double radius = fits + roomFits * (tooLarge - fits) / (roomFits - roomTooLarge);

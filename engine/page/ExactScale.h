@@ -131,6 +131,9 @@ public:
     double Turn() const { return Turn_; }
 
 private:
+    // Where the search for the radius that fits starts: a drawing of an ordinary size.
+    static constexpr double FirstTrialRadiusMm = 100;
+
     TSextantScaleMaker& Maker_;
     TExactSettings Settings_;
     TPageFrame Paper_;
@@ -192,6 +195,7 @@ private:
     void UseDrumStyle(TCanvas& canvas) const;
     bool Fits(const QRectF& bounds) const;
     double RoomAt(double radius) const;
+    double ScaledToTheRoom(double radius) const;
     double LargestFittingRadius() const;
     bool SmallerRadiusPossible(double radius) const;
     [[noreturn]] void FailToFit(double radius, const QRectF& bounds) const;
