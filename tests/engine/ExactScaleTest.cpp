@@ -267,6 +267,40 @@ TEST(ExactLayout, FitToPageFillsThePrintableAreaLessTheSpare) {
     }
 }
 
+// The fit finds the largest radius that fits wherever it lies: against the largest radius on a
+// page larger than any scale, and down to a page about as small as the caption allows.
+TEST(ExactLayout, FitToPageFindsTheLargestRadiusThatFits) {
+    struct TCase {
+        const char* Name;
+        TPageFrame Page;
+        bool CheckRuler;
+    };
+    for (const TCase& c :
+         {TCase{"a 5 m page", {QSizeF(5000, 5000), QRectF(5, 5, 4990, 4990)}, true},
+          TCase{"A4", A4, true}, TCase{"A6", {QSizeF(105, 148), QRectF(3.5, 3.5, 98, 141)}, true},
+          TCase{"A6 landscape", {QSizeF(148, 105), QRectF(3.5, 3.5, 141, 98)}, true},
+          TCase{"9 x 12 cm without the ruler",
+                {QSizeF(90, 120), QRectF(3.5, 3.5, 83, 113)},
+                false}}) {
+        SCOPED_TRACE(c.Name);
+        TSextantScaleMaker maker;
+        ApplyScaleOptions(maker, OptionsOf({0, true, 3}));
+        TExactSettings settings;
+        settings.CheckRuler = c.CheckRuler;
+        const TExactScale fitted(maker, settings, c.Page);
+        if (fitted.Radius() == TExactSettings::MaximumRadiusMm)
+            continue;
+        settings.RadiusMm = fitted.Radius() + 1e-6;
+        settings.Tile = false;
+        EXPECT_THROW(TExactScale(maker, settings, c.Page), EScaleError)
+            << "radius " << fitted.Radius() << " is not the largest that fits";
+    }
+    TSextantScaleMaker maker;
+    ApplyScaleOptions(maker, OptionsOf({0, true, 3}));
+    EXPECT_EQ(TExactScale(maker, {}, {QSizeF(5000, 5000), QRectF(5, 5, 4990, 4990)}).Radius(),
+              TExactSettings::MaximumRadiusMm);
+}
+
 TEST(ExactLayout, RadiusThatDoesNotFitNamesTheSizeItNeeds) {
     TSextantScaleMaker maker;
     ApplyScaleOptions(maker, OptionsOf({0, true, 3}));
