@@ -67,6 +67,8 @@ void TDrawingExtent::FinishInk(TInk& ink, bool text) {
 }
 
 void TDrawingExtent::Reserve(std::size_t lines, std::size_t texts) {
+    if (BoundsOnly_)
+        return;
     Lines_.reserve(Lines_.size() + lines);
     Cells_.reserve(Cells_.size() + texts);
     Ink_.reserve(Ink_.size() + lines + texts);

@@ -620,6 +620,7 @@ bool LabelsKeepClear(const std::vector<TPlannedTick>& ticks, bool chords, TCanva
         const QPointF origin = tick.Label->Origin(textHeight, width, placement);
         const double height = metrics.TextHeight(text);
         TDrawingExtent cell;
+        cell.KeepBoundsOnly();
         cell.AddText(tick.Label->Angle, origin, width, height);
         labels.push_back(cell.Bounds().adjusted(-reach, -reach, reach, reach));
         ink.AddText(tick.Label->Angle, origin, width, height, glyphs, sizeMm, text);
